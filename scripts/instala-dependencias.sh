@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages whatever a fresh Debian 12 machine lacks to build,
+# test and look at Orvanto. Does nothing when everything is already there.
+set -euo pipefail
+
+PAQUETES=(
+  build-essential cmake make pkgconf
+  qt6-base-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+  poppler-utils gdal-bin libdxflib-dev python3-ezdxf
+  xvfb xauth x11-apps imagemagick
+  clang libfuzzer-14-dev libclang-rt-14-dev
+)
+
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    faltan+=("$p")
+  fi
+done
+
+if [ ${#faltan[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${faltan[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+  else
+    echo "These Debian packages are missing and this user cannot install them: ${faltan[*]}" >&2
+    exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${faltan[@]}"

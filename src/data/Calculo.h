@@ -1,0 +1,78 @@
+// Checking the parameter window's values and computing the dial's characteristics.
+#pragma once
+
+#include <string>
+
+// The values of the parameter window, named after its controls, with its defaults.
+// Edit boxes hold their text (UTF-8); check boxes and radios their checked state;
+// sliders their position; spin boxes their value.
+struct TParametrosReloj {
+    // Page "Localización y Dimensiones"
+    std::string EdLatitudUni = "45";
+    std::string EdLatitudDec = "40";
+    bool N = true;
+    bool S = false;
+    std::string EdLongitudUni = "7";
+    std::string EdLongitudDec = "66";
+    bool E = false;
+    bool W = true;
+    std::string EdDeclinacionUni = "0";
+    std::string EdDeclinacionDec = "0";
+    bool ED = true;
+    bool WD = false;
+    std::string EdAltura = "100";
+    std::string EdAnchura = "140";
+    std::string EdEstilar;      // result boxes, written by CalculaReloj
+    std::string EdSubestilar;
+    std::string EdGnomon;
+    // Page "Propiedades del Dibujo"
+    bool Inviernoprimavera2 = true;
+    bool Veranootono2 = true;
+    bool CheckHiperbolas = true;
+    int EdMes = 3;              // 0..4
+    bool CheckLineasCompletas = false;
+    int EdHoraInicio = 7;       // 4..12, morning hour
+    int EdHoraFinal = 7;        // 0..9, afternoon hour
+    int EdPrecision2 = 7;       // 7..9
+    int EdSeparaciones2 = 3;    // 0..4
+    // Page "Descripción del reloj"
+    std::string EdLugar = "<LUGAR>";
+    std::string EdFecha = "<FECHA>";
+    std::string EdAutor = "<AUTOR>";
+    std::string EdComentario;
+    // Page "Horas Adelanto"
+    bool UnaHoraMas = false;
+    bool DosHorasMas = true;
+};
+
+// The longitude in degrees, east positive, that CalculaReloj last accepted.
+// Defined in formulas (AnguloHora reads it).
+extern double CorreccionHoraria;
+
+// The whole-number parse of every numeric box: leading spaces, an optional sign and decimal
+// digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.
+bool LeeEntero(const std::string& texto, int& valor);
+
+// Checks the values in their fixed order; on the first rejected one shows its message through
+// MuestraMensaje and returns false, leaving Datos as it was (apart from CorreccionHoraria,
+// LongitudEste and DeclinacionEste once their angle has passed). Otherwise writes the three
+// result boxes of p, fills Datos and returns true. Callers of the accept sequence carry on
+// either way.
+bool CalculaReloj(TParametrosReloj& p);
+
+// Copies the input fields of Datos into p, as opening a design refills the window: texts,
+// options, height and width as whole numbers, slider and spin positions; the result boxes
+// are emptied; the hemisphere and hours-ahead choices are left as they are.
+void CopiaDatosAParametros(TParametrosReloj& p);
+
+// The messages, exactly as shown.
+namespace Mensaje {
+inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser menor que 80º)";
+inline constexpr const char* Longitud = "LONGITUD no valida.";
+inline constexpr const char* Declinacion = "DECLINACION no valida. (Debe estar entre 0º y 88º)";
+inline constexpr const char* Altura = "ALTURA no valida. (Debe ser un número entero)";
+inline constexpr const char* Anchura = "ANCHURA no valida. (Debe ser un número entero)";
+inline constexpr const char* Dimension = "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)";
+inline constexpr const char* Generico = "Debe introducir un valor válido de la Anchura";
+inline constexpr const char* FicheroCorrompido = "Fichero Corrompido !!!";
+}  // namespace Mensaje

@@ -1,0 +1,25 @@
+// Reading and writing .sol design files: exactly the 504 bytes of the record.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// An input/output failure on a design, export or output file. what() names the file.
+class EErrorES : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the first 504 bytes of the file into Datos (read access only). On any failure
+// (missing, unreadable, shorter than 504 bytes) throws EErrorES and leaves Datos as it was.
+// Length bytes above a string's capacity are kept as they are; readers clamp them.
+void LeeFicheroSol(const std::string& ruta);
+
+// Writes Datos as one 504-byte record. Goes through a temporary file beside the target that
+// is renamed over it when complete, so a failure leaves any previous file intact.
+// Throws EErrorES naming the file on failure.
+void GrabaFicheroSol(const std::string& ruta);
+
+// Writes bytes to ruta the same way (temporary file, then rename); throws EErrorES.
+// Shared by every command that writes a file.
+void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);

@@ -1,0 +1,9 @@
+// Fixed-point numbers with "." as decimal point, whatever the locale: the result boxes
+// (4 decimals in 10), the printed legend (2 in 10) and the DXF file (4 in 12).
+#pragma once
+
+#include <string>
+
+// Right-aligned in at least `ancho` characters; a longer number takes the room it needs.
+// A non-finite value is written as "NAN", "INF" or "-INF", right-aligned.
+std::string FormateaFijo(double valor, int decimales, int ancho);

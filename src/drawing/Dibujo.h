@@ -1,0 +1,56 @@
+// The drawing driver: the dial face of Datos on the screen bitmap, the printed page or a DXF
+// file. Every curve reaches its target through DibujaLinea.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+class QImage;
+class QPrinter;
+class TLienzo;
+
+// What a drawing needs from the windows. Every member is optional: the command line and the
+// tests leave the window hooks empty.
+struct TEnlaceVentanas {
+    std::function<void()> OcultaParametros;      // hide the parameter window, repaint the main one
+    std::function<void()> MuestraProgreso;       // centre and show the progress panel
+    std::function<void()> OcultaProgreso;
+    // step caption ("Dibujando hora N"), percentage and bar position 0..100
+    std::function<void(const std::string& paso, int porcentaje, int barra)> Progreso;
+    std::function<void(bool)> HabilitaImprimir;  // the "&Imprimir" item during a screen drawing
+    std::function<void()> HabilitaOrdenes;       // the commands that need a drawn dial
+};
+extern TEnlaceVentanas EnlaceVentanas;
+
+// The devices of one drawing.
+struct TDispositivos {
+    // "pantalla": the size of the drawing area; the finished bitmap is stored in *imagen.
+    int anchoPantalla = 1280;
+    int altoPantalla = 800;
+    QImage* imagen = nullptr;
+    // "impresora": the page. With no printer and no canvas the target draws nothing.
+    QPrinter* impresora = nullptr;
+    // "DXF": the stream of the file that the export command opened.
+    std::ostream* dxf = nullptr;
+    // Replaces the painter of the screen or printer target (tests, benchmarks); then
+    // anchoPagina x altoPagina is the printer page in dots.
+    TLienzo* lienzo = nullptr;
+    int anchoPagina = 2480;
+    int altoPagina = 3508;
+    // The hours-ahead choice of the parameter window: true for "+ 1 Hora".
+    bool unaHoraMas = false;
+};
+
+// Drawing state shared by the curve tracers.
+extern std::string Destino;        // "pantalla", "impresora", "DXF"; empty at start
+extern bool PolilineaAbierta;
+extern bool PolilineaGruesa;
+
+// Draws the dial of Datos on the target "pantalla", "impresora" or "DXF"; any other string
+// draws nothing. Returns false when the drawing was ended early (a record that cannot be
+// drawn safely, a write error): the reason has been shown through MuestraMensaje.
+bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
+
+// Resets the drawing state to its start values (tests).
+void ReiniciaDibujo();
