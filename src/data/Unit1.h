@@ -1,0 +1,133 @@
+// The parameter window: everything that defines one dial, on four pages. It only moves
+// values between its controls and the computation; it never computes itself.
+#pragma once
+
+#include <QDialog>
+#include <QSpinBox>
+#include <QString>
+
+#include <functional>
+
+#include "data/Calculo.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+// What the parameter window needs from the main window.
+class IVentanaPrincipal {
+public:
+    virtual ~IVentanaPrincipal() = default;
+    // Status-bar panel 0..6.
+    virtual void PonTextoPanel(int panel, const QString& texto) = 0;
+    // The dial of Datos on the screen; false when it could not be drawn (already reported).
+    virtual bool DibujaPantalla() = 0;
+    // Hides the gradient background that covers the drawing area.
+    virtual void OcultaFondo() = 0;
+};
+
+// A spin box whose step may be negative: with -1 the up arrow lowers the value.
+class TSpinEdit : public QSpinBox {
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
+    void EstablecePaso(int paso);
+    int Paso() const { return paso_; }
+    // The text as a whole number, or the minimum when it is not one.
+    int ValorLeido() const;
+    void stepBy(int pasos) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int paso_ = 1;
+};
+
+class TCaracteristicas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCaracteristicas(QWidget* parent = nullptr);
+
+    void EstableceVentanaPrincipal(IVentanaPrincipal* principal) { principal_ = principal; }
+    // Shows the location map modally; set by whoever creates the map window.
+    std::function<void()> MuestraMapa;
+
+    // The controls' values, and back.
+    TParametrosReloj LeeParametros() const;
+    void EscribeParametros(const TParametrosReloj& p);
+
+    // Checks and computes the window's values; the result boxes show the new values, or a
+    // message tells why an input was refused.
+    void CalculaReloj();
+    // Refills the window from Datos, after a design has been read.
+    void CopiaDatosAVentana();
+    // The seven status-bar panels of the main window from Datos and the whole-degree boxes.
+    void ActualizaBarraEstado();
+
+    // Handlers
+    void BitBtn4Click();       // "&Calcular ->"
+    void BitBtn1Click();       // OK: the accept sequence
+    void BitBtn2Click();       // Cancel
+    void SpeedButton1Click();  // the map (also Label36)
+
+    // Controls, named as the program names them.
+    QTabWidget* CUADERNO1;
+    QWidget* Pagina2;
+    QWidget* Pagina3;
+    QWidget* Pagina4;
+    QWidget* TabSheet1;
+    QFrame* Bevel1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    QLabel* Label36;
+    QToolButton* SpeedButton1;
+    QLabel *Label1, *Label8, *Label27;
+    QLineEdit *EdLatitudUni, *EdLatitudDec;
+    QFrame* PanelHemisferio;
+    QRadioButton *N, *S;
+    QLabel *Label2, *Label9, *Label28;
+    QLineEdit *EdLongitudUni, *EdLongitudDec;
+    QFrame* PanelLongitud;
+    QRadioButton *E, *W;
+    QLabel *Label3, *Label10, *Label29;
+    QLineEdit *EdDeclinacionUni, *EdDeclinacionDec;
+    QFrame* PanelDeclinacion;
+    QRadioButton *ED, *WD;
+    QLabel *Label11, *Label13, *Label12, *Label14;
+    QLineEdit *EdAltura, *EdAnchura;
+    QPushButton* BitBtn4;
+    QFrame* Panel2;
+    QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;
+    QLineEdit *EdEstilar, *EdSubestilar, *EdGnomon;
+
+    QCheckBox *Inviernoprimavera2, *Veranootono2, *CheckHiperbolas, *CheckLineasCompletas;
+    QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
+    QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
+    TSpinEdit *EdHoraInicio, *EdHoraFinal;
+
+    QLabel *Label16, *Label17, *Label18, *Label19;
+    QLineEdit *EdLugar, *EdFecha, *EdAutor, *EdComentario;
+
+    QLabel* Label26;
+    QRadioButton *UnaHoraMas, *DosHorasMas;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void CreaPaginaLocalizacion();
+    void CreaPaginaDibujo();
+    void CreaPaginaDescripcion();
+    void CreaPaginaAdelanto();
+
+    IVentanaPrincipal* principal_ = nullptr;
+};

@@ -1,0 +1,193 @@
+#include "formulas/formulas.h"
+
+#include <cmath>
+
+double CorreccionHoraria = 0.0;
+
+namespace {
+constexpr double Pi = 3.141592653589793;
+}
+
+double GradosARad(double x) { return Pi * x / 180.0; }
+
+double RadAGrados(double x) { return x * 180.0 / Pi; }
+
+double Tangente(double x) {
+    double c = std::cos(x);
+    if (c == 0.0) return 999999999.0;
+    return std::sin(x) / c;
+}
+
+double ArcoSeno(double x) {
+    if (std::fabs(x) >= 1.0) return Pi / 2.0;
+    return std::atan(x / std::sqrt(1.0 - x * x));
+}
+
+double ArcoCoseno(double x) {
+    if (x == 0.0 || std::fabs(x) > 1.0) return Pi / 2.0;
+    return std::atan(std::sqrt(1.0 - x * x) / x);
+}
+
+double ParteDecimal(double x) {
+    double r = x;
+    double k = 1.0;
+    // A non-finite argument would never fall below 1.
+    if (!std::isfinite(x)) return 0.0;
+    while (r >= 1.0) {
+        k = 10.0 * k;
+        r = x / k;
+    }
+    return r;
+}
+
+double CalculaEstilar(double fi, double D) { return ArcoSeno(std::cos(fi) * std::cos(D)); }
+
+double CalculaSubestilar(double fi, double D) { return std::atan(std::sin(D) / Tangente(fi)); }
+
+double CalculaGnomon(double H, double fi) {
+    return H / (std::sin(fi) + std::cos(fi) / Tangente(fi - GradosARad(23.45)));
+}
+
+namespace {
+double PolinomioP(double n) {
+    return -8.36572 - 0.459855 * n + 0.0110752 * n * n - 5.69044e-5 * n * n * n +
+           8.3194e-8 * n * n * n * n;
+}
+
+double PolinomioQ(double m) {
+    double m2 = m * m;
+    double m3 = m2 * m;
+    double m4 = m3 * m;
+    double m5 = m4 * m;
+    return 2340.6 - 35.7882 * m + 0.223013 * m2 - 0.000698147 * m3 + 1.08085e-6 * m4 -
+           6.5556e-10 * m5;
+}
+}  // namespace
+
+double DeclinacionDia(int n) {
+    // Days outside -6..365 take the nearest piece.
+    if (n <= 79) return PolinomioQ(static_cast<double>(n) + 365.0);
+    if (n <= 263) return PolinomioP(static_cast<double>(n));
+    return PolinomioQ(static_cast<double>(n));
+}
+
+double DeclinacionMes(double x) {
+    const double a = 0.00333332627711212, b = 0.0234849906027076, c = -0.942425305145018,
+                 d = 3.50167028249568, e = 6.97423698299795, f = -9.56142579205312;
+    double y = x > 7.0 ? x - 6.0 : x;
+    double y2 = y * y;
+    double p = a * y2 * y2 * y + b * y2 * y2 + c * y2 * y + d * y2 + e * y + f;
+    return x > 7.0 ? -p : p;
+}
+
+double EcuacionTiempo(int n) {
+    double A = GradosARad(1.9713 * static_cast<double>(n) + 199.0);
+    double B = GradosARad(0.9856 * static_cast<double>(n) + 175.0);
+    return (595.0 * std::sin(A) + 442.0 * std::sin(B)) / 60.0;
+}
+
+namespace {
+double AnguloDeLinea(double v, double D, double fi) {
+    double H = Pi * v / 180.0;
+    if (H == 0.0) return 0.0;
+    double theta = std::atan(1.0 / (std::cos(D) / (std::cos(fi) * Tangente(H)) - std::sin(D) * Tangente(fi)));
+    if (v > 0.0 && theta < 0.0) theta += Pi;
+    if (v < 0.0 && theta > 0.0) theta += Pi;
+    return theta;
+}
+}  // namespace
+
+double AnguloHora(double t, double D, double fi) {
+    return AnguloDeLinea(15.0 * t + CorreccionHoraria, D, fi);
+}
+
+double AnguloHoraSolar(double t, double D, double fi) { return AnguloDeLinea(15.0 * t, D, fi); }
+
+double CalculaCentroHiperbola(double delta, double L, double e) {
+    return (1.0 / std::cos(e - delta) + 1.0 / std::cos(e + delta)) * (L / 2.0) * std::cos(delta);
+}
+
+double CalculaSemiejeReal(double delta, double L, double e) {
+    return (1.0 / std::cos(e + delta) - 1.0 / std::cos(e - delta)) * (L / 2.0) * std::cos(delta);
+}
+
+double CalculaSemiejeConjugado(double b, double delta, double e) {
+    return std::fabs(Tangente(ArcoCoseno(std::sin(delta) / std::cos(e))) * b);
+}
+
+void CortaHiperbola(double theta) {
+    const double s = Datos.AnguloSubestilar;
+    const double a = Datos.SemiejeConjugado;
+    const double b = Datos.SemiejeReal;
+    const double c = Datos.CentroHiperbola;
+    const double psi = s + theta;
+    const double C = std::cos(psi);
+    const double S = std::sin(psi);
+    if (S == 0.0) return;
+    // The equinox line (a = b = 0) has no hyperbola to meet.
+    if (b == 0.0 && a == 0.0) {
+        Datos.PuntoCorteX = 0.0;
+        Datos.PuntoCorteY = 0.0;
+        return;
+    }
+    const double g = C * a / S;
+    const double r = std::sqrt(c * c + g * g - b * b);
+    if (b >= 0.0) {
+        if (std::fabs(psi) > std::fabs(std::atan(a / b))) {
+            Datos.PuntoCorteX = 0.0;
+            Datos.PuntoCorteY = 0.0;
+            return;
+        }
+        double u = (g - b > 0.0) ? (c + r) / (g - b) : (c - r) / (g - b);
+        Datos.PuntoCorteX = (u - 1.0 / u) * a / 2.0;
+        Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
+        return;
+    }
+    if (std::fabs(psi) > std::fabs(Pi - std::fabs(std::atan(a / b)))) {
+        Datos.PuntoCorteX = 0.0;
+        Datos.PuntoCorteY = 0.0;
+        return;
+    }
+    const double u1 = (c + r) / (g - b);
+    const double u2 = (c - r) / (g - b);
+    const double X1 = a * S * (u1 - 1.0 / u1) / 2.0;
+    const double X2 = a * S * (u2 - 1.0 / u2) / 2.0;
+    const double u = (X1 > 0.0 && (X2 < 0.0 || std::fabs(X1) < std::fabs(X2))) ? u1 : u2;
+    Datos.PuntoCorteX = (u - 1.0 / u) * a / 2.0;
+    Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
+}
+
+double DesplazamientoHora(double t, double N) {
+    const double f = std::fabs(N / 60.0);
+    const double D = Datos.Declinacion;
+    const double fi = Datos.Latitud;
+    const double theta1 = AnguloHora(t, D, fi);
+    const double theta2 = N > 0.0 ? AnguloHora(t + f, D, fi) : AnguloHora(t - f, D, fi);
+    CortaHiperbola(theta1);
+    Datos.PuntoHoraX = Datos.PuntoCorteX;
+    Datos.PuntoHoraY = Datos.PuntoCorteY;
+    CortaHiperbola(theta2);
+    Datos.PuntoDesplazadoX = Datos.PuntoCorteX;
+    Datos.PuntoDesplazadoY = Datos.PuntoCorteY;
+    // No shift at all: nothing to measure (the caller skips the day).
+    if (f == 0.0) return 0.0;
+    const double dx = Datos.PuntoDesplazadoX - Datos.PuntoHoraX;
+    const double dy = Datos.PuntoDesplazadoY - Datos.PuntoHoraY;
+    return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
+}
+
+void TangenteHiperbola(double x, double y) {
+    const double a = Datos.SemiejeConjugado;
+    const double b = Datos.SemiejeReal;
+    Datos.TangenteX = (a / b) * y;
+    Datos.TangenteY = (b / a) * x;
+}
+
+void TransformaPunto(double& x, double& y) {
+    const double s = Datos.AnguloSubestilar;
+    const double c = Datos.CentroHiperbola;
+    const double xn = std::cos(s) * x - std::sin(s) * (y + c) + Datos.CentroX;
+    const double yn = std::sin(s) * x + std::cos(s) * (y + c);
+    x = xn;
+    y = yn;
+}
