@@ -1,0 +1,330 @@
+#include "cli/Orden.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/FicheroSol.h"
+#include "data/Mensajes.h"
+#include "drawing/Dibujo.h"
+
+namespace {
+
+constexpr int SalidaRechazo = 1;
+constexpr int SalidaAbre = 2;
+constexpr int SalidaEscritura = 3;
+constexpr int SalidaUso = 64;
+
+const char* Uso =
+    "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
+    "                   [--png FILE] [--pdf FILE] [--dxf FILE] [--guarda FILE.sol]\n"
+    "       orvanto-cli --help | --version\n"
+    "\n"
+    "Computes a vertical sundial from the parameter window's fields (named after their\n"
+    "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
+    "substylar angle and the gnomon length. The outputs run in the order given.\n";
+
+struct TError {
+    int estado;
+    std::string texto;
+};
+
+using TAsigna = std::function<void(TParametrosReloj&, const std::string&)>;
+
+int LeeEnteroCampo(const std::string& campo, const std::string& valor) {
+    int v = 0;
+    if (!LeeEntero(valor, v))
+        throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (a whole number)"};
+    return v;
+}
+
+bool LeeBooleano(const std::string& campo, const std::string& valor) {
+    if (valor == "1") return true;
+    if (valor == "0") return false;
+    throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (0 or 1)"};
+}
+
+const std::map<std::string, TAsigna>& Campos() {
+    static const std::map<std::string, TAsigna> campos = [] {
+        std::map<std::string, TAsigna> m;
+        auto texto = [&m](const char* nombre, std::string TParametrosReloj::*campo) {
+            m[nombre] = [campo](TParametrosReloj& p, const std::string& v) { p.*campo = v; };
+        };
+        auto casilla = [&m](const char* nombre, bool TParametrosReloj::*campo) {
+            std::string n = nombre;
+            m[nombre] = [campo, n](TParametrosReloj& p, const std::string& v) { p.*campo = LeeBooleano(n, v); };
+        };
+        // Checking one radio unchecks its partner; unchecking it checks the partner.
+        auto radio = [&m](const char* nombre, bool TParametrosReloj::*campo, bool TParametrosReloj::*pareja) {
+            std::string n = nombre;
+            m[nombre] = [campo, pareja, n](TParametrosReloj& p, const std::string& v) {
+                const bool b = LeeBooleano(n, v);
+                p.*campo = b;
+                p.*pareja = !b;
+            };
+        };
+        // Sliders and spin boxes bring a value into their range.
+        auto rango = [&m](const char* nombre, int TParametrosReloj::*campo, int minimo, int maximo) {
+            std::string n = nombre;
+            m[nombre] = [campo, minimo, maximo, n](TParametrosReloj& p, const std::string& v) {
+                int x = LeeEnteroCampo(n, v);
+                p.*campo = x < minimo ? minimo : (x > maximo ? maximo : x);
+            };
+        };
+        texto("EdLatitudUni", &TParametrosReloj::EdLatitudUni);
+        texto("EdLatitudDec", &TParametrosReloj::EdLatitudDec);
+        texto("EdLongitudUni", &TParametrosReloj::EdLongitudUni);
+        texto("EdLongitudDec", &TParametrosReloj::EdLongitudDec);
+        texto("EdDeclinacionUni", &TParametrosReloj::EdDeclinacionUni);
+        texto("EdDeclinacionDec", &TParametrosReloj::EdDeclinacionDec);
+        texto("EdAltura", &TParametrosReloj::EdAltura);
+        texto("EdAnchura", &TParametrosReloj::EdAnchura);
+        texto("EdLugar", &TParametrosReloj::EdLugar);
+        texto("EdFecha", &TParametrosReloj::EdFecha);
+        texto("EdAutor", &TParametrosReloj::EdAutor);
+        texto("EdComentario", &TParametrosReloj::EdComentario);
+        radio("N", &TParametrosReloj::N, &TParametrosReloj::S);
+        radio("S", &TParametrosReloj::S, &TParametrosReloj::N);
+        radio("E", &TParametrosReloj::E, &TParametrosReloj::W);
+        radio("W", &TParametrosReloj::W, &TParametrosReloj::E);
+        radio("ED", &TParametrosReloj::ED, &TParametrosReloj::WD);
+        radio("WD", &TParametrosReloj::WD, &TParametrosReloj::ED);
+        radio("UnaHoraMas", &TParametrosReloj::UnaHoraMas, &TParametrosReloj::DosHorasMas);
+        radio("DosHorasMas", &TParametrosReloj::DosHorasMas, &TParametrosReloj::UnaHoraMas);
+        casilla("Inviernoprimavera2", &TParametrosReloj::Inviernoprimavera2);
+        casilla("Veranootono2", &TParametrosReloj::Veranootono2);
+        casilla("CheckHiperbolas", &TParametrosReloj::CheckHiperbolas);
+        casilla("CheckLineasCompletas", &TParametrosReloj::CheckLineasCompletas);
+        rango("EdMes", &TParametrosReloj::EdMes, 0, 4);
+        rango("EdPrecision2", &TParametrosReloj::EdPrecision2, 7, 9);
+        rango("EdSeparaciones2", &TParametrosReloj::EdSeparaciones2, 0, 4);
+        rango("EdHoraInicio", &TParametrosReloj::EdHoraInicio, 4, 12);
+        rango("EdHoraFinal", &TParametrosReloj::EdHoraFinal, 0, 9);
+        return m;
+    }();
+    return campos;
+}
+
+enum class TTipoSalida { Png, Pdf, Dxf };
+
+struct TSalida {
+    TTipoSalida tipo;
+    std::string ruta;
+};
+
+struct TOrden {
+    std::string abre;
+    std::vector<std::pair<std::string, std::string>> asignaciones;
+    std::vector<TSalida> salidas;
+    std::string guarda;
+    int ancho = 1280;
+    int alto = 800;
+};
+
+void LeeLienzo(const std::string& v, TOrden& o) {
+    const auto x = v.find('x');
+    int a = 0, b = 0;
+    if (x == std::string::npos || !LeeEntero(v.substr(0, x), a) || !LeeEntero(v.substr(x + 1), b) ||
+        a < 1 || b < 1 || a > 20000 || b > 20000)
+        throw TError{SalidaUso, "Malformed canvas size \"" + v + "\" (ANCHOxALTO, 1 to 20000 each)"};
+    o.ancho = a;
+    o.alto = b;
+}
+
+TOrden LeeOrden(const std::vector<std::string>& args) {
+    TOrden o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto siguiente = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            return args[++i];
+        };
+        if (a == "--abre") {
+            o.abre = siguiente();
+        } else if (a == "--guarda") {
+            o.guarda = siguiente();
+        } else if (a == "--png") {
+            o.salidas.push_back({TTipoSalida::Png, siguiente()});
+        } else if (a == "--pdf") {
+            o.salidas.push_back({TTipoSalida::Pdf, siguiente()});
+        } else if (a == "--dxf") {
+            o.salidas.push_back({TTipoSalida::Dxf, siguiente()});
+        } else if (a == "--lienzo") {
+            LeeLienzo(siguiente(), o);
+        } else if (a.rfind("--", 0) == 0) {
+            throw TError{SalidaUso, "Unknown option " + a};
+        } else {
+            const auto igual = a.find('=');
+            if (igual == std::string::npos) throw TError{SalidaUso, "Expected CAMPO=VALOR, got \"" + a + "\""};
+            const std::string campo = a.substr(0, igual);
+            if (!Campos().count(campo)) throw TError{SalidaUso, "Unknown field " + campo};
+            o.asignaciones.emplace_back(campo, a.substr(igual + 1));
+        }
+    }
+    return o;
+}
+
+// The reason a drawing stopped, as it reached the message function.
+struct TRecogeMensajes {
+    std::string ultimo;
+    TFuncionMensaje previa;
+    TRecogeMensajes() {
+        previa = EstableceFuncionMensaje([this](const std::string& t) {
+            ultimo = t;
+            std::cerr << t << '\n';
+        });
+    }
+    ~TRecogeMensajes() { EstableceFuncionMensaje(previa); }
+};
+
+void Escribe(const std::string& ruta, const std::string& bytes) {
+    try {
+        EscribeFicheroSeguro(ruta, bytes);
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, e.what()};
+    }
+}
+
+void Dibuja(const std::string& destino, const TDispositivos& d, const std::string& ruta) {
+    TRecogeMensajes recoge;
+    if (!DibujaReloj(destino, d))
+        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+}
+
+std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    QImage imagen;
+    TDispositivos d;
+    d.anchoPantalla = o.ancho;
+    d.altoPantalla = o.alto;
+    d.imagen = &imagen;
+    d.unaHoraMas = p.UnaHoraMas;
+    Dibuja("pantalla", d, ruta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (imagen.isNull() || !imagen.save(&buffer, "PNG"))
+        throw TError{SalidaEscritura, "Cannot encode the picture for \"" + ruta + "\""};
+    return bytes.toStdString();
+}
+
+std::string DibujaPdf(const TParametrosReloj& p, const std::string& ruta) {
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
+    const QString temporal = carpeta.filePath("pagina.pdf");
+    {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setResolution(300);
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        impresora.setPageOrientation(QPageLayout::Portrait);
+        impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+        impresora.setFullPage(true);
+        impresora.setOutputFileName(temporal);
+        TDispositivos d;
+        d.impresora = &impresora;
+        d.unaHoraMas = p.UnaHoraMas;
+        Dibuja("impresora", d, ruta);
+    }
+    QFile f(temporal);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+        throw TError{SalidaEscritura, "Cannot produce the page for \"" + ruta + "\""};
+    return f.readAll().toStdString();
+}
+
+std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
+    if (!hayDibujo) {
+        QImage imagen;
+        TDispositivos d;
+        d.anchoPantalla = o.ancho;
+        d.altoPantalla = o.alto;
+        d.imagen = &imagen;
+        d.unaHoraMas = p.UnaHoraMas;
+        Dibuja("pantalla", d, ruta);
+    }
+    std::ostringstream texto;
+    TDispositivos d;
+    d.dxf = &texto;
+    d.unaHoraMas = p.UnaHoraMas;
+    Dibuja("DXF", d, ruta);
+    return texto.str();
+}
+
+int Ejecuta(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0] == "--help") {
+        std::cout << Uso;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "orvanto-cli 1.2\n";
+        return 0;
+    }
+    const TOrden o = LeeOrden(args);
+
+    TParametrosReloj p;
+    if (!o.abre.empty()) {
+        try {
+            LeeFicheroSol(o.abre);
+        } catch (const EErrorES&) {
+            throw TError{SalidaAbre, Mensaje::FicheroCorrompido};
+        }
+        CopiaDatosAParametros(p);
+    }
+    for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
+
+    if (!CalculaReloj(p)) return SalidaRechazo;
+    std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
+
+    bool hayDibujo = false;
+    for (const TSalida& s : o.salidas) {
+        switch (s.tipo) {
+            case TTipoSalida::Png:
+                Escribe(s.ruta, DibujaPng(o, p, s.ruta));
+                hayDibujo = true;
+                break;
+            case TTipoSalida::Pdf:
+                Escribe(s.ruta, DibujaPdf(p, s.ruta));
+                hayDibujo = true;
+                break;
+            case TTipoSalida::Dxf:
+                Escribe(s.ruta, DibujaDxf(o, p, hayDibujo, s.ruta));
+                hayDibujo = true;
+                break;
+        }
+    }
+    if (!o.guarda.empty()) {
+        try {
+            GrabaFicheroSol(o.guarda);
+        } catch (const EErrorES& e) {
+            throw TError{SalidaEscritura, e.what()};
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int EjecutaOrden(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        return Ejecuta(args);
+    } catch (const TError& e) {
+        std::cerr << e.texto << '\n';
+        if (e.estado == SalidaUso) std::cerr << "Try orvanto-cli --help\n";
+        return e.estado;
+    }
+}
