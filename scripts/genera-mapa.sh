@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Makes resources/mapa.png, the location map's picture: 400 x 286 pixels, 16 colours,
+# 11.2 W to 6 E and 35.5 N to 44.5 N, linear in both axes (a plain longitude/latitude grid),
+# from the GSHHG coastlines and borders that Debian ships with GMT.
+# Needs: apt-get install gmt gmt-gshhg-low gmt-dcw ghostscript imagemagick
+# The build does not run this script; the picture it makes is committed.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+salida="${1:-$raiz/resources/mapa.png}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
+
+R=-11.2/6/35.5/44.5
+J=X4i/2.86i           # 100 dpi below: exactly 400 x 286 pixels
+comun=(--PS_MEDIA=4ix2.86i --PS_PAGE_ORIENTATION=portrait --PS_CHAR_ENCODING=ISOLatin1+
+       --FONT_ANNOT_PRIMARY=7p,Helvetica-Bold,black)
+
+# The cities stand at the pixels the map window stores for them; their positions come from
+# the window's own mapping, taken at the pixel where its cross-hair crosses (x + 1, y + 1).
+# pixel x, pixel y, justification of the name, name (ISO Latin-1 octal escapes)
+cat > ciudades.txt <<'FIN'
+222 174 ML Albacete
+256 194 ML Alicante
+315  97 ML Barcelona
+196  42 ML Bilbao
+180 231 ML Granada
+ 47 177 MR Lisboa
+ 75  35 MR La Coru\361a
+178 128 ML Madrid
+121 222 MR Sevilla
+258 159 ML Valencia
+156  92 ML Valladolid
+ 66  70 MR Vigo
+245  91 ML Zaragoza
+FIN
+
+awk '{ lon = -11.2 + 17.2 * ($1 + 1) / 400; lat = 44.5 - 9 * ($2 + 1) / 286;
+       printf "%.6f %.6f\n", lon, lat }' ciudades.txt > puntos.txt
+awk '{ lon = -11.2 + 17.2 * ($1 + 1) / 400; lat = 44.5 - 9 * ($2 + 1) / 286;
+       d = ($3 == "ML") ? 0.2 : -0.2; nombre = $4; for (i = 5; i <= NF; i++) nombre = nombre " " $i;
+       printf "%.6f %.6f %s %s\n", lon + d, lat, $3, nombre }' ciudades.txt > nombres.txt
+
+{
+  gmt pscoast -R$R -J$J -Xa0 -Ya0 -Dl -A0/0/1 -G222/206/150 -S150/190/225 \
+      -W1/0.5p,60/50/30 -I1/0.8p,60/110/200 -I2/0.6p,60/110/200 -N1/0.6p,170/30/30,- -K "${comun[@]}"
+  gmt psxy puntos.txt -R$R -J$J -Xa0 -Ya0 -Sc0.055i -G200/0/0 -W0.5p,black -O -K "${comun[@]}"
+  gmt pstext nombres.txt -R$R -J$J -Xa0 -Ya0 -F+j+f7p,Helvetica-Bold,black=~1.2p,250/245/225 -O "${comun[@]}"
+} > mapa.ps
+
+gmt psconvert mapa.ps -Tg -E100 -Fmapa
+# 16 colours, no dithering, so the picture stays a small indexed bitmap.
+convert mapa.png -dither None -colors 16 -define png:color-type=3 PNG8:"$salida"
+identify "$salida"
