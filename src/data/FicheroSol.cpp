@@ -77,6 +77,11 @@ void EscribeEnSitio(const std::string& ruta, const std::string& contenido) {
 }
 }  // namespace
 
+void LeeRegistroSol(const void* bytes, std::size_t n) {
+    if (n < sizeof Datos) throw EErrorES("A design needs 504 bytes");
+    std::memcpy(&Datos, bytes, sizeof Datos);
+}
+
 void EscribeFicheroSeguro(const std::string& rutaDada, const std::string& contenido) {
     if (rutaDada.empty()) throw EErrorES(Falla("No se puede escribir", rutaDada, ENOENT));
     std::string ruta = rutaDada;

@@ -1,6 +1,7 @@
 // Reading and writing .sol design files: exactly the 504 bytes of the record.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,9 @@ public:
 // (missing, unreadable, shorter than 504 bytes) throws EErrorES and leaves Datos as it was.
 // Length bytes above a string's capacity are kept as they are; readers clamp them.
 void LeeFicheroSol(const std::string& ruta);
+
+// The same from bytes already in memory (at least 504 of them): the fuzzer and tests.
+void LeeRegistroSol(const void* bytes, std::size_t n);
 
 // Writes Datos as one 504-byte record. Goes through a temporary file beside the target that
 // is renamed over it when complete, so a failure leaves any previous file intact.
