@@ -1,0 +1,163 @@
+#include "shell/Aplicacion.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "data/Mensajes.h"
+#include "data/Unit1.h"
+#include "shell/About.h"
+#include "shell/Sdimain.h"
+#include "shell/cargador.h"
+
+#if __has_include("tools/Mapa.h")
+#include "tools/Mapa.h"
+#define ORVANTO_HAY_MAPA 1
+#endif
+#if __has_include("tools/pared.h")
+#include "tools/pared.h"
+#define ORVANTO_HAY_PARED 1
+#endif
+#if __has_include("tools/tiempo.h")
+#include "tools/tiempo.h"
+#define ORVANTO_HAY_TIEMPO 1
+#endif
+
+const QString TituloAplicacion = QStringLiteral("orvanto v1.2");
+QString ArchivoAyuda;
+
+Tcarga* carga = nullptr;
+TCaracteristicas* Caracteristicas = nullptr;
+TMainForm* MainForm = nullptr;
+TAboutBox* AboutBox = nullptr;
+QWidget* VentanaMapa = nullptr;
+QWidget* frm_pared = nullptr;
+QWidget* frm_Tiempo = nullptr;
+
+void MuestraCajaMensaje(const QString& texto) {
+    QWidget* padre = QApplication::activeModalWidget();
+    if (!padre) padre = QApplication::activeWindow();
+    QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, texto, QMessageBox::Ok, padre);
+    caja.setObjectName(QStringLiteral("CajaMensaje"));
+    // above the windows that stay on top, or it could open hidden behind them
+    caja.setWindowFlag(Qt::WindowStaysOnTopHint);
+    caja.exec();
+}
+
+// The pictures and help pages live in a static library: pull them in by name.
+static void IniciaRecursos() { Q_INIT_RESOURCE(ventanas); }
+
+void PreparaAplicacion(QApplication& app) {
+    IniciaRecursos();
+    app.setApplicationName(QStringLiteral("orvanto"));
+    app.setApplicationVersion(QStringLiteral("1.2"));
+    ArchivoAyuda = QStringLiteral("Helpsol.hlp");
+    // Closing the splash ends the program, not the closing of whichever window was last.
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));
+    EstableceFuncionMensaje([](const std::string& texto) { MuestraCajaMensaje(QString::fromStdString(texto)); });
+}
+
+namespace {
+// A tool whose own window is not part of this build yet.
+QWidget* VentanaVacia(const char* nombre, const QString& titulo) {
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(nombre));
+    w->setWindowTitle(titulo);
+    w->resize(400, 300);
+    return w;
+}
+}  // namespace
+
+void CreaVentanas() {
+    IniciaRecursos();
+    if (ArchivoAyuda.isEmpty()) ArchivoAyuda = QStringLiteral("Helpsol.hlp");
+    carga = new Tcarga;
+    Caracteristicas = new TCaracteristicas;
+    MainForm = new TMainForm(Caracteristicas);
+    AboutBox = new TAboutBox;
+#ifdef ORVANTO_HAY_MAPA
+    auto* mapa = new Tmap;
+    mapa->EstableceVentanaParametros(Caracteristicas);
+    VentanaMapa = mapa;
+#else
+    VentanaMapa = VentanaVacia("map", QStringLiteral("Mapa"));
+#endif
+#ifdef ORVANTO_HAY_PARED
+    frm_pared = new Tfrm_pared;
+#else
+    frm_pared = VentanaVacia("frm_pared", QStringLiteral("Declinación de la pared"));
+#endif
+#ifdef ORVANTO_HAY_TIEMPO
+    frm_Tiempo = new Tfrm_Tiempo;
+#else
+    frm_Tiempo = VentanaVacia("frm_Tiempo", QStringLiteral("Ecuación del tiempo"));
+#endif
+
+    carga->EstableceVentanas(MainForm, Caracteristicas);
+    carga->AlCerrar = [] { QCoreApplication::quit(); };
+    MainForm->EstableceAcercaDe(AboutBox);
+    MainForm->EstableceHerramientas(frm_pared, frm_Tiempo);
+    MainForm->AlCerrar = [] {
+        if (carga) carga->close();
+    };
+    Caracteristicas->MuestraMapa = [] { MuestraModal(VentanaMapa); };
+}
+
+void DestruyeVentanas() {
+    // the main window goes first: it holds the drawing's hooks
+    delete MainForm;
+    MainForm = nullptr;
+    delete frm_Tiempo;
+    frm_Tiempo = nullptr;
+    delete frm_pared;
+    frm_pared = nullptr;
+    delete VentanaMapa;
+    VentanaMapa = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Caracteristicas;
+    Caracteristicas = nullptr;
+    delete carga;
+    carga = nullptr;
+}
+
+namespace {
+class TEsperaOculta : public QObject {
+public:
+    explicit TEsperaOculta(QEventLoop* bucle) : bucle_(bucle) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) bucle_->quit();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop* bucle_;
+};
+}  // namespace
+
+void MuestraModal(QWidget* ventana) {
+    if (!ventana) return;
+    if (auto* d = qobject_cast<QDialog*>(ventana)) {
+        if (d->isVisible()) d->hide();  // shown non-modally before: becomes modal now
+        d->exec();
+        return;
+    }
+    if (ventana->isVisible()) ventana->hide();
+    ventana->setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> guarda(ventana);
+    QEventLoop bucle;
+    TEsperaOculta espera(&bucle);
+    ventana->installEventFilter(&espera);
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+    bucle.exec(QEventLoop::DialogExec);
+    if (guarda) {
+        guarda->removeEventFilter(&espera);
+        guarda->setWindowModality(Qt::NonModal);
+    }
+}

@@ -1,0 +1,38 @@
+// The program's windows, created once at start and living until the end, and the
+// settings the entry point makes.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+class Tcarga;
+class TCaracteristicas;
+class TMainForm;
+class TAboutBox;
+
+// The caption of every message box.
+extern const QString TituloAplicacion;     // "orvanto v1.2"
+// The help file that the help commands open at its contents page.
+extern QString ArchivoAyuda;
+
+extern Tcarga* carga;
+extern TCaracteristicas* Caracteristicas;
+extern TMainForm* MainForm;
+extern TAboutBox* AboutBox;
+extern QWidget* VentanaMapa;
+extern QWidget* frm_pared;
+extern QWidget* frm_Tiempo;
+
+// Title, help file, message boxes for the lower layers' messages.
+void PreparaAplicacion(QApplication& app);
+// The seven windows in their order: splash, parameter window, main window, about box,
+// map, wall-declination tool, equation-of-time chart; all hidden.
+void CreaVentanas();
+// Ends every window (tests; the program ends with them alive).
+void DestruyeVentanas();
+
+// Shows a window and waits until it is hidden, whatever kind of window it is.
+void MuestraModal(QWidget* ventana);
+// Shows the standard message box with the application title.
+void MuestraCajaMensaje(const QString& texto);

@@ -1,0 +1,15 @@
+// The help window: the program's own help pages, compiled in, opened at their contents.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+class TVentanaAyuda : public QWidget {
+public:
+    explicit TVentanaAyuda(QWidget* parent = nullptr);
+    // The contents page of the help file named (its pages are stored under its base name).
+    void MuestraContenido(const QString& archivoAyuda);
+    QTextBrowser* Visor;
+};

@@ -1,0 +1,459 @@
+#include "shell/Sdimain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <sstream>
+
+#include "components/Gradpanl.h"
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/FicheroSol.h"
+#include "data/Mensajes.h"
+#include "drawing/Dibujo.h"
+#include "shell/About.h"
+#include "shell/Aplicacion.h"
+#include "shell/Ayuda.h"
+
+namespace {
+QIcon Glifo(const QString& nombre) {
+    // two states: the usual picture and the greyed one of a disabled button
+    QIcon icono;
+    icono.addFile(QStringLiteral(":/glifos/%1.png").arg(nombre), QSize(), QIcon::Normal);
+    icono.addFile(QStringLiteral(":/glifos/%1_des.png").arg(nombre), QSize(), QIcon::Disabled);
+    return icono;
+}
+
+QString NotaDeclinacion() {
+    return QStringLiteral("NOTA: Bienvenido a la \naplicación de cálculo de la\n") +
+           QStringLiteral("declinación de la pared") + QStringLiteral("\n") +
+           QStringLiteral("cuando se mide la sombra") + QStringLiteral("\n") +
+           QStringLiteral("de la plomada NO al ") + QStringLiteral("\n") + QStringLiteral("mediodía.") +
+           QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Versión Beta.");
+}
+}  // namespace
+
+TImagen::TImagen(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::ForbiddenCursor);
+}
+
+void TImagen::PonImagen(const QImage& imagen) {
+    imagen_ = imagen;
+    update();
+}
+
+void TImagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (imagen_.isNull()) return;
+    // stretched, keeping its proportions, and centred
+    const QSize s = imagen_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    p.drawImage(r, imagen_);
+}
+
+TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
+    : QMainWindow(parent), parametros_(parametros) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Orvanto v1.2"));
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(13);
+    setFont(f);
+    QPalette gris = palette();
+    gris.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(gris);
+    resize(1024, 700);
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("Cliente"));
+    auto* rejilla = new QGridLayout(central);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setSpacing(0);
+    setCentralWidget(central);
+
+    CreaBarraHerramientas();
+    rejilla->addWidget(SpeedPanel, 0, 0);
+
+    Image1 = new TImagen(central);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    rejilla->addWidget(Image1, 1, 0);
+    rejilla->setRowStretch(1, 1);
+    // Covers the drawing area until the first dial is drawn.
+    grad1 = new TgradientPanel(central);
+    grad1->setObjectName(QStringLiteral("grad1"));
+    grad1->setDireccion(TDireccion::Vertical);
+    grad1->setBeginColor(ColorBlanco());
+    grad1->setEndColor(ColorNegro());
+    rejilla->addWidget(grad1, 1, 0);
+    grad1->raise();
+
+    CreaMenus();
+    CreaBarraEstado();
+    CreaPanelProgreso();
+
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setNameFilters({QStringLiteral("Relojes de sol (*.sol *.SOL)"), QStringLiteral("All Files (*)")});
+
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setWindowTitle(QStringLiteral("Guardar el Reloj..."));
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+
+    parametros_->EstableceVentanaPrincipal(this);
+    EnlazaDibujo();
+}
+
+TMainForm::~TMainForm() {
+    EnlaceVentanas = TEnlaceVentanas{};
+    if (parametros_) parametros_->EstableceVentanaPrincipal(nullptr);
+}
+
+void TMainForm::CreaBarraHerramientas() {
+    SpeedPanel = new QFrame;
+    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+    SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SpeedPanel->setLineWidth(1);
+    SpeedPanel->setFixedHeight(33);
+    auto* capa = new QHBoxLayout(SpeedPanel);
+    capa->setContentsMargins(1, 1, 1, 1);
+    gradientPanel1 = new TgradientPanel;
+    gradientPanel1->setObjectName(QStringLiteral("gradientPanel1"));
+    gradientPanel1->setDireccion(TDireccion::Vertical);
+    gradientPanel1->setBeginColor(ColorNegro());
+    gradientPanel1->setEndColor(ColorBlanco());
+    capa->addWidget(gradientPanel1);
+
+    auto boton = [&](const char* nombre, const QString& texto, const QString& glifo, const QString& hint,
+                     int x, int ancho) {
+        auto* b = new QToolButton(gradientPanel1);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setText(texto);
+        b->setIcon(Glifo(glifo));
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 3, ancho, 25);
+        const auto barra = hint.indexOf(QLatin1Char('|'));
+        b->setToolTip(barra < 0 ? hint : hint.left(barra));
+        return b;
+    };
+    int x = 4;
+    SpeedButton1 = boton("SpeedButton1", QStringLiteral("Nuevo"), QStringLiteral("nuevo"), QStringLiteral("Nuevo|"), x, 70);
+    OpenBtn = boton("OpenBtn", QStringLiteral("Abre"), QStringLiteral("abrir"), QStringLiteral("Abrir|"), x += 72, 70);
+    SaveBtn = boton("SaveBtn", QStringLiteral("Graba"), QStringLiteral("grabar"), QStringLiteral("Guardar|"), x += 72, 70);
+    PrintBtn = boton("PrintBtn", QStringLiteral("Impri."), QStringLiteral("imprimir"), QStringLiteral("Imprimir|"), x += 72, 70);
+    Optionbtn = boton("Optionbtn", QStringLiteral("Prop."), QStringLiteral("propiedades"), QStringLiteral("Modificar opciones|"), x += 72, 70);
+    ReDrawBtn = boton("ReDrawBtn", QStringLiteral("Redraw"), QStringLiteral("redibujar"), QStringLiteral("Redibujar el reloj|"), x + 72, 73);
+    btnHelp = boton("btnHelp", QStringLiteral("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
+    ExitBtn = boton("ExitBtn", QStringLiteral("Salir"), QStringLiteral("salir"), QStringLiteral("Salir|"), x += 72, 70);
+    for (auto* b : {SaveBtn, PrintBtn, Optionbtn, ReDrawBtn}) b->setEnabled(false);
+    ReDrawBtn->setVisible(false);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::Nuevo1Click);
+    connect(OpenBtn, &QToolButton::clicked, this, &TMainForm::OpenItemClick);
+    connect(SaveBtn, &QToolButton::clicked, this, &TMainForm::SaveItemClick);
+    connect(PrintBtn, &QToolButton::clicked, this, &TMainForm::Imprimir1Click);
+    connect(Optionbtn, &QToolButton::clicked, this, &TMainForm::OptionbtnClick);
+    connect(ReDrawBtn, &QToolButton::clicked, this, &TMainForm::ReDrawBtnClick);
+    connect(btnHelp, &QToolButton::clicked, this, &TMainForm::btnHelpClick);
+    connect(ExitBtn, &QToolButton::clicked, this, &TMainForm::ExitItemClick);
+}
+
+void TMainForm::CreaMenus() {
+    auto accion = [&](QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo,
+                      void (TMainForm::*manejador)()) {
+        auto* a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nombre));
+        if (!atajo.isEmpty()) a->setShortcut(atajo);
+        connect(a, &QAction::triggered, this, manejador);
+        return a;
+    };
+    FileMenu = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    Nuevo1 = accion(FileMenu, "Nuevo1", QStringLiteral("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Nuevo1Click);
+    OpenItem = accion(FileMenu, "OpenItem", QStringLiteral("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TMainForm::OpenItemClick);
+    SaveItem = accion(FileMenu, "SaveItem", QStringLiteral("&Guardar como..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::SaveItemClick);
+    FileMenu->addSeparator();
+    ExitItem = accion(FileMenu, "ExitItem", QStringLiteral("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
+    FileMenu->addSeparator();
+    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", QStringLiteral("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
+    Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
+    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1}) a->setEnabled(false);
+
+    Extra1 = menuBar()->addMenu(QStringLiteral("Utilidades Extra!"));
+    Extra1->setObjectName(QStringLiteral("Extra1"));
+    Declina = accion(Extra1, "Declina", QStringLiteral("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
+    tiempo = accion(Extra1, "tiempo", QStringLiteral("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contenido1 = accion(Help1, "Contenido1", QStringLiteral("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
+    About1 = accion(Help1, "About1", QStringLiteral("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+}
+
+void TMainForm::CreaBarraEstado() {
+    StatusBar = new QStatusBar;
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    const int anchos[7] = {100, 80, 150, 50, 50, 50, 50};
+    for (int i = 0; i < 7; ++i) {
+        auto* l = new QLabel;
+        l->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i < 6)
+            l->setFixedWidth(anchos[i]);
+        else
+            l->setMinimumWidth(anchos[i]);
+        Paneles[static_cast<std::size_t>(i)] = l;
+        StatusBar->addWidget(l, i == 6 ? 1 : 0);
+    }
+    setStatusBar(StatusBar);
+}
+
+void TMainForm::CreaPanelProgreso() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(0, 120, 305, 79);
+    Image2 = new QLabel(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(1, 1, 303, 77);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/imagenes/progreso.png")));
+    QFont negrita = font();
+    negrita.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Actual:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(negrita);
+    Label1->setGeometry(10, 8, 90, 16);
+    Label2 = new QLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(96, 8, 201, 16);
+    Label3 = new QLabel(QStringLiteral("Proceso total:"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(negrita);
+    Label3->setGeometry(10, 32, 120, 16);
+    PORCENTAJE = new QLabel(QStringLiteral("0 %"), Panel1);
+    PORCENTAJE->setObjectName(QStringLiteral("PORCENTAJE"));
+    PORCENTAJE->setGeometry(240, 32, 56, 16);
+    PORCENTAJE->setVisible(false);
+    ProgressBar2 = new QProgressBar(Panel1);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setGeometry(10, 52, 285, 16);
+    Panel1->setVisible(false);
+}
+
+void TMainForm::EnlazaDibujo() {
+    EnlaceVentanas.OcultaParametros = [this] {
+        if (parametros_) parametros_->hide();
+        repaint();
+    };
+    EnlaceVentanas.MuestraProgreso = [this] {
+        const double izquierda = (width() - Panel1->width()) / 2.0;
+        Panel1->move(static_cast<int>(std::nearbyint(izquierda)), 120);
+        Panel1->show();
+        Panel1->raise();
+        Panel1->repaint();
+    };
+    EnlaceVentanas.OcultaProgreso = [this] { Panel1->hide(); };
+    EnlaceVentanas.Progreso = [this](const std::string& paso, int porcentaje, int barra) {
+        // no events run during a drawing: paint now
+        Label2->setText(QString::fromStdString(paso));
+        PORCENTAJE->setText(QStringLiteral("%1 %").arg(porcentaje));
+        ProgressBar2->setValue(barra);
+        Panel1->repaint();
+    };
+    EnlaceVentanas.HabilitaImprimir = [this](bool si) { Imprimir1->setEnabled(si); };
+    EnlaceVentanas.HabilitaOrdenes = [this] { HabilitaOrdenes(); };
+}
+
+void TMainForm::HabilitaOrdenes() {
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem}) a->setEnabled(true);
+    for (auto* b : {PrintBtn, SaveBtn, Optionbtn, ReDrawBtn}) b->setEnabled(true);
+}
+
+void TMainForm::PonTextoPanel(int panel, const QString& texto) {
+    if (panel >= 0 && panel < 7) Paneles[static_cast<std::size_t>(panel)]->setText(texto);
+}
+
+QString TMainForm::TextoPanel(int panel) const {
+    if (panel < 0 || panel >= 7) return {};
+    return Paneles[static_cast<std::size_t>(panel)]->text();
+}
+
+bool TMainForm::DibujaPantalla() {
+    TDispositivos d;
+    if (Image1->width() >= 16 && Image1->height() >= 16) {
+        d.anchoPantalla = Image1->width();
+        d.altoPantalla = Image1->height();
+    }
+    QImage imagen;
+    d.imagen = &imagen;
+    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    const bool hecho = DibujaReloj("pantalla", d);
+    if (hecho && !imagen.isNull()) Image1->PonImagen(imagen);
+    return hecho;
+}
+
+void TMainForm::OcultaFondo() {
+    // Over an empty area the gradient stays: only a drawn dial replaces it.
+    if (!Image1->Imagen().isNull()) grad1->hide();
+}
+
+void TMainForm::MuestraParametros() { MuestraModal(parametros_); }
+
+void TMainForm::Nuevo1Click() { MuestraParametros(); }
+void TMainForm::OptionbtnClick() { MuestraParametros(); }
+void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
+
+void TMainForm::OpenItemClick() {
+    OpenDialog->setDirectory(QCoreApplication::applicationDirPath());
+    if (OpenDialog->exec() != QDialog::Accepted) return;
+    const QStringList elegidos = OpenDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    AbreFichero(elegidos.first());
+}
+
+bool TMainForm::AbreFichero(const QString& ruta) {
+    try {
+        LeeFicheroSol(ruta.toStdString());
+    } catch (const std::exception&) {
+        // Datos and the window stay as they were
+        MuestraMensaje(Mensaje::FicheroCorrompido);
+        return false;
+    }
+    parametros_->CopiaDatosAVentana();
+    MuestraParametros();
+    return true;
+}
+
+void TMainForm::SaveItemClick() {
+    SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (SaveDialog->exec() != QDialog::Accepted) return;
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    GuardaFichero(elegidos.first());
+}
+
+bool TMainForm::GuardaFichero(const QString& ruta) {
+    try {
+        GrabaFicheroSol(ruta.toStdString());
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido guardar el reloj.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Imprimir1Click() {
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, this);
+    dialogo.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialogo.exec() != QDialog::Accepted) return;
+    ImprimeEn(impresora);
+}
+
+bool TMainForm::ImprimeEn(QPrinter& impresora) {
+    TDispositivos d;
+    d.impresora = &impresora;
+    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    // a record that cannot be drawn safely is refused with its reason
+    return DibujaReloj("impresora", d);
+}
+
+void TMainForm::ExportarDXF1Click() {
+    SaveDialog->setNameFilter(QStringLiteral("DXF files (*.DXF *.dxf)"));
+    // a drawing named without extension is still a DXF file
+    SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
+    const int resultado = SaveDialog->exec();
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted) return;
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    ExportaDXF(elegidos.first());
+}
+
+bool TMainForm::ExportaDXF(const QString& ruta) {
+    std::ostringstream dxf;
+    TDispositivos d;
+    d.dxf = &dxf;
+    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    if (!DibujaReloj("DXF", d)) return false;  // nothing written: the reason was shown
+    try {
+        EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido exportar el dibujo.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Contenido1Click() {
+    if (!VentanaAyuda) VentanaAyuda = new TVentanaAyuda(this);
+    VentanaAyuda->MuestraContenido(ArchivoAyuda);
+}
+
+void TMainForm::btnHelpClick() { Contenido1Click(); }
+
+void TMainForm::About1Click() {
+    if (!acercaDe_) return;
+    acercaDe_->show();
+    acercaDe_->raise();
+    acercaDe_->activateWindow();
+}
+
+void TMainForm::DeclinaClick() {
+    const double latitud = Datos.Latitud;
+    if (latitud != 0) {
+        MuestraMensaje(NotaDeclinacion().toStdString());
+        if (pared_) {
+            pared_->show();
+            pared_->raise();
+            pared_->activateWindow();
+        }
+    } else {
+        MuestraMensaje("Debe calcular antes el reloj");
+        if (pared_) pared_->close();
+    }
+}
+
+void TMainForm::tiempoClick() {
+    if (!tiempo_) return;
+    tiempo_->show();
+    tiempo_->raise();
+    tiempo_->activateWindow();
+}
+
+void TMainForm::ExitItemClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (AlCerrar) AlCerrar();
+}

@@ -1,0 +1,117 @@
+// The main window: the drawn dial, the tool bar, the menus, the status bar and the
+// progress panel; every command of the program starts here.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "data/Unit1.h"
+
+class QAction;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QStatusBar;
+class QToolButton;
+class TAboutBox;
+class TgradientPanel;
+class TVentanaAyuda;
+
+// The drawing area: shows the last screen drawing stretched to its size.
+class TImagen : public QWidget {
+public:
+    explicit TImagen(QWidget* parent = nullptr);
+    void PonImagen(const QImage& imagen);
+    const QImage& Imagen() const { return imagen_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage imagen_;
+};
+
+class TMainForm : public QMainWindow, public IVentanaPrincipal {
+    Q_OBJECT
+public:
+    explicit TMainForm(TCaracteristicas* parametros, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void EstableceAcercaDe(TAboutBox* acercaDe) { acercaDe_ = acercaDe; }
+    void EstableceHerramientas(QWidget* pared, QWidget* tiempo) {
+        pared_ = pared;
+        tiempo_ = tiempo;
+    }
+    // Run when the window closes: closing the splash, which ends the program.
+    std::function<void()> AlCerrar;
+
+    // IVentanaPrincipal
+    void PonTextoPanel(int panel, const QString& texto) override;
+    bool DibujaPantalla() override;
+    void OcultaFondo() override;
+
+    QString TextoPanel(int panel) const;
+
+    // Handlers
+    void Nuevo1Click();
+    void OpenItemClick();
+    void SaveItemClick();
+    void Imprimir1Click();
+    void ExportarDXF1Click();
+    void OptionbtnClick();
+    void ReDrawBtnClick();
+    void Contenido1Click();
+    void btnHelpClick();
+    void About1Click();
+    void DeclinaClick();
+    void tiempoClick();
+    void ExitItemClick();
+
+    // The commands once their dialog has named the file or printer.
+    bool AbreFichero(const QString& ruta);     // false when the file could not be read
+    bool GuardaFichero(const QString& ruta);
+    bool ImprimeEn(QPrinter& impresora);
+    bool ExportaDXF(const QString& ruta);
+
+    // Controls
+    QFrame* SpeedPanel;
+    TgradientPanel* gradientPanel1;
+    QToolButton *SpeedButton1, *OpenBtn, *SaveBtn, *PrintBtn, *Optionbtn, *ReDrawBtn, *btnHelp, *ExitBtn;
+    TImagen* Image1;
+    TgradientPanel* grad1;
+    QStatusBar* StatusBar;
+    std::array<QLabel*, 7> Paneles{};
+    QFrame* Panel1;
+    QLabel *Image2, *Label1, *Label3, *Label2, *PORCENTAJE;
+    QProgressBar* ProgressBar2;
+    QMenu *FileMenu, *Extra1, *Help1;
+    QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1;
+    QAction *Declina, *tiempo, *Contenido1, *About1;
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
+    TVentanaAyuda* VentanaAyuda = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreaBarraHerramientas();
+    void CreaMenus();
+    void CreaBarraEstado();
+    void CreaPanelProgreso();
+    void EnlazaDibujo();
+    void MuestraParametros();
+    void HabilitaOrdenes();
+
+    TCaracteristicas* parametros_;
+    TAboutBox* acercaDe_ = nullptr;
+    QWidget* pared_ = nullptr;
+    QWidget* tiempo_ = nullptr;
+};

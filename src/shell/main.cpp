@@ -1,0 +1,15 @@
+// The orvanto program: the splash first, then the main window and the parameter window.
+#include <QApplication>
+
+#include "shell/Aplicacion.h"
+#include "shell/cargador.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    PreparaAplicacion(app);
+    CreaVentanas();
+    carga->show();
+    const int resultado = app.exec();
+    DestruyeVentanas();
+    return resultado;
+}
