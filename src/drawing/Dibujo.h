@@ -54,3 +54,12 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
 // Resets the drawing state to its start values (tests).
 void ReiniciaDibujo();
+
+// The messages of a drawing that ends early, exactly as shown.
+namespace MensajeDibujo {
+// Followed by the name of the first field outside what the program writes.
+inline constexpr const char* DatosNoValidos = "Datos del reloj no validos: ";
+inline constexpr const char* Calculo = "Error de calculo en coma flotante: el dibujo se ha interrumpido";
+inline constexpr const char* Imagen = "No se puede crear la imagen del reloj";
+inline constexpr const char* Impresora = "No se puede imprimir";
+}  // namespace MensajeDibujo

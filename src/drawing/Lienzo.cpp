@@ -1,0 +1,160 @@
+#include "drawing/Lienzo.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+
+namespace {
+QColor AQColor(TColor c) { return QColor(c.r, c.g, c.b); }
+}  // namespace
+
+TLienzoPintor::TLienzoPintor(QPainter& pintor) : pintor_(pintor) {
+    pintor_.setRenderHint(QPainter::Antialiasing, false);
+    pintor_.setBackgroundMode(Qt::TransparentMode);
+    pintor_.setBrush(QBrush(AQColor(brocha_)));
+    PonTamanoLetra(8);
+    AplicaPluma();
+}
+
+void TLienzoPintor::AplicaPluma() {
+    QPen pluma(AQColor(color_));
+    pluma.setWidth(ancho_ < 1 ? 1 : ancho_);
+    pluma.setStyle(estilo_ == EEstiloPluma::PuntoRaya ? Qt::DashDotLine : Qt::SolidLine);
+    // A thin line leaves its last pixel unset (as a line-to does); thick lines have round
+    // ends so that the joints of a curve show no notches.
+    if (ancho_ <= 1) {
+        pluma.setCapStyle(Qt::FlatCap);
+        pluma.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pluma.setCapStyle(Qt::RoundCap);
+        pluma.setJoinStyle(Qt::RoundJoin);
+    }
+    pintor_.setPen(pluma);
+}
+
+void TLienzoPintor::PonAnchoPluma(int ancho) {
+    ancho_ = ancho;
+    AplicaPluma();
+}
+
+void TLienzoPintor::PonColorPluma(TColor color) {
+    color_ = color;
+    AplicaPluma();
+}
+
+void TLienzoPintor::PonEstiloPluma(EEstiloPluma estilo) {
+    estilo_ = estilo;
+    AplicaPluma();
+}
+
+void TLienzoPintor::PonBrocha(TColor color) {
+    brocha_ = color;
+    pintor_.setBrush(QBrush(AQColor(color)));
+}
+
+void TLienzoPintor::PonTamanoLetra(int puntos) {
+    QFont letra = pintor_.font();
+    letra.setPointSize(puntos < 1 ? 1 : puntos);
+    pintor_.setFont(letra);
+}
+
+void TLienzoPintor::Linea(int x1, int y1, int x2, int y2) {
+    if (x1 == x2 && y1 == y2) return;  // a line-to onto its own start sets nothing
+    pintor_.drawLine(x1, y1, x2, y2);
+}
+
+void TLienzoPintor::Rectangulo(int x1, int y1, int x2, int y2) {
+    pintor_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void TLienzoPintor::Texto(int x, int y, const std::string& texto) {
+    const QString q = QString::fromStdString(texto);
+    const int opciones = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+    const QRect caja = pintor_.boundingRect(QRect(x, y, 0, 0), opciones, q);
+    pintor_.fillRect(caja, AQColor(brocha_));
+    pintor_.drawText(caja, opciones, q);
+}
+
+TTrazo TLienzoGrabador::Estado(ETrazo tipo) const {
+    TTrazo t;
+    t.tipo = tipo;
+    t.ancho = ancho_;
+    t.color = color_;
+    t.estilo = estilo_;
+    t.brocha = brocha_;
+    t.letra = letra_;
+    return t;
+}
+
+void TLienzoGrabador::PonAnchoPluma(int ancho) {
+    ancho_ = ancho;
+    trazos_.push_back(Estado(ETrazo::AnchoPluma));
+}
+
+void TLienzoGrabador::PonColorPluma(TColor color) {
+    color_ = color;
+    trazos_.push_back(Estado(ETrazo::ColorPluma));
+}
+
+void TLienzoGrabador::PonEstiloPluma(EEstiloPluma estilo) {
+    estilo_ = estilo;
+    trazos_.push_back(Estado(ETrazo::EstiloPluma));
+}
+
+void TLienzoGrabador::PonBrocha(TColor color) {
+    brocha_ = color;
+    trazos_.push_back(Estado(ETrazo::Brocha));
+}
+
+void TLienzoGrabador::PonTamanoLetra(int puntos) {
+    letra_ = puntos;
+    trazos_.push_back(Estado(ETrazo::TamanoLetra));
+}
+
+void TLienzoGrabador::Linea(int x1, int y1, int x2, int y2) {
+    TTrazo t = Estado(ETrazo::Linea);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    trazos_.push_back(t);
+}
+
+void TLienzoGrabador::Rectangulo(int x1, int y1, int x2, int y2) {
+    TTrazo t = Estado(ETrazo::Rectangulo);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    trazos_.push_back(t);
+}
+
+void TLienzoGrabador::Texto(int x, int y, const std::string& texto) {
+    TTrazo t = Estado(ETrazo::Texto);
+    t.x1 = x;
+    t.y1 = y;
+    t.texto = texto;
+    trazos_.push_back(t);
+}
+
+void TLienzoGrabador::TituloTrabajo(const std::string& titulo) {
+    TTrazo t = Estado(ETrazo::Titulo);
+    t.texto = titulo;
+    trazos_.push_back(t);
+}
+
+void TLienzoGrabador::Marca(const std::string& etiqueta) {
+    TTrazo t = Estado(ETrazo::Marca);
+    t.texto = etiqueta;
+    trazos_.push_back(t);
+}
+
+std::vector<TTrazo> TLienzoGrabador::De(ETrazo tipo) const {
+    std::vector<TTrazo> r;
+    for (const TTrazo& t : trazos_)
+        if (t.tipo == tipo) r.push_back(t);
+    return r;
+}

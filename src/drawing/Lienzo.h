@@ -1,0 +1,120 @@
+// The small canvas the dial is drawn on: the screen bitmap and the printer page through one
+// QPainter adapter, or a recording canvas for tests, the fuzzer and the benchmarks.
+// Coordinates are whole device units (pixels or printer dots), y downwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+struct TColor {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const TColor&, const TColor&) = default;
+};
+
+namespace Colores {
+inline constexpr TColor Negro{0, 0, 0};
+inline constexpr TColor Blanco{255, 255, 255};
+inline constexpr TColor Rojo{255, 0, 0};
+inline constexpr TColor Azul{0, 0, 255};
+inline constexpr TColor Plata{192, 192, 192};
+}  // namespace Colores
+
+enum class EEstiloPluma { Continua, PuntoRaya };
+
+// A new canvas starts with a solid black pen of width 1, a solid white brush and 8-point
+// letters.
+class TLienzo {
+public:
+    virtual ~TLienzo() = default;
+
+    virtual void PonAnchoPluma(int ancho) = 0;
+    virtual void PonColorPluma(TColor color) = 0;
+    virtual void PonEstiloPluma(EEstiloPluma estilo) = 0;
+    virtual int AnchoPluma() const = 0;
+    virtual TColor ColorPluma() const = 0;
+    // Solid brush: fills rectangles and the box behind each text.
+    virtual void PonBrocha(TColor color) = 0;
+    // Letter height in points of the device's resolution.
+    virtual void PonTamanoLetra(int puntos) = 0;
+
+    // From (x1, y1) to (x2, y2) with the current pen; the end pixel is not set.
+    virtual void Linea(int x1, int y1, int x2, int y2) = 0;
+    // Filled with the brush, outlined with the pen; covers x1..x2-1, y1..y2-1.
+    virtual void Rectangulo(int x1, int y1, int x2, int y2) = 0;
+    // (x, y) is the top-left corner of the text (UTF-8).
+    virtual void Texto(int x, int y, const std::string& texto) = 0;
+    // The title of the print job (printer target only).
+    virtual void TituloTrabajo(const std::string& /*titulo*/) {}
+};
+
+// Paints through a QPainter that is already active on a QImage, a QPrinter or any device.
+class TLienzoPintor : public TLienzo {
+public:
+    explicit TLienzoPintor(QPainter& pintor);
+
+    void PonAnchoPluma(int ancho) override;
+    void PonColorPluma(TColor color) override;
+    void PonEstiloPluma(EEstiloPluma estilo) override;
+    int AnchoPluma() const override { return ancho_; }
+    TColor ColorPluma() const override { return color_; }
+    void PonBrocha(TColor color) override;
+    void PonTamanoLetra(int puntos) override;
+    void Linea(int x1, int y1, int x2, int y2) override;
+    void Rectangulo(int x1, int y1, int x2, int y2) override;
+    void Texto(int x, int y, const std::string& texto) override;
+
+private:
+    void AplicaPluma();
+    QPainter& pintor_;
+    int ancho_ = 1;
+    TColor color_ = Colores::Negro;
+    EEstiloPluma estilo_ = EEstiloPluma::Continua;
+    TColor brocha_ = Colores::Blanco;
+};
+
+enum class ETrazo { AnchoPluma, ColorPluma, EstiloPluma, Brocha, TamanoLetra, Linea, Rectangulo, Texto, Titulo, Marca };
+
+// One recorded call, with the canvas state at that moment.
+struct TTrazo {
+    ETrazo tipo = ETrazo::Marca;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int ancho = 1;
+    TColor color;
+    EEstiloPluma estilo = EEstiloPluma::Continua;
+    TColor brocha;
+    int letra = 8;
+    std::string texto;  // texts, titles and marks
+};
+
+// Records every call in order. Marca() lets a caller put its own labels between the calls.
+class TLienzoGrabador : public TLienzo {
+public:
+    void PonAnchoPluma(int ancho) override;
+    void PonColorPluma(TColor color) override;
+    void PonEstiloPluma(EEstiloPluma estilo) override;
+    int AnchoPluma() const override { return ancho_; }
+    TColor ColorPluma() const override { return color_; }
+    void PonBrocha(TColor color) override;
+    void PonTamanoLetra(int puntos) override;
+    void Linea(int x1, int y1, int x2, int y2) override;
+    void Rectangulo(int x1, int y1, int x2, int y2) override;
+    void Texto(int x, int y, const std::string& texto) override;
+    void TituloTrabajo(const std::string& titulo) override;
+    void Marca(const std::string& etiqueta);
+
+    const std::vector<TTrazo>& Trazos() const { return trazos_; }
+    // The recorded calls of one kind, in order.
+    std::vector<TTrazo> De(ETrazo tipo) const;
+    void Borra() { trazos_.clear(); }
+
+private:
+    TTrazo Estado(ETrazo tipo) const;
+    std::vector<TTrazo> trazos_;
+    int ancho_ = 1;
+    TColor color_ = Colores::Negro;
+    EEstiloPluma estilo_ = EEstiloPluma::Continua;
+    TColor brocha_ = Colores::Blanco;
+    int letra_ = 8;
+};

@@ -1,0 +1,97 @@
+#include <cmath>
+#include <string>
+
+#include "data/Datos.h"
+#include "data/Formato.h"
+#include "drawing/DibujoInterno.h"
+#include "formulas/formulas.h"
+
+namespace {
+// Fits Anchura x Altura into aw x ah, keeping the aspect ratio, and stores the frame.
+void Ajusta(double aw, double ah) {
+    const double anchura = Datos.Anchura, altura = Datos.Altura;
+    const double r = Divide(anchura, altura);
+    if (Divide(aw, ah) > r) {
+        const double w = Finito(ah * anchura / altura);
+        Datos.MarcoIzquierda = Redondea((aw - w) / 2.0);
+        Datos.MarcoArriba = 0;
+        Datos.MarcoAncho = Redondea(w);
+        Datos.MarcoAlto = Redondea(ah);
+    } else {
+        const double h = Finito(aw * altura / anchura);
+        Datos.MarcoIzquierda = 0;
+        Datos.MarcoArriba = Redondea((ah - h) / 2.0);
+        Datos.MarcoAncho = Redondea(aw);
+        Datos.MarcoAlto = Redondea(h);
+    }
+}
+
+// The closed outline through four device points.
+void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
+    l.Linea(x1, y1, x1, y2);
+    l.Linea(x1, y2, x2, y2);
+    l.Linea(x2, y2, x2, y1);
+    l.Linea(x2, y1, x1, y1);
+}
+
+std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+}  // namespace
+
+void DibujaMarco() {
+    TLienzo* l = LienzoActual;
+    if (Destino == "pantalla" && l) {
+        const int ancho = l->AnchoPluma();
+        const TColor color = l->ColorPluma();
+        l->PonAnchoPluma(5);
+        l->PonColorPluma(Colores::Plata);
+        Ajusta(AnchoSuperficie, AltoSuperficie);
+        const int x = Datos.MarcoIzquierda, y = Datos.MarcoArriba;
+        Contorno(*l, x, y, x + Datos.MarcoAncho, y + Datos.MarcoAlto);
+        l->PonAnchoPluma(ancho);
+        l->PonColorPluma(color);
+    } else if (Destino == "impresora" && l) {
+        const int ancho = l->AnchoPluma();
+        const TColor color = l->ColorPluma();
+        l->PonAnchoPluma(4);
+        MargenSuperior = 230;
+        MargenIzquierdo = 50;
+        MargenInferior = 80;
+        AnchoUtil = AnchoSuperficie - 2 * MargenIzquierdo;
+        AltoUtil = AltoSuperficie - MargenSuperior - MargenInferior;
+        Ajusta(AnchoUtil, AltoUtil);
+        Datos.MarcoIzquierda += MargenIzquierdo;
+        Datos.MarcoArriba += MargenSuperior;
+        const int x = Datos.MarcoIzquierda, y = Datos.MarcoArriba;
+        Contorno(*l, x, y - 30, x + Datos.MarcoAncho, y + Datos.MarcoAlto);
+        l->PonAnchoPluma(8);
+        MargenSuperior = 200;
+        Contorno(*l, MargenIzquierdo, MargenSuperior, MargenIzquierdo + AnchoUtil, MargenSuperior + AltoUtil + 30);
+        l->PonAnchoPluma(ancho);
+        l->PonColorPluma(color);
+    }
+    Datos.CentroX = Datos.MarcoAncho / 2.0;
+    Datos.LongitudGnomon = Finito(CalculaGnomon(0.8 * Datos.MarcoAlto, Datos.Latitud));
+}
+
+void DibujaLeyenda() {
+    TLienzo* l = LienzoActual;
+    if (Destino != "impresora" || !l) return;
+    const double G = CalculaGnomon(Datos.Altura, Datos.Latitud);
+    const double E = RadAGrados(Datos.AnguloEstilar);
+    const double S = RadAGrados(Datos.AnguloSubestilar);
+    const std::string g = Numero(G), e = Numero(E), s = Numero(S);
+    l->PonTamanoLetra(16);
+    l->Texto(70, 100, "ORVANTO v1.2");
+    l->Texto(800, 100, LeeCadena(Datos.Lugar));
+    l->Texto(2000, 100, Datos.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera");
+    l->PonTamanoLetra(10);
+    const int y0 = AltoSuperficie - 310;
+    l->Texto(1450, y0, "Long. Gnomon: " + g + " cm.");
+    l->Texto(1450, y0 + 50, "Ang. Estilar: " + e + " º (+ Izquierda)");
+    l->Texto(1450, y0 + 100, "Ang. Subestilar: " + s + " º");
+    const int derecha = AnchoSuperficie - MargenIzquierdo;
+    l->Linea(50, 70, derecha, 70);
+    l->Linea(derecha, 70, derecha, 180);
+    l->Linea(derecha, 180, 50, 180);
+    l->Linea(50, 180, 50, 70);
+}
