@@ -1,0 +1,241 @@
+// How fast a dial is computed, drawn, replayed and exported.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/FicheroSol.h"
+#include "data/Mensajes.h"
+#include "drawing/Dibujo.h"
+#include "drawing/Lienzo.h"
+#include "formulas/formulas.h"
+
+namespace {
+
+TParametrosReloj DisenoPorDefecto() { return TParametrosReloj{}; }
+
+// The heaviest design the parameter window allows.
+TParametrosReloj DisenoPesado() {
+    TParametrosReloj p;
+    p.EdPrecision2 = 9;
+    p.EdSeparaciones2 = 4;
+    p.EdMes = 4;
+    p.EdHoraInicio = 4;
+    p.EdHoraFinal = 9;
+    p.Inviernoprimavera2 = true;
+    p.Veranootono2 = true;
+    p.CheckHiperbolas = true;
+    p.CheckLineasCompletas = false;
+    return p;
+}
+
+void Calcula(TParametrosReloj p) {
+    ReiniciaDatos();
+    ReiniciaDibujo();
+    if (!CalculaReloj(p)) std::abort();
+}
+
+// Draws nothing: what is left is the computation.
+class TLienzoNulo : public TLienzo {
+public:
+    void PonAnchoPluma(int a) override { ancho_ = a; }
+    void PonColorPluma(TColor c) override { color_ = c; }
+    void PonEstiloPluma(EEstiloPluma) override {}
+    int AnchoPluma() const override { return ancho_; }
+    TColor ColorPluma() const override { return color_; }
+    void PonBrocha(TColor) override {}
+    void PonTamanoLetra(int) override {}
+    void Linea(int, int, int, int) override { ++segmentos; }
+    void Rectangulo(int, int, int, int) override {}
+    void Texto(int, int, const std::string&) override {}
+    long segmentos = 0;
+
+private:
+    int ancho_ = 1;
+    TColor color_;
+};
+
+// Paints a recording again, call by call, with the same pens.
+void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo) {
+    for (const TTrazo& t : trazos) {
+        switch (t.tipo) {
+            case ETrazo::AnchoPluma: lienzo.PonAnchoPluma(t.ancho); break;
+            case ETrazo::ColorPluma: lienzo.PonColorPluma(t.color); break;
+            case ETrazo::EstiloPluma: lienzo.PonEstiloPluma(t.estilo); break;
+            case ETrazo::Brocha: lienzo.PonBrocha(t.brocha); break;
+            case ETrazo::TamanoLetra: lienzo.PonTamanoLetra(t.letra); break;
+            case ETrazo::Linea: lienzo.Linea(t.x1, t.y1, t.x2, t.y2); break;
+            case ETrazo::Rectangulo: lienzo.Rectangulo(t.x1, t.y1, t.x2, t.y2); break;
+            case ETrazo::Texto: lienzo.Texto(t.x1, t.y1, t.texto); break;
+            case ETrazo::Titulo:
+            case ETrazo::Marca: break;
+        }
+    }
+}
+
+long CuentaLineas(const std::vector<TTrazo>& trazos) {
+    long n = 0;
+    for (const TTrazo& t : trazos) n += t.tipo == ETrazo::Linea;
+    return n;
+}
+
+void BM_CalculaReloj(benchmark::State& state) {
+    ReiniciaDatos();
+    for (auto _ : state) {
+        TParametrosReloj p;
+        benchmark::DoNotOptimize(CalculaReloj(p));
+    }
+}
+BENCHMARK(BM_CalculaReloj);
+
+// Screen drawing onto a real bitmap.
+void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    long segmentos = 0;
+    for (auto _ : state) {
+        // Counting segments costs a recording pass: done once, outside the timing.
+        QImage imagen;
+        TDispositivos d;
+        d.anchoPantalla = ancho;
+        d.altoPantalla = alto;
+        d.imagen = &imagen;
+        if (!DibujaReloj("pantalla", d)) std::abort();
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.anchoPantalla = ancho;
+    d.altoPantalla = alto;
+    d.lienzo = &g;
+    DibujaReloj("pantalla", d);
+    segmentos = CuentaLineas(g.Trazos());
+    state.counters["segmentos"] = static_cast<double>(segmentos);
+}
+
+// The same drawing replayed: the floor that drawing can reach.
+void Reproduccion(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.anchoPantalla = ancho;
+    d.altoPantalla = alto;
+    d.lienzo = &g;
+    if (!DibujaReloj("pantalla", d)) std::abort();
+    const std::vector<TTrazo> trazos = g.Trazos();
+    for (auto _ : state) {
+        QImage imagen(ancho, alto, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        QPainter pintor(&imagen);
+        TLienzoPintor lienzo(pintor);
+        Reproduce(trazos, lienzo);
+        pintor.end();
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+    state.counters["segmentos"] = static_cast<double>(CuentaLineas(trazos));
+}
+
+// The computation alone: a canvas that discards everything.
+void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    long segmentos = 0;
+    for (auto _ : state) {
+        TLienzoNulo nulo;
+        TDispositivos d;
+        d.anchoPantalla = ancho;
+        d.altoPantalla = alto;
+        d.lienzo = &nulo;
+        if (!DibujaReloj("pantalla", d)) std::abort();
+        segmentos = nulo.segmentos;
+    }
+    state.counters["segmentos"] = static_cast<double>(segmentos);
+}
+
+BENCHMARK_CAPTURE(Pantalla, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pantalla, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pantalla, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Reproduccion, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Reproduccion, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Reproduccion, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoloCalculo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+
+void BM_ImpresoraPdf(benchmark::State& state) {
+    Calcula(DisenoPesado());
+    QTemporaryDir carpeta;
+    long segmentos = 0;
+    for (auto _ : state) {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setResolution(300);
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        impresora.setPageOrientation(QPageLayout::Portrait);
+        impresora.setFullPage(true);
+        impresora.setOutputFileName(carpeta.filePath("b.pdf"));
+        TDispositivos d;
+        d.impresora = &impresora;
+        if (!DibujaReloj("impresora", d)) std::abort();
+    }
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    DibujaReloj("impresora", d);
+    segmentos = CuentaLineas(g.Trazos());
+    state.counters["segmentos"] = static_cast<double>(segmentos);
+}
+BENCHMARK(BM_ImpresoraPdf)->Unit(benchmark::kMillisecond);
+
+void BM_ExportaDxf(benchmark::State& state) {
+    Calcula(DisenoPesado());
+    {
+        TLienzoNulo nulo;
+        TDispositivos d;
+        d.lienzo = &nulo;
+        DibujaReloj("pantalla", d);  // the frame the export reuses
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream dxf;
+        TDispositivos d;
+        d.dxf = &dxf;
+        if (!DibujaReloj("DXF", d)) std::abort();
+        bytes = dxf.str().size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ExportaDxf)->Unit(benchmark::kMillisecond);
+
+void BM_FicheroSol(benchmark::State& state) {
+    Calcula(DisenoPorDefecto());
+    QTemporaryDir carpeta;
+    const std::string ruta = carpeta.filePath("b.sol").toStdString();
+    for (auto _ : state) {
+        GrabaFicheroSol(ruta);
+        LeeFicheroSol(ruta);
+    }
+}
+BENCHMARK(BM_FicheroSol)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    EstableceFuncionMensaje([](const std::string&) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
