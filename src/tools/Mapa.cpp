@@ -15,6 +15,9 @@
 
 #include "data/Formato.h"
 
+// The map picture lives in a static library: pull it in by name.
+static void IniciaRecursosMapa() { Q_INIT_RESOURCE(herramientas); }
+
 void PixelAPosicion(const TLimitesMapa& b, int X, int Y, int ancho, int alto, double& latitud,
                     double& longitud) {
     longitud = (b.LongitudDerecha - b.LongitudIzquierda) * X / ancho + b.LongitudIzquierda;
@@ -85,6 +88,7 @@ QFrame* LineaCruz(QWidget* padre, const char* nombre) {
 }  // namespace
 
 Tmap::Tmap(QWidget* parent) : QDialog(parent) {
+    IniciaRecursosMapa();
     setObjectName("map");
     setWindowTitle("Selecciona el lugar del reloj:");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

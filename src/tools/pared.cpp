@@ -466,6 +466,8 @@ void Tfrm_pared::CreaCalendario() {
     connect(a1999, &QPushButton::clicked, this, &Tfrm_pared::Button4Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tfrm_pared::ComboBox1Change);
     connect(Calendar1, &QCalendarWidget::selectionChanged, this, &Tfrm_pared::Calendar1Change);
+    // A click on the day already selected changes no selection, yet the user means that day.
+    connect(Calendar1, &QCalendarWidget::clicked, this, &Tfrm_pared::Calendar1Change);
     connect(vale, &QPushButton::clicked, this, &Tfrm_pared::valeClick);
 }
 
