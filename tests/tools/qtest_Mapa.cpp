@@ -1,0 +1,226 @@
+// The location map: positions, letters and cross-hair after presses, drags and city choices,
+// and "&Sí" filling a parameter window's location boxes (a stand-in with the same names).
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "tools/Mapa.h"
+
+namespace {
+// The location boxes of the parameter window, with their names and nothing else.
+struct TParametrosFalsos {
+    QWidget ventana;
+    QLineEdit *EdLatitudUni, *EdLatitudDec, *EdLongitudUni, *EdLongitudDec;
+    QRadioButton *N, *S, *E, *W;
+
+    TParametrosFalsos() {
+        auto caja = [this](const char* nombre, const char* texto) {
+            auto* e = new QLineEdit(texto, &ventana);
+            e->setObjectName(nombre);
+            return e;
+        };
+        auto* hemisferio = new QFrame(&ventana);
+        auto* lado = new QFrame(&ventana);
+        auto radio = [](QWidget* padre, const char* nombre, bool marcado) {
+            auto* r = new QRadioButton(padre);
+            r->setObjectName(nombre);
+            r->setChecked(marcado);
+            return r;
+        };
+        EdLatitudUni = caja("EdLatitudUni", "45");
+        EdLatitudDec = caja("EdLatitudDec", "40");
+        EdLongitudUni = caja("EdLongitudUni", "7");
+        EdLongitudDec = caja("EdLongitudDec", "66");
+        N = radio(hemisferio, "N", true);
+        S = radio(hemisferio, "S", false);
+        E = radio(lado, "E", true);
+        W = radio(lado, "W", false);
+    }
+    QStringList Textos() const {
+        return {EdLatitudUni->text(), EdLatitudDec->text(), EdLongitudUni->text(), EdLongitudDec->text(),
+                N->isChecked() ? "N" : "", S->isChecked() ? "S" : "", E->isChecked() ? "E" : "",
+                W->isChecked() ? "W" : ""};
+    }
+};
+
+void Raton(QWidget* w, QEvent::Type tipo, int X, int Y, Qt::MouseButtons botones) {
+    const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(tipo, QPointF(X, Y), w->mapToGlobal(QPointF(X, Y)), boton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+class PruebaMapa : public QObject {
+    Q_OBJECT
+
+    static void EligeCiudad(Tmap& m, const QString& nombre) {
+        const int i = m.ComboBox1->findText(nombre);
+        QVERIFY(i >= 0);
+        m.ComboBox1->setCurrentIndex(i);
+    }
+    static void Pulsa(Tmap& m, int X, int Y) {
+        Raton(m.Image1, QEvent::MouseButtonPress, X, Y, Qt::LeftButton);
+        Raton(m.Image1, QEvent::MouseButtonRelease, X, Y, Qt::NoButton);
+    }
+    static QPoint Cruz(const Tmap& m) { return {m.LineaV->x() - m.Image1->x(), m.LineaH->y() - m.Image1->y()}; }
+
+private slots:
+    void ventana() {
+        Tmap m;
+        m.show();
+        QCOMPARE(m.windowTitle(), QString("Selecciona el lugar del reloj:"));
+        QCOMPARE(m.Image1->geometry(), QRect(40, 16, 400, 286));
+        QVERIFY(!m.Image1->pixmap().isNull());
+        QCOMPARE(m.Image1->pixmap().size(), QSize(400, 286));
+        QCOMPARE(m.ComboBox1->count(), 13);
+        QCOMPARE(m.ComboBox1->currentText(), QString("<Eliga una ciudad>"));
+        QCOMPARE(m.ComboBox1->itemText(6), QString::fromUtf8("La Coruña"));
+        QCOMPARE(m.BitBtn1->text(), QString::fromUtf8("&Sí"));
+        QCOMPARE(m.BitBtn2->text(), QString("&Cancelar"));
+        QCOMPARE(m.findChild<QLineEdit*>("long"), m.long_);
+        QVERIFY(m.L->text().isEmpty());
+        QVERIFY(!m.LineaH->isEnabled() && !m.LineaV->isEnabled());
+        // Activation spreads the lines over the picture.
+        QCOMPARE(m.LineaH->geometry(), QRect(40, 168, 400, 2));
+        QCOMPARE(m.LineaV->geometry(), QRect(176, 16, 2, 286));
+        QCOMPARE(m.Limites.LongitudIzquierda, -11.2);
+    }
+
+    void pulsacionYCiudad_data() {
+        QTest::addColumn<bool>("ciudad");   // choose the city, or press its pixel
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("letra");
+        QTest::newRow("press at the top-left pixel") << false << "" << QPoint(0, 0) << "   44.50" << "  -11.20" << "O";
+        QTest::newRow("press on Madrid's pixel") << false << "" << QPoint(178, 128) << "   40.47" << "   -3.55" << "O";
+        QTest::newRow("choose Madrid") << true << "Madrid" << QPoint(178, 128) << "   40.47" << "   -3.55" << "W";
+        QTest::newRow("choose Barcelona") << true << "Barcelona" << QPoint(315, 97) << "   41.45" << "    2.35" << "E";
+        QTest::newRow("press on Barcelona's pixel") << false << "" << QPoint(315, 97) << "   41.45" << "    2.35" << "E";
+        QTest::newRow("choose Lisboa") << true << "Lisboa" << QPoint(47, 177) << "   38.93" << "   -9.18" << "W";
+    }
+    void pulsacionYCiudad() {
+        QFETCH(bool, ciudad);
+        QFETCH(QString, nombre);
+        QFETCH(QPoint, pixel);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QFETCH(QString, letra);
+        Tmap m;
+        m.show();
+        if (ciudad)
+            EligeCiudad(m, nombre);
+        else
+            Pulsa(m, pixel.x(), pixel.y());
+        QCOMPARE(m.lat->text(), lat);
+        QCOMPARE(m.long_->text(), lon);
+        QCOMPARE(m.L->text(), letra);
+        QCOMPARE(Cruz(m), pixel);
+        QVERIFY(!m.Arrastrando);
+    }
+
+    void arrastre() {
+        Tmap m;
+        m.show();
+        Raton(m.Image1, QEvent::MouseButtonPress, 100, 50, Qt::LeftButton);
+        QVERIFY(m.Arrastrando);
+        QCOMPARE(m.L->text(), QString("O"));
+        Raton(m.Image1, QEvent::MouseMove, 120, 60, Qt::LeftButton);
+        QCOMPARE(m.L->text(), QString("W"));
+        QCOMPARE(Cruz(m), QPoint(120, 60));
+        // Beyond the left edge the mapping extrapolates and the line follows the pointer.
+        Raton(m.Image1, QEvent::MouseMove, -40, 60, Qt::LeftButton);
+        QVERIFY(m.LongitudMapa < -11.2);
+        QCOMPARE(m.long_->text(), QString("  -12.92"));
+        QCOMPARE(m.LineaV->x(), 0);
+        Raton(m.Image1, QEvent::MouseButtonRelease, -40, 60, Qt::NoButton);
+        QVERIFY(!m.Arrastrando);
+        // Without a button down a move changes nothing.
+        Raton(m.Image1, QEvent::MouseMove, 300, 200, Qt::NoButton);
+        QCOMPARE(Cruz(m), QPoint(-40, 60));
+        QCOMPARE(m.long_->text(), QString("  -12.92"));
+    }
+
+    void textoSinCiudadSeIgnora() {
+        Tmap m;
+        m.show();
+        EligeCiudad(m, "Madrid");
+        m.ComboBox1->setEditText("Madri");
+        m.ComboBox1Change();
+        QCOMPARE(m.lat->text(), QString("   40.47"));
+        QCOMPARE(Cruz(m), QPoint(178, 128));
+    }
+
+    void reabrirMuestraLoUltimo() {
+        Tmap m;
+        m.show();
+        EligeCiudad(m, "Valencia");
+        m.Arrastrando = true;
+        m.hide();
+        m.show();
+        QVERIFY(!m.Arrastrando);
+        QCOMPARE(m.lat->text(), QString("   39.50"));
+        QCOMPARE(m.long_->text(), QString("   -0.11"));
+        QCOMPARE(m.L->text(), QString("W"));
+        QCOMPARE(Cruz(m), QPoint(258, 159));
+    }
+
+    void aceptarRellenaParametros_data() {
+        QTest::addColumn<QString>("ciudad");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("Madrid") << "Madrid" << QStringList{"40", "47", "3", "55", "N", "", "", "W"};
+        QTest::newRow("Barcelona") << "Barcelona" << QStringList{"41", "45", "2", "35", "N", "", "E", ""};
+        QTest::newRow("La Coruña") << QString::fromUtf8("La Coruña") << QStringList{"43", "4", "7", "98", "N", "", "", "W"};
+    }
+    void aceptarRellenaParametros() {
+        QFETCH(QString, ciudad);
+        QFETCH(QStringList, esperado);
+        TParametrosFalsos p;
+        if (ciudad == "Barcelona") {   // start from the other side
+            p.W->setChecked(true);
+        }
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        EligeCiudad(m, ciudad);
+        QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        QCOMPARE(m.result(), int(QDialog::Accepted));
+        QVERIFY(m.isHidden());
+        QCOMPARE(p.Textos(), esperado);
+    }
+
+    void cancelarNoCambiaNada() {
+        TParametrosFalsos p;
+        const QStringList antes = p.Textos();
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        EligeCiudad(m, "Sevilla");
+        QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
+        QCOMPARE(m.result(), int(QDialog::Rejected));
+        QVERIFY(m.isHidden());
+        QCOMPARE(p.Textos(), antes);
+    }
+
+    void aceptarSinPuntoNoCambiaNada() {
+        TParametrosFalsos p;
+        const QStringList antes = p.Textos();
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        m.BitBtn1Click();
+        QCOMPARE(m.result(), int(QDialog::Accepted));
+        QCOMPARE(p.Textos(), antes);
+    }
+};
+
+QTEST_MAIN(PruebaMapa)
+#include "qtest_Mapa.moc"
