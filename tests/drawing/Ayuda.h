@@ -1,0 +1,82 @@
+// Shared by the drawing tests: a computed design, captured messages, a parsed DXF text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/Mensajes.h"
+#include "drawing/Dibujo.h"
+#include "drawing/DibujoInterno.h"
+#include "drawing/Lienzo.h"
+#include "formulas/formulas.h"
+
+// Collects what the program tells the user while it lives.
+class TCapturaMensajes {
+public:
+    TCapturaMensajes() {
+        previa_ = EstableceFuncionMensaje([this](const std::string& t) { textos.push_back(t); });
+    }
+    ~TCapturaMensajes() { EstableceFuncionMensaje(previa_); }
+    std::vector<std::string> textos;
+
+private:
+    TFuncionMensaje previa_;
+};
+
+// A fresh program state with the design of p computed into Datos.
+inline void PreparaDiseno(TParametrosReloj p) {
+    ReiniciaDatos();
+    ReiniciaDibujo();
+    EnlaceVentanas = TEnlaceVentanas{};
+    CorreccionHoraria = 0.0;
+    TCapturaMensajes m;
+    ASSERT_TRUE(CalculaReloj(p)) << (m.textos.empty() ? "" : m.textos[0]);
+}
+
+struct TPunto2 {
+    double x, y;
+};
+
+struct TPolilinea {
+    bool gruesa = false;
+    std::vector<TPunto2> v;  // frame coordinates (y downwards)
+};
+
+// The polylines of a DXF text written by the program; y back in frame coordinates.
+inline std::vector<TPolilinea> LeePolilineas(const std::string& dxf, int marcoAlto) {
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    while (i < dxf.size()) {
+        std::size_t f = dxf.find("\r\n", i);
+        if (f == std::string::npos) f = dxf.size();
+        l.push_back(dxf.substr(i, f - i));
+        i = f + 2;
+    }
+    std::vector<TPolilinea> r;
+    for (std::size_t k = 0; k < l.size(); ++k) {
+        if (l[k] == "POLYLINE") {
+            r.push_back({});
+            if (k + 5 < l.size() && l[k + 5] == "40") r.back().gruesa = true;
+        } else if (l[k] == "VERTEX" && k + 6 < l.size() && !r.empty()) {
+            r.back().v.push_back({std::stod(l[k + 4]), marcoAlto - std::stod(l[k + 6])});
+        }
+    }
+    return r;
+}
+
+inline TParametrosReloj Parametros(const std::string& lat, const std::string& decl, bool oeste) {
+    TParametrosReloj p;
+    p.EdLatitudUni = lat.substr(0, lat.find('.'));
+    p.EdLatitudDec = lat.find('.') == std::string::npos ? "0" : lat.substr(lat.find('.') + 1);
+    p.EdDeclinacionUni = decl;
+    p.EdDeclinacionDec = "0";
+    p.ED = !oeste;
+    p.WD = oeste;
+    return p;
+}
