@@ -129,10 +129,10 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     BitBtn2->setText("&Cancelar");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    Label1 = Etiqueta(this, "Label1", 184, 336, "Latitud:");
+    Label1 = Etiqueta(this, "Label1", 184, 336, "Latitud:", 10);
     lat = Control<QLineEdit>(this, "lat", 224, 328, 49, 21);
     Label3 = Etiqueta(this, "Label3", 280, 328, "N", 16);
-    Label2 = Etiqueta(this, "Label2", 312, 336, "Longitud:");
+    Label2 = Etiqueta(this, "Label2", 312, 336, "Longitud:", 10);
     long_ = Control<QLineEdit>(this, "long", 360, 328, 49, 21);
     L = Etiqueta(this, "L", 416, 328, "", 16);
     L->resize(20, 20);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <cmath>
 
@@ -216,7 +218,7 @@ QPixmap DibujaFiguraTarde() {
     p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(P, QPointF(P.x(), P.y() - 30));
     p.setFont(Letra(11));
-    p.drawText(QPointF(P.x() + 6, P.y() - 16), "Plomada");
+    p.drawText(QPointF(P.x() - 52, P.y() + 18), "Plomada");
 
     // Meridian through the plumb point, dashed.
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -233,7 +235,7 @@ QPixmap DibujaFiguraTarde() {
     p.drawLine(Q, QPointF(Q.x(), AltoFigura - 6));
     p.setPen(QPen(Qt::black, 1));
     Arco(p, Q, 34, norte, 180);
-    Arco(p, Q, 28, 270, norte + 180 + 360);
+    Arco(p, Q, 28, 270, norte + 180);
     p.setFont(Letra(11, true));
     p.drawText(Polar(Q, 46, 146) + QPointF(-22, 6), QString::fromUtf8("90−δ"));
     p.setFont(Letra(15, true));
@@ -334,6 +336,7 @@ void Tfrm_pared::CreaObservacion() {
     negrita.setBold(true);
     GroupBox1->setFont(negrita);
     QFont normal = font();
+    normal.setBold(false);   // explicitly, or the group box's bold caption would spread
 
     // Large decorative "h : m" sit behind the note on clock time.
     QFont grande = normal;
@@ -344,9 +347,10 @@ void Tfrm_pared::CreaObservacion() {
     for (QLabel* l : {Label4, Label3, Label5}) {
         l->setFont(grande);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, QColor(200, 200, 200));
+        pal.setColor(QPalette::WindowText, QColor(228, 228, 228));
         l->setPalette(pal);
         l->adjustSize();
+        l->lower();
     }
 
     Label8 = Etiqueta(GroupBox1, "Label8", 16, 16, "Hora (24H)", 16);
@@ -356,6 +360,7 @@ void Tfrm_pared::CreaObservacion() {
     for (QLabel* l : {Label8, Label9, Label11, Label7}) {
         QFont g = l->font();
         g.setBold(false);
+        if (l == Label9 || l == Label11) g.setPixelSize(11);
         l->setFont(g);
         l->adjustSize();
     }
@@ -402,7 +407,7 @@ void Tfrm_pared::CreaPestanas() {
     const QString signo = "Nota: El signo menos (-) indica sentido opuesto al de la figura";
     lab_signomenos = Nota(Manana, "lab_signomenos", 128, 200, 129, 41, signo, 8);
     lab_signomenos->hide();
-    Label1 = Nota(Manana, "Label1", 0, 224, 97, 25, QString::fromUtf8("Nota: Todos los ángulos en grados"), 0);
+    Label1 = Nota(Manana, "Label1", 0, 224, 97, 25, QString::fromUtf8("Nota: Todos los ángulos en grados"), 9);
     Label1->setAlignment(Qt::AlignCenter);
     btn_calcula = Control<QPushButton>(Manana, "btn_calcula", 288, 208, 89, 33);
     btn_calcula->setText("Calcula Declina.");
@@ -420,6 +425,14 @@ void Tfrm_pared::CreaPestanas() {
     t_signomenos->hide();
     t_calcula = Control<QPushButton>(Tarde, "t_calcula", 288, 208, 89, 33);
     t_calcula->setText("Calcula Declina.");
+
+    // The boxes are narrow: a smaller letter and no margins show more of each number.
+    for (QLineEdit* e : {p_beta, p_mu, p_delta, t_beta, t_mu, t_delta}) {
+        QFont g = e->font();
+        g.setPixelSize(10);
+        e->setFont(g);
+        e->setTextMargins(-2, 0, -2, 0);
+    }
 
     connect(btn_calcula, &QPushButton::clicked, this, &Tfrm_pared::btn_calculaClick);
     connect(t_calcula, &QPushButton::clicked, this, &Tfrm_pared::t_calculaClick);
@@ -452,6 +465,14 @@ void Tfrm_pared::CreaCalendario() {
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     Calendar1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    QFont letraCalendario = Calendar1->font();
+    letraCalendario.setPixelSize(10);
+    Calendar1->setFont(letraCalendario);
+    // Seven columns in 137 pixels: let the cells be narrower than the style would have them.
+    if (auto* tabla = Calendar1->findChild<QTableView*>()) {
+        tabla->horizontalHeader()->setMinimumSectionSize(0);
+        tabla->verticalHeader()->setMinimumSectionSize(0);
+    }
     Calendar1->setSelectedDate(QDate(1999, 1, 1));
     Calendar1->setCurrentPage(1999, 1);
 
@@ -480,6 +501,7 @@ void Tfrm_pared::CalculaPestana(QLineEdit* mu, QLineEdit* beta, QLineEdit* delta
         return;
     }
     beta->setText(QString::fromStdString(FormateaGeneral(b)));
+    beta->setCursorPosition(0);
     double m = 0.0;
     if (!LeeNumero(mu->text().toStdString(), m)) {
         MuestraMensaje(MensajePared::NoEsNumero(mu->text().toStdString()));
@@ -487,6 +509,7 @@ void Tfrm_pared::CalculaPestana(QLineEdit* mu, QLineEdit* beta, QLineEdit* delta
     }
     const double d = DeclinacionPared(b, m);
     delta->setText(QString::fromStdString(FormateaGeneral(d)));
+    delta->setCursorPosition(0);
     if (d < 0.0) nota->show();
 }
 

@@ -106,6 +106,9 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
         QLabel* l = new QLabel(Minutos[i], this);
         l->setObjectName(QString("Label%1").arg(i + 13));
         l->setGeometry(8, Arribas[i], 18, 14);
+        QFont g = l->font();
+        g.setPixelSize(9);   // "+20" within 18 pixels
+        l->setFont(g);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         MinutoLabel[i] = l;
     }
