@@ -2,6 +2,8 @@
 // and "&Sí" filling a parameter window's location boxes (a stand-in with the same names).
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,6 +93,30 @@ private slots:
         QCOMPARE(m.LineaH->geometry(), QRect(40, 168, 400, 2));
         QCOMPARE(m.LineaV->geometry(), QRect(176, 16, 2, 286));
         QCOMPARE(m.Limites.LongitudIzquierda, -11.2);
+    }
+
+    void dibujoDelMapa() {
+        // The committed picture: its size and palette, and the cities marked at the very
+        // pixels the window stores for them (the cross-hair crosses at x + 1, y + 1).
+        QImage img(QStringLiteral(ORVANTO_FUENTES "/resources/mapa.png"));
+        QCOMPARE(img.size(), QSize(400, 286));
+        QSet<QRgb> colores;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) colores.insert(img.pixel(x, y));
+        QVERIFY(colores.size() <= 16);
+        auto esMarca = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+        for (const TCiudadMapa& c : CiudadesMapa) {
+            QVERIFY2(esMarca(img.pixelColor(c.X + 1, c.Y + 1)), c.Nombre);
+            QVERIFY2(!esMarca(img.pixelColor(c.X + 1, c.Y + 12)), c.Nombre);
+        }
+        auto esMar = [](QColor c) { return c.blue() > c.red() + 40; };
+        QVERIFY(esMar(img.pixelColor(2, 2)));          // the Atlantic off Galicia
+        QVERIFY(esMar(img.pixelColor(390, 200)));      // the Mediterranean east of the islands
+        QVERIFY(!esMar(img.pixelColor(170, 150)));     // the Meseta
+        // The window shows this same picture.
+        Tmap m;
+        QCOMPARE(m.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 img.convertToFormat(QImage::Format_RGB32));
     }
 
     void pulsacionYCiudad_data() {
