@@ -3,3 +3,8 @@ if(TARGET drawing_test_DXF)
   target_include_directories(drawing_test_DXF PRIVATE /usr/include/dxflib)
   target_link_libraries(drawing_test_DXF PRIVATE dxflib)
 endif()
+
+# The command line's PDF, PNG and DXF outputs, read with poppler and ImageMagick.
+add_test(NAME drawing_salidas_cli
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/drawing/salidas_cli.sh $<TARGET_FILE:orvanto-cli>)
+set_tests_properties(drawing_salidas_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)
