@@ -1,5 +1,7 @@
 // Shows one side tool on the display, for screenshots under Xvfb:
-//   tools_muestra pared|pared-tarde|calendario|tiempo|mapa|mapa-madrid [seconds]
+//   tools_muestra pared|pared-tarde|calendario|tiempo|mapa|mapa-madrid|programa [seconds]
+// "programa" opens the map from the program's own parameter window, chooses Madrid and
+// accepts, leaving the parameter window with the map's place.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <cstring>
 
 #include "data/Datos.h"
+#include "data/Unit1.h"
+#include "shell/Aplicacion.h"
 #include "formulas/formulas.h"
 #include "tools/Mapa.h"
 #include "tools/pared.h"
@@ -27,6 +31,21 @@ int main(int argc, char** argv) {
     Datos.Longitud = -3.7;
 
     QWidget* w = nullptr;
+    if (std::strcmp(que, "programa") == 0) {
+        PreparaAplicacion(app);
+        CreaVentanas();
+        Caracteristicas->move(20, 20);
+        Caracteristicas->show();
+        VentanaMapa->move(560, 20);
+        QTimer::singleShot(300, [] { Caracteristicas->SpeedButton1Click(); });
+        QTimer::singleShot(800, [] {
+            auto* m = static_cast<Tmap*>(VentanaMapa);
+            m->ComboBox1->setCurrentIndex(7);
+        });
+        QTimer::singleShot(2500, [] { static_cast<Tmap*>(VentanaMapa)->BitBtn1Click(); });
+        QTimer::singleShot(segundos * 1000, &app, &QApplication::quit);
+        return app.exec();
+    }
     if (std::strncmp(que, "pared", 5) == 0 || std::strcmp(que, "calendario") == 0) {
         auto* p = new Tfrm_pared;
         p->btn_calculaClick();
