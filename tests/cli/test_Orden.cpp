@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +139,98 @@ TEST_F(LineaDeOrdenes, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
     for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
     std::sort(nombres.begin(), nombres.end());
     EXPECT_EQ(nombres, (std::vector<std::string>{"carpeta.sol", "previo.sol"}));
+}
+// Runs the command line as an unprivileged user in a child process (root ignores folder
+// permissions). Returns the child's exit status and what it wrote to standard error.
+Resultado EjecutaSinPrivilegios(const std::vector<std::string>& args) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {-1, "", "pipe"};
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        ::dup2(tubo[1], 2);
+        ::dup2(::open("/dev/null", O_WRONLY), 1);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        std::vector<std::string> a = args;
+        a.insert(a.begin(), "orvanto-cli");
+        std::vector<char*> argv;
+        for (auto& x : a) argv.push_back(x.data());
+        ::_exit(EjecutaOrden(static_cast<int>(argv.size()), argv.data()));
+    }
+    ::close(tubo[1]);
+    std::string errores;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) errores.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, "", errores};
+}
+
+std::vector<std::string> Nombres(const fs::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Every output kind, on every way a disk can refuse it: the previous file stays byte for
+// byte, nothing else is left behind, and the message names the file.
+TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
+    const std::vector<std::string> opciones = {"--png", "--pdf", "--dxf", "--guarda"};
+    fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    for (const std::string& opcion : opciones) {
+        const std::string nombre = "salida" + opcion.substr(2);
+        const fs::path previo = carpeta / nombre;
+        const std::string antes = "contenido anterior de " + nombre;
+        std::ofstream(previo, std::ios::binary) << antes;
+        fs::permissions(previo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read);
+
+        // A folder the user may not write into.
+        Resultado r = EjecutaSinPrivilegios({opcion, previo});
+        EXPECT_EQ(r.estado, 3) << opcion << r.errores;
+        EXPECT_NE(r.errores.find(previo.string()), std::string::npos) << opcion << r.errores;
+        EXPECT_EQ(Lee(previo), antes) << opcion;
+
+        // A full device.
+        if (fs::exists("/dev/full")) {
+            r = Ejecuta({opcion, "/dev/full"});
+            EXPECT_EQ(r.estado, 3) << opcion;
+            EXPECT_NE(r.errores.find("/dev/full"), std::string::npos) << opcion << r.errores;
+        }
+
+        // A name that a folder already holds.
+        const fs::path carpetaOcupada = carpeta / ("ocupado" + opcion.substr(2));
+        fs::create_directory(carpetaOcupada);
+        r = Ejecuta({opcion, carpetaOcupada});
+        EXPECT_EQ(r.estado, 3) << opcion;
+        EXPECT_NE(r.errores.find(carpetaOcupada.filename().string()), std::string::npos) << opcion << r.errores;
+        EXPECT_TRUE(fs::is_directory(carpetaOcupada));
+        EXPECT_TRUE(fs::is_empty(carpetaOcupada));
+    }
+    EXPECT_EQ(Nombres(carpeta),
+              (std::vector<std::string>{"ocupadodxf", "ocupadoguarda", "ocupadopdf", "ocupadopng", "salidadxf",
+                                        "salidaguarda", "salidapdf", "salidapng"}));
+}
+
+TEST_F(LineaDeOrdenes, OutputsAreWrittenWholeInTheOrderGiven) {
+    const fs::path png = carpeta / "d.png", pdf = carpeta / "d.pdf", dxf = carpeta / "d.dxf",
+                   sol = carpeta / "d.sol";
+    std::ofstream(dxf) << "viejo";
+    auto r = Ejecuta({"--lienzo", "900x600", "--png", png, "--dxf", dxf, "--pdf", pdf, "--guarda", sol});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(Lee(png).substr(1, 3), "PNG");
+    EXPECT_EQ(Lee(pdf).substr(0, 5), "%PDF-");
+    const std::string texto = Lee(dxf);
+    EXPECT_EQ(texto.substr(0, 14), "    0\r\nSECTION");
+    EXPECT_NE(texto.find("EOF"), std::string::npos);
+    // The DXF came after the 900 x 600 screen drawing and before the page: the saved frame is
+    // the page's, drawn last.
+    EXPECT_GT(Datos.MarcoAlto, 600);
+    EXPECT_EQ(fs::file_size(sol), 504u);
+    EXPECT_EQ(Nombres(carpeta), (std::vector<std::string>{"d.dxf", "d.pdf", "d.png", "d.sol"}));
 }
 }  // namespace
 
