@@ -14,6 +14,8 @@ public:
         static int argc = 1;
         static char nombre[] = "drawing_test_Lienzo";
         static char* argv[] = {nombre, nullptr};
+        // Never a real display, whatever the caller's environment says.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
     }
 
