@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -106,6 +107,12 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     setFixedSize(528, 268);
 
     CUADERNO1 = Crea<QTabWidget>(this, "CUADERNO1", 6, 6, 516, 218);
+    // the four page titles side by side in the window's width
+    QFont estrecha(QStringLiteral("DejaVu Sans Condensed"));
+    estrecha.setPixelSize(11);
+    CUADERNO1->tabBar()->setFont(estrecha);
+    CUADERNO1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
+    CUADERNO1->tabBar()->setElideMode(Qt::ElideNone);
     CreaPaginaLocalizacion();
     CreaPaginaDibujo();
     CreaPaginaDescripcion();

@@ -65,7 +65,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         auto* l = new QLabel(texto, Panel1);
         l->setObjectName(QString::fromLatin1(nombre));
         QFont f = l->font();
-        f.setPixelSize(13);
+        f.setPixelSize(12);
         f.setBold(true);
         l->setFont(f);
         QPalette p = l->palette();
@@ -75,7 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         l->setGeometry(20, y, 359, 20);
         return l;
     };
-    Copyright = linea("Copyright", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
+    Copyright = linea("Copyright", QStringLiteral("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
     Comments = linea("Comments", QStringLiteral("Contacto: orvanto@example.org"), Qt::yellow, 116);
 
     OKButton = new QPushButton(QStringLiteral("VOLVER AL PROGRAMA"), Panel1);

@@ -222,10 +222,8 @@ void TMainForm::CreaBarraEstado() {
         auto* l = new QLabel;
         l->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < 6)
-            l->setFixedWidth(anchos[i]);
-        else
-            l->setMinimumWidth(anchos[i]);
+        // a longer text widens its panel rather than being cut
+        l->setMinimumWidth(anchos[i]);
         Paneles[static_cast<std::size_t>(i)] = l;
         StatusBar->addWidget(l, i == 6 ? 1 : 0);
     }

@@ -94,6 +94,7 @@ private slots:
     void ayudaAbreElContenido();
     void acercaDe();
     void salirCierraLaPresentacion();
+    void elBotonDelMapaLoMuestraModal();
 
 private:
     std::vector<std::string> mensajes;
@@ -143,9 +144,11 @@ void PruebaSdimain::ventanaYBarraDeHerramientas() {
     QCOMPARE(MainForm->Image1->cursor().shape(), Qt::ForbiddenCursor);
     QCOMPARE(MainForm->grad1->BeginColor().Resuelve({}), qRgb(255, 255, 255));
     QCOMPARE(MainForm->gradientPanel1->BeginColor().Resuelve({}), qRgb(0, 0, 0));
-    const int anchos[] = {100, 80, 150, 50, 50, 50};
-    for (int i = 0; i < 6; ++i) QCOMPARE(MainForm->Paneles[i]->width(), anchos[i]);
-    QVERIFY(MainForm->Paneles[6]->width() >= 50);
+    const int anchos7[] = {100, 80, 150, 50, 50, 50, 50};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(MainForm->Paneles[i]->minimumWidth(), anchos7[i]);
+        QVERIFY(MainForm->Paneles[i]->width() >= anchos7[i]);
+    }
     QVERIFY(MainForm->Panel1->isHidden());
     QCOMPARE(MainForm->Panel1->size(), QSize(305, 79));
 }
@@ -393,6 +396,20 @@ void PruebaSdimain::salirCierraLaPresentacion() {
     MainForm->ExitItemClick();
     QVERIFY(!MainForm->isVisible());
     QVERIFY(presentacionCerrada);
+}
+
+void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
+    Caracteristicas->show();
+    QWidget* visto = nullptr;
+    AlAbrirseModal([&](QWidget* w) {
+        visto = w;
+        w->hide();
+    });
+    Caracteristicas->SpeedButton1Click();
+    QCOMPARE(visto, VentanaMapa);
+    QVERIFY(!VentanaMapa->isVisible());
+    QCOMPARE(VentanaMapa->windowModality(), Qt::NonModal);
+    QVERIFY(Caracteristicas->isVisible());
 }
 
 QTEST_MAIN(PruebaSdimain)
