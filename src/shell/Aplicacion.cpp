@@ -141,6 +141,10 @@ private:
 
 void MuestraModal(QWidget* ventana) {
     if (!ventana) return;
+    // opened from a window that stays on top, it must too, or it would open behind it
+    if (QWidget* activa = QApplication::activeWindow();
+        activa && activa != ventana && (activa->windowFlags() & Qt::WindowStaysOnTopHint))
+        ventana->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (auto* d = qobject_cast<QDialog*>(ventana)) {
         if (d->isVisible()) d->hide();  // shown non-modally before: becomes modal now
         d->exec();

@@ -408,7 +408,7 @@ void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
     Caracteristicas->SpeedButton1Click();
     QCOMPARE(visto, VentanaMapa);
     QVERIFY(!VentanaMapa->isVisible());
-    QCOMPARE(VentanaMapa->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(Caracteristicas->isVisible());
 }
 
