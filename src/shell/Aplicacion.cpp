@@ -63,7 +63,7 @@ void PreparaAplicacion(QApplication& app) {
 
 namespace {
 // A tool whose own window is not part of this build yet.
-QWidget* VentanaVacia(const char* nombre, const QString& titulo) {
+[[maybe_unused]] QWidget* VentanaVacia(const char* nombre, const QString& titulo) {
     auto* w = new QWidget;
     w->setObjectName(QString::fromLatin1(nombre));
     w->setWindowTitle(titulo);
