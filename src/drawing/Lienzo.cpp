@@ -78,6 +78,11 @@ void TLienzoPintor::Texto(int x, int y, const std::string& texto) {
     pintor_.drawText(caja, opciones, q);
 }
 
+int TLienzoPintor::AnchoTexto(const std::string& texto) const {
+    const int opciones = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+    return pintor_.boundingRect(QRect(0, 0, 0, 0), opciones, QString::fromStdString(texto)).width();
+}
+
 TTrazo TLienzoGrabador::Estado(ETrazo tipo) const {
     TTrazo t;
     t.tipo = tipo;

@@ -45,6 +45,8 @@ public:
     virtual void Rectangulo(int x1, int y1, int x2, int y2) = 0;
     // (x, y) is the top-left corner of the text (UTF-8).
     virtual void Texto(int x, int y, const std::string& texto) = 0;
+    // Width in device units of a text in the current letters; 0 when the canvas cannot tell.
+    virtual int AnchoTexto(const std::string& /*texto*/) const { return 0; }
     // The title of the print job (printer target only).
     virtual void TituloTrabajo(const std::string& /*titulo*/) {}
 };
@@ -64,6 +66,7 @@ public:
     void Linea(int x1, int y1, int x2, int y2) override;
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Texto(int x, int y, const std::string& texto) override;
+    int AnchoTexto(const std::string& texto) const override;
 
 private:
     void AplicaPluma();

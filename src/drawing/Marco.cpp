@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -83,7 +84,11 @@ void DibujaLeyenda() {
     l->PonTamanoLetra(16);
     l->Texto(70, 100, "ORVANTO v1.2");
     l->Texto(800, 100, LeeCadena(Datos.Lugar));
-    l->Texto(2000, 100, Datos.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera");
+    // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
+    const std::string estacion = Datos.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";
+    const int finCaja = AnchoSuperficie - MargenIzquierdo - 20;
+    const int ancho = l->AnchoTexto(estacion);
+    l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
     l->PonTamanoLetra(10);
     const int y0 = AltoSuperficie - 310;
     l->Texto(1450, y0, "Long. Gnomon: " + g + " cm.");
