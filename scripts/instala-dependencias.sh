@@ -8,9 +8,12 @@ PAQUETES=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  poppler-utils gdal-bin libdxflib-dev python3-ezdxf
-  xvfb xauth x11-apps imagemagick
+  # the tests read the program's PDF, PNG and DXF files with other programs' readers
+  poppler-utils imagemagick libdxflib-dev
+  # fuzzing and the sanitizer runs
   clang libfuzzer-14-dev libclang-rt-14-dev
+  # screenshots of real windows (scripts/captura.sh)
+  xvfb xauth x11-apps
 )
 
 faltan=()
