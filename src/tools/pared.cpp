@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+#include "tools/Controles.h"
+
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "formulas/formulas.h"
@@ -262,28 +264,8 @@ QPixmap DibujaFiguraTarde() {
 // --- window ---------------------------------------------------------------------------------
 
 namespace {
-template <class T>
-T* Control(QWidget* padre, const char* nombre, int x, int y, int w = -1, int h = -1) {
-    T* c = new T(padre);
-    c->setObjectName(nombre);
-    if (w >= 0 && h >= 0)
-        c->setGeometry(x, y, w, h);
-    else
-        c->move(x, y);
-    return c;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, int x, int y, const QString& texto, int px = 0) {
-    QLabel* l = Control<QLabel>(padre, nombre, x, y);
-    l->setText(texto);
-    if (px > 0) {
-        QFont f = l->font();
-        f.setPixelSize(px);
-        l->setFont(f);
-    }
-    l->adjustSize();
-    return l;
-}
+using Controles::Control;
+using Controles::Etiqueta;
 
 QSpinBox* Giratorio(QWidget* padre, const char* nombre, int x, int y, int w, int min, int max, int paso,
                     int valor, int caracteres) {
