@@ -263,6 +263,20 @@ void TCaracteristicas::CreaPaginaLocalizacion() {
               QStringLiteral("Longitud REAL del gnomon|"));
 }
 
+namespace {
+// A horizontal slider with a tick at every step, as the window's three sliders are.
+QSlider* Regla(QWidget* p, const char* nombre, int x, int y, int w, int minimo, int maximo, int valor) {
+    auto* r = Crea<QSlider>(p, nombre, x, y, w, 24);
+    r->setOrientation(Qt::Horizontal);
+    r->setRange(minimo, maximo);
+    r->setValue(valor);
+    r->setTickPosition(QSlider::TicksBelow);
+    r->setTickInterval(1);
+    r->setPageStep(1);
+    return r;
+}
+}  // namespace
+
 void TCaracteristicas::CreaPaginaDibujo() {
     Pagina3 = new QWidget;
     Pagina3->setObjectName(QStringLiteral("Pagina3"));
@@ -281,13 +295,7 @@ void TCaracteristicas::CreaPaginaDibujo() {
 
     Label37 = Etiqueta(p, "Label37", QStringLiteral("Sep. de cada mes:"), 10, 80, 200);
     Label37->setFont(Negrita(font()));
-    EdMes = Crea<QSlider>(p, "EdMes", 10, 96, 180, 24);
-    EdMes->setOrientation(Qt::Horizontal);
-    EdMes->setRange(0, 4);
-    EdMes->setValue(3);
-    EdMes->setTickPosition(QSlider::TicksBelow);
-    EdMes->setTickInterval(1);
-    EdMes->setPageStep(1);
+    EdMes = Regla(p, "EdMes", 10, 96, 180, 0, 4, 3);
     RotulaRegla(p, EdMes, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("3"), QStringLiteral("4")});
     CheckLineasCompletas = casilla("CheckLineasCompletas", QStringLiteral("Dibujo líneas completas"), 148, false);
@@ -306,26 +314,14 @@ void TCaracteristicas::CreaPaginaDibujo() {
 
     Label22 = Etiqueta(p, "Label22", QStringLiteral("Precisión en el calculo de las curvas:"), 250, 64, 250);
     Label22->setFont(Negrita(font()));
-    EdPrecision2 = Crea<QSlider>(p, "EdPrecision2", 250, 80, 240, 24);
-    EdPrecision2->setOrientation(Qt::Horizontal);
-    EdPrecision2->setRange(7, 9);
-    EdPrecision2->setValue(7);
-    EdPrecision2->setTickPosition(QSlider::TicksBelow);
-    EdPrecision2->setTickInterval(1);
-    EdPrecision2->setPageStep(1);
+    EdPrecision2 = Regla(p, "EdPrecision2", 250, 80, 240, 7, 9, 7);
     PonSugerencia(EdPrecision2, QStringLiteral("Determina el grado de precisión en la evaluación de las curvas. Seleccione menos preciso para mejor rendimiento.|"));
     RotulaRegla(p, EdPrecision2, {QStringLiteral("Menos preciso"), QStringLiteral("medio"),
                                   QStringLiteral("Más preciso")});
 
     Label23 = Etiqueta(p, "Label23", QStringLiteral("Nº de sep. de cada hora:"), 250, 126, 250);
     Label23->setFont(Negrita(font()));
-    EdSeparaciones2 = Crea<QSlider>(p, "EdSeparaciones2", 250, 142, 180, 24);
-    EdSeparaciones2->setOrientation(Qt::Horizontal);
-    EdSeparaciones2->setRange(0, 4);
-    EdSeparaciones2->setValue(3);
-    EdSeparaciones2->setTickPosition(QSlider::TicksBelow);
-    EdSeparaciones2->setTickInterval(1);
-    EdSeparaciones2->setPageStep(1);
+    EdSeparaciones2 = Regla(p, "EdSeparaciones2", 250, 142, 180, 0, 4, 3);
     RotulaRegla(p, EdSeparaciones2, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                      QStringLiteral("3"), QStringLiteral("4")});
 }
