@@ -243,15 +243,6 @@ int Redondea(double x) {
     return static_cast<int>(std::nearbyint(std::clamp(x, -2e9, 2e9)));
 }
 
-double Finito(double x) {
-    if (!std::isfinite(x)) throw EFalloCalculo();
-    return x;
-}
-
-double Divide(double x, double y) {
-    if (y == 0.0) throw EFalloCalculo();
-    return Finito(x / y);
-}
 
 void DibujaLinea(double x1, double y1, double x2, double y2) {
     Finito(x1);

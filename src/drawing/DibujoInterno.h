@@ -2,6 +2,7 @@
 // benchmarks. Everything acts on Datos and on the devices of the drawing that is running.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -47,9 +48,15 @@ extern std::function<void(const std::string& capa)> AvisoCapa;
 // Nearest integer, halves to even; a value that is not finite stops the drawing.
 int Redondea(double x);
 // x itself; stops the drawing when it is not a finite number.
-double Finito(double x);
+inline double Finito(double x) {
+    if (!std::isfinite(x)) throw EFalloCalculo();
+    return x;
+}
 // x / y; stops the drawing on a division by zero or a result that is not finite.
-double Divide(double x, double y);
+inline double Divide(double x, double y) {
+    if (y == 0.0) throw EFalloCalculo();
+    return Finito(x / y);
+}
 
 // The one line primitive, frame coordinates; does not clip.
 void DibujaLinea(double x1, double y1, double x2, double y2);

@@ -87,13 +87,17 @@ double EcuacionTiempo(int n) {
 }
 
 namespace {
-double AnguloDeLinea(double v, double D, double fi) {
+double AnguloDeLinea(double v, double cosD, double sinD, double cosFi, double tanFi) {
     double H = Pi * v / 180.0;
     if (H == 0.0) return 0.0;
-    double theta = std::atan(1.0 / (std::cos(D) / (std::cos(fi) * Tangente(H)) - std::sin(D) * Tangente(fi)));
+    double theta = std::atan(1.0 / (cosD / (cosFi * Tangente(H)) - sinD * tanFi));
     if (v > 0.0 && theta < 0.0) theta += Pi;
     if (v < 0.0 && theta > 0.0) theta += Pi;
     return theta;
+}
+
+double AnguloDeLinea(double v, double D, double fi) {
+    return AnguloDeLinea(v, std::cos(D), std::sin(D), std::cos(fi), Tangente(fi));
 }
 }  // namespace
 
@@ -102,6 +106,20 @@ double AnguloHora(double t, double D, double fi) {
 }
 
 double AnguloHoraSolar(double t, double D, double fi) { return AnguloDeLinea(15.0 * t, D, fi); }
+
+TGeometriaFija PreparaGeometria() {
+    const double D = Datos.Declinacion, fi = Datos.Latitud, s = Datos.AnguloSubestilar;
+    return {std::cos(D), std::sin(D), std::cos(fi), Tangente(fi), std::cos(s), std::sin(s), s};
+}
+
+THoraCorte PreparaCorte(double theta, const TGeometriaFija& g) {
+    const double psi = g.s + theta;
+    return {psi, std::cos(psi), std::sin(psi)};
+}
+
+double AnguloHora(double t, const TGeometriaFija& g) {
+    return AnguloDeLinea(15.0 * t + CorreccionHoraria, g.cosD, g.sinD, g.cosFi, g.tanFi);
+}
 
 double CalculaCentroHiperbola(double delta, double L, double e) {
     return (1.0 / std::cos(e - delta) + 1.0 / std::cos(e + delta)) * (L / 2.0) * std::cos(delta);
@@ -115,14 +133,13 @@ double CalculaSemiejeConjugado(double b, double delta, double e) {
     return std::fabs(Tangente(ArcoCoseno(std::sin(delta) / std::cos(e))) * b);
 }
 
-void CortaHiperbola(double theta) {
-    const double s = Datos.AnguloSubestilar;
+void CortaHiperbola(const THoraCorte& h, double atanAB) {
     const double a = Datos.SemiejeConjugado;
     const double b = Datos.SemiejeReal;
     const double c = Datos.CentroHiperbola;
-    const double psi = s + theta;
-    const double C = std::cos(psi);
-    const double S = std::sin(psi);
+    const double psi = h.psi;
+    const double C = h.C;
+    const double S = h.S;
     if (S == 0.0) return;
     // The equinox line (a = b = 0) has no hyperbola to meet.
     if (b == 0.0 && a == 0.0) {
@@ -133,7 +150,7 @@ void CortaHiperbola(double theta) {
     const double g = C * a / S;
     const double r = std::sqrt(c * c + g * g - b * b);
     if (b >= 0.0) {
-        if (std::fabs(psi) > std::fabs(std::atan(a / b))) {
+        if (std::fabs(psi) > std::fabs(atanAB)) {
             Datos.PuntoCorteX = 0.0;
             Datos.PuntoCorteY = 0.0;
             return;
@@ -143,7 +160,7 @@ void CortaHiperbola(double theta) {
         Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
         return;
     }
-    if (std::fabs(psi) > std::fabs(Pi - std::fabs(std::atan(a / b)))) {
+    if (std::fabs(psi) > std::fabs(Pi - std::fabs(atanAB))) {
         Datos.PuntoCorteX = 0.0;
         Datos.PuntoCorteY = 0.0;
         return;
@@ -157,16 +174,21 @@ void CortaHiperbola(double theta) {
     Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
 }
 
-double DesplazamientoHora(double t, double N) {
+void CortaHiperbola(double theta) {
+    const double a = Datos.SemiejeConjugado;
+    const double b = Datos.SemiejeReal;
+    const double s = Datos.AnguloSubestilar;
+    const double psi = s + theta;
+    CortaHiperbola(THoraCorte{psi, std::cos(psi), std::sin(psi)}, std::atan(a / b));
+}
+
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB) {
     const double f = std::fabs(N / 60.0);
-    const double D = Datos.Declinacion;
-    const double fi = Datos.Latitud;
-    const double theta1 = AnguloHora(t, D, fi);
-    const double theta2 = N > 0.0 ? AnguloHora(t + f, D, fi) : AnguloHora(t - f, D, fi);
-    CortaHiperbola(theta1);
+    const double theta2 = N > 0.0 ? AnguloHora(t + f, g) : AnguloHora(t - f, g);
+    CortaHiperbola(hora, atanAB);
     Datos.PuntoHoraX = Datos.PuntoCorteX;
     Datos.PuntoHoraY = Datos.PuntoCorteY;
-    CortaHiperbola(theta2);
+    CortaHiperbola(PreparaCorte(theta2, g), atanAB);
     Datos.PuntoDesplazadoX = Datos.PuntoCorteX;
     Datos.PuntoDesplazadoY = Datos.PuntoCorteY;
     // No shift at all: nothing to measure (the caller skips the day).
@@ -176,6 +198,13 @@ double DesplazamientoHora(double t, double N) {
     return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
 }
 
+double DesplazamientoHora(double t, double N) {
+    const TGeometriaFija g = PreparaGeometria();
+    const double a = Datos.SemiejeConjugado;
+    const double b = Datos.SemiejeReal;
+    return DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b));
+}
+
 void TangenteHiperbola(double x, double y) {
     const double a = Datos.SemiejeConjugado;
     const double b = Datos.SemiejeReal;
@@ -183,11 +212,18 @@ void TangenteHiperbola(double x, double y) {
     Datos.TangenteY = (b / a) * x;
 }
 
-void TransformaPunto(double& x, double& y) {
-    const double s = Datos.AnguloSubestilar;
+void TransformaPunto(double& x, double& y, const TGeometriaFija& g) {
     const double c = Datos.CentroHiperbola;
-    const double xn = std::cos(s) * x - std::sin(s) * (y + c) + Datos.CentroX;
-    const double yn = std::sin(s) * x + std::cos(s) * (y + c);
+    const double xn = g.cosS * x - g.sinS * (y + c) + Datos.CentroX;
+    const double yn = g.sinS * x + g.cosS * (y + c);
     x = xn;
     y = yn;
+}
+
+void TransformaPunto(double& x, double& y) {
+    const double s = Datos.AnguloSubestilar;
+    TGeometriaFija g{};
+    g.cosS = std::cos(s);
+    g.sinS = std::sin(s);
+    TransformaPunto(x, y, g);
 }

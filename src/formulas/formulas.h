@@ -43,6 +43,31 @@ void TangenteHiperbola(double x, double y);
 // Hyperbola axes -> frame coordinates, in place.
 void TransformaPunto(double& x, double& y);
 
+// --- the same geometry for the curve tracers, with what stays fixed computed once ---------
+// The same operations in the same order as the functions above, so every result is the same
+// to the last bit; only the trigonometry of values that do not change is taken out.
+// The wall, the latitude and the substyle of Datos, as a drawing uses them.
+struct TGeometriaFija {
+    double cosD, sinD, cosFi, tanFi;  // of Declinacion and Latitud
+    double cosS, sinS;                // of AnguloSubestilar
+    double s;                         // AnguloSubestilar
+};
+TGeometriaFija PreparaGeometria();
+// An hour line as CortaHiperbola meets it: psi = s + theta and its cosine and sine.
+struct THoraCorte {
+    double psi, C, S;
+};
+THoraCorte PreparaCorte(double theta, const TGeometriaFija& g);
+// AnguloHora (t, Datos.Declinacion, Datos.Latitud).
+double AnguloHora(double t, const TGeometriaFija& g);
+// CortaHiperbola (theta) with atanAB = atan(SemiejeConjugado / SemiejeReal) of the current
+// hyperbola.
+void CortaHiperbola(const THoraCorte& h, double atanAB);
+// DesplazamientoHora (t, N) where hora is the cut of AnguloHora (t) on the current hyperbola.
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB);
+// TransformaPunto (x, y).
+void TransformaPunto(double& x, double& y, const TGeometriaFija& g);
+
 // --- clipping ------------------------------------------------------------------------------
 // Cuts the segment to 0..MarcoAncho x 0..MarcoAlto of Datos, in place;
 // (0, 0)-(0, 0) when nothing is visible.
