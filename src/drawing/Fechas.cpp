@@ -28,11 +28,31 @@ struct TPunto {
     double x, y;
 };
 
-TPunto PuntoHiperbola(double t) {
-    const double et = std::exp(t), emt = std::exp(-t);
-    double x = Datos.SemiejeConjugado * ((et - emt) / 2.0);
-    double y = Datos.SemiejeReal * ((et + emt) / 2.0);
-    TransformaPunto(x, y);
+// sinh and cosh of the parameter at every sample of both halves, the same for every line.
+struct TMuestras {
+    double senh[2][161], cosh[2][161];
+    TMuestras() {
+        for (int i = 0; i <= 160; ++i) {
+            const double ts[2] = {i * 0.05, -i * 0.05};
+            for (int m = 0; m < 2; ++m) {
+                const double et = std::exp(ts[m]), emt = std::exp(-ts[m]);
+                senh[m][i] = (et - emt) / 2.0;
+                cosh[m][i] = (et + emt) / 2.0;
+            }
+        }
+    }
+};
+const TMuestras& Muestras() {
+    static const TMuestras m;
+    return m;
+}
+
+// The sample i of the half `mitad` (0: t = i * 0.05, 1: t = -i * 0.05).
+TPunto PuntoHiperbola(int mitad, int i, const TGeometriaFija& g) {
+    const TMuestras& m = Muestras();
+    double x = Datos.SemiejeConjugado * m.senh[mitad][i];
+    double y = Datos.SemiejeReal * m.cosh[mitad][i];
+    TransformaPunto(x, y, g);
     return {Finito(x), Finito(y)};
 }
 
@@ -60,11 +80,12 @@ void DibujaFechas(int Primero, int Ultimo) {
 }
 
 void TrazaHiperbola() {
+    const TGeometriaFija g = PreparaGeometria();
     // Away from the substyle on the side of t >= 0: ends at the first sample outside.
-    TPunto previo = PuntoHiperbola(0.0);
+    TPunto previo = PuntoHiperbola(0, 0, g);
     bool hayPrevio = false;
     for (int i = 0; i <= 140; ++i) {
-        const TPunto q = PuntoHiperbola(i * 0.05);
+        const TPunto q = PuntoHiperbola(0, i, g);
         if (Dentro(q)) {
             if (hayPrevio) DibujaLinea(previo.x, previo.y, q.x, q.y);
             previo = q;
@@ -77,10 +98,10 @@ void TrazaHiperbola() {
     TerminaCurva();
 
     // The other side may enter the frame further out.
-    previo = PuntoHiperbola(0.0);
+    previo = PuntoHiperbola(1, 0, g);
     hayPrevio = false;
     for (int i = 0; i <= 160; ++i) {
-        const TPunto q = PuntoHiperbola(-i * 0.05);
+        const TPunto q = PuntoHiperbola(1, i, g);
         if (Dentro(q)) {
             if (hayPrevio) DibujaLinea(previo.x, previo.y, q.x, q.y);
             previo = q;

@@ -167,11 +167,13 @@ void CortaHiperbola(const THoraCorte& h, double atanAB) {
     }
     const double u1 = (c + r) / (g - b);
     const double u2 = (c - r) / (g - b);
-    const double X1 = a * S * (u1 - 1.0 / u1) / 2.0;
-    const double X2 = a * S * (u2 - 1.0 / u2) / 2.0;
-    const double u = (X1 > 0.0 && (X2 < 0.0 || std::fabs(X1) < std::fabs(X2))) ? u1 : u2;
-    Datos.PuntoCorteX = (u - 1.0 / u) * a / 2.0;
-    Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
+    const double inv1 = 1.0 / u1, inv2 = 1.0 / u2;
+    const double X1 = a * S * (u1 - inv1) / 2.0;
+    const double X2 = a * S * (u2 - inv2) / 2.0;
+    const bool primera = X1 > 0.0 && (X2 < 0.0 || std::fabs(X1) < std::fabs(X2));
+    const double u = primera ? u1 : u2, inv = primera ? inv1 : inv2;
+    Datos.PuntoCorteX = (u - inv) * a / 2.0;
+    Datos.PuntoCorteY = (u + inv) * b / 2.0;
 }
 
 void CortaHiperbola(double theta) {
