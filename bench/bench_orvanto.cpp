@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,6 +170,7 @@ BENCHMARK_CAPTURE(Pantalla, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(
 BENCHMARK_CAPTURE(Reproduccion, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reproduccion, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reproduccion, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoloCalculo, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
 
@@ -204,15 +207,20 @@ void BM_ExportaDxf(benchmark::State& state) {
         d.lienzo = &nulo;
         DibujaReloj("pantalla", d);  // the frame the export reuses
     }
-    std::size_t bytes = 0;
+    std::string texto;
     for (auto _ : state) {
         std::ostringstream dxf;
         TDispositivos d;
         d.dxf = &dxf;
         if (!DibujaReloj("DXF", d)) std::abort();
-        bytes = dxf.str().size();
+        texto = dxf.str();
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    // Every segment writes its two vertices.
+    long vertices = 0;
+    for (std::size_t i = texto.find("\r\nVERTEX\r\n"); i != std::string::npos; i = texto.find("\r\nVERTEX\r\n", i + 1))
+        ++vertices;
+    state.counters["segmentos"] = static_cast<double>(vertices / 2);
+    state.counters["bytes"] = static_cast<double>(texto.size());
 }
 BENCHMARK(BM_ExportaDxf)->Unit(benchmark::kMillisecond);
 
@@ -227,15 +235,61 @@ void BM_FicheroSol(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheroSol)->Unit(benchmark::kMicrosecond);
 
+// The usual table, then the ratios of each drawing to its replay floor from the same run.
+class TInforme : public benchmark::ConsoleReporter {
+public:
+    TInforme() : benchmark::ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
+            tiempos_[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        benchmark::ConsoleReporter::Finalize();
+        bool cabecera = false;
+        for (const char* caso : {"defecto_1280x800", "pesado_1280x800", "pesado_3840x2160"}) {
+            const std::string c = caso;
+            const auto suelo = tiempos_.find("Reproduccion/" + c);
+            if (suelo == tiempos_.end() || suelo->second <= 0.0) continue;
+            if (!cabecera) {
+                GetOutputStream() << "\nRatio to the replay floor   drawing/replay   computation/replay\n";
+                cabecera = true;
+            }
+            char linea[160];
+            const auto pantalla = tiempos_.find("Pantalla/" + c), calculo = tiempos_.find("SoloCalculo/" + c);
+            const auto ratio = [&](auto it) { return it == tiempos_.end() ? -1.0 : it->second / suelo->second; };
+            std::snprintf(linea, sizeof linea, "%-27s %14.2f %20.3f\n", caso, ratio(pantalla), ratio(calculo));
+            GetOutputStream() << linea;
+        }
+    }
+
+private:
+    std::map<std::string, double> tiempos_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     EstableceFuncionMensaje([](const std::string&) {});
+    // Another output format asked for on the command line: the library's own reporter.
+    bool consola = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--benchmark_format=", 0) == 0 && a != "--benchmark_format=console") consola = false;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (consola) {
+        TInforme informe;
+        benchmark::RunSpecifiedBenchmarks(&informe);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }
