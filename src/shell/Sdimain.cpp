@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -382,8 +384,31 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
     TDispositivos d;
     d.impresora = &impresora;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    // a record that cannot be drawn safely is refused with its reason
-    return DibujaReloj("impresora", d);
+    const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+    if (destino.isEmpty()) {
+        // a record that cannot be drawn safely is refused with its reason
+        return DibujaReloj("impresora", d);
+    }
+    // Printing to a file: the page is made aside and put in place whole, so a failure
+    // never leaves half a file or destroys an older one.
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) {
+        MuestraMensaje("No se ha podido imprimir en \"" + destino.toStdString() + "\"");
+        return false;
+    }
+    impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
+    const bool dibujado = DibujaReloj("impresora", d);
+    impresora.setOutputFileName(destino);
+    if (!dibujado) return false;
+    QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));
+    try {
+        if (!pagina.open(QIODevice::ReadOnly)) throw EErrorES("No se puede escribir \"" + destino.toStdString() + "\"");
+        EscribeFicheroSeguro(destino.toStdString(), pagina.readAll().toStdString());
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido imprimir.\n") + e.what());
+        return false;
+    }
+    return true;
 }
 
 void TMainForm::ExportarDXF1Click() {

@@ -88,6 +88,7 @@ private slots:
     void guardarAnadeLaExtension();
     void guardarSinPoderEscribirNombraElFichero();
     void exportarDXF();
+    void discosQueFallanConservanElFicheroAnterior();
     void imprimirYExportarUnRegistroSinComprobar();
     void declinacionAntesDeCalcular();
     void declinacionDespuesDeCalcular();
@@ -311,6 +312,48 @@ void PruebaSdimain::exportarDXF() {
     QVERIFY(!MainForm->ExportaDXF(mala));
     QCOMPARE(mensajes.size(), std::size_t(1));
     QVERIFY(mensajes[0].find(mala.toStdString()) != std::string::npos);
+}
+
+// Save, export and print to a PDF file, onto targets that cannot take them: the file that
+// was there stays byte for byte, nothing else is left, and the message names the file.
+void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
+    Caracteristicas->BitBtn1Click();
+    QDir dir(carpeta.path());
+    dir.mkpath(QStringLiteral("fallos"));
+    const QString base = carpeta.filePath(QStringLiteral("fallos"));
+    auto imprime = [&](const QString& ruta) {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(ruta);
+        return MainForm->ImprimeEn(impresora);
+    };
+    const std::vector<std::pair<QString, std::function<bool(const QString&)>>> ordenes = {
+        {QStringLiteral("sol"), [&](const QString& r) { return MainForm->GuardaFichero(r); }},
+        {QStringLiteral("DXF"), [&](const QString& r) { return MainForm->ExportaDXF(r); }},
+        {QStringLiteral("pdf"), imprime},
+    };
+    for (const auto& [extension, orden] : ordenes) {
+        // A good file first, then the failures must not touch it.
+        const QString bueno = base + QStringLiteral("/bueno.") + extension;
+        QVERIFY(orden(bueno));
+        const std::string antes = LeeTodo(bueno);
+        QVERIFY(!antes.empty());
+
+        const QString ocupado = base + QStringLiteral("/ocupado.") + extension;
+        dir.mkpath(ocupado);
+        QStringList destinos{ocupado, base + QStringLiteral("/no-hay/x.") + extension};
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) destinos << QStringLiteral("/dev/full");
+        for (const QString& destino : destinos) {
+            mensajes.clear();
+            QVERIFY2(!orden(destino), qPrintable(destino));
+            QCOMPARE(mensajes.size(), std::size_t(1));
+            QVERIFY2(mensajes[0].find(destino.toStdString()) != std::string::npos, mensajes[0].c_str());
+        }
+        QCOMPARE(LeeTodo(bueno), antes);
+        QVERIFY(QFileInfo(ocupado).isDir());
+    }
+    QStringList quedan = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.pdf", "bueno.sol", "ocupado.DXF", "ocupado.pdf", "ocupado.sol"}));
 }
 
 void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
