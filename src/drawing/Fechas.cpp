@@ -52,7 +52,7 @@ TPunto PuntoHiperbola(int mitad, int i, const TGeometriaFija& g) {
     const TMuestras& m = Muestras();
     double x = Datos.SemiejeConjugado * m.senh[mitad][i];
     double y = Datos.SemiejeReal * m.cosh[mitad][i];
-    TransformaPunto(x, y, g);
+    TransformaPunto(x, y, g, Datos.CentroHiperbola);
     return {Finito(x), Finito(y)};
 }
 

@@ -109,7 +109,8 @@ double AnguloHoraSolar(double t, double D, double fi) { return AnguloDeLinea(15.
 
 TGeometriaFija PreparaGeometria() {
     const double D = Datos.Declinacion, fi = Datos.Latitud, s = Datos.AnguloSubestilar;
-    return {std::cos(D), std::sin(D), std::cos(fi), Tangente(fi), std::cos(s), std::sin(s), s};
+    return {std::cos(D), std::sin(D), std::cos(fi), Tangente(fi), std::cos(s), std::sin(s), s, Datos.CentroX,
+            CorreccionHoraria};
 }
 
 THoraCorte PreparaCorte(double theta, const TGeometriaFija& g) {
@@ -118,7 +119,7 @@ THoraCorte PreparaCorte(double theta, const TGeometriaFija& g) {
 }
 
 double AnguloHora(double t, const TGeometriaFija& g) {
-    return AnguloDeLinea(15.0 * t + CorreccionHoraria, g.cosD, g.sinD, g.cosFi, g.tanFi);
+    return AnguloDeLinea(15.0 * t + g.correccion, g.cosD, g.sinD, g.cosFi, g.tanFi);
 }
 
 double CalculaCentroHiperbola(double delta, double L, double e) {
@@ -133,36 +134,36 @@ double CalculaSemiejeConjugado(double b, double delta, double e) {
     return std::fabs(Tangente(ArcoCoseno(std::sin(delta) / std::cos(e))) * b);
 }
 
-void CortaHiperbola(const THoraCorte& h, double atanAB) {
-    const double a = Datos.SemiejeConjugado;
-    const double b = Datos.SemiejeReal;
-    const double c = Datos.CentroHiperbola;
+void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
+    const double a = hip.a;
+    const double b = hip.b;
+    const double c = hip.c;
     const double psi = h.psi;
     const double C = h.C;
     const double S = h.S;
     if (S == 0.0) return;
     // The equinox line (a = b = 0) has no hyperbola to meet.
     if (b == 0.0 && a == 0.0) {
-        Datos.PuntoCorteX = 0.0;
-        Datos.PuntoCorteY = 0.0;
+        x = 0.0;
+        y = 0.0;
         return;
     }
     const double g = C * a / S;
     const double r = std::sqrt(c * c + g * g - b * b);
     if (b >= 0.0) {
         if (std::fabs(psi) > std::fabs(atanAB)) {
-            Datos.PuntoCorteX = 0.0;
-            Datos.PuntoCorteY = 0.0;
+            x = 0.0;
+            y = 0.0;
             return;
         }
         double u = (g - b > 0.0) ? (c + r) / (g - b) : (c - r) / (g - b);
-        Datos.PuntoCorteX = (u - 1.0 / u) * a / 2.0;
-        Datos.PuntoCorteY = (u + 1.0 / u) * b / 2.0;
+        x = (u - 1.0 / u) * a / 2.0;
+        y = (u + 1.0 / u) * b / 2.0;
         return;
     }
     if (std::fabs(psi) > std::fabs(Pi - std::fabs(atanAB))) {
-        Datos.PuntoCorteX = 0.0;
-        Datos.PuntoCorteY = 0.0;
+        x = 0.0;
+        y = 0.0;
         return;
     }
     const double u1 = (c + r) / (g - b);
@@ -172,31 +173,39 @@ void CortaHiperbola(const THoraCorte& h, double atanAB) {
     const double X2 = a * S * (u2 - inv2) / 2.0;
     const bool primera = X1 > 0.0 && (X2 < 0.0 || std::fabs(X1) < std::fabs(X2));
     const double u = primera ? u1 : u2, inv = primera ? inv1 : inv2;
-    Datos.PuntoCorteX = (u - inv) * a / 2.0;
-    Datos.PuntoCorteY = (u + inv) * b / 2.0;
+    x = (u - inv) * a / 2.0;
+    y = (u + inv) * b / 2.0;
 }
+
+namespace {
+THiperbola HiperbolaActual() { return {Datos.SemiejeConjugado, Datos.SemiejeReal, Datos.CentroHiperbola}; }
+}  // namespace
 
 void CortaHiperbola(double theta) {
     const double a = Datos.SemiejeConjugado;
     const double b = Datos.SemiejeReal;
     const double s = Datos.AnguloSubestilar;
     const double psi = s + theta;
-    CortaHiperbola(THoraCorte{psi, std::cos(psi), std::sin(psi)}, std::atan(a / b));
+    double x = Datos.PuntoCorteX, y = Datos.PuntoCorteY;
+    CortaHiperbola(THoraCorte{psi, std::cos(psi), std::sin(psi)}, std::atan(a / b), HiperbolaActual(), x, y);
+    Datos.PuntoCorteX = x;
+    Datos.PuntoCorteY = y;
 }
 
-double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB) {
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
+                          const THiperbola& hip, TPuntosHora& p) {
     const double f = std::fabs(N / 60.0);
     const double theta2 = N > 0.0 ? AnguloHora(t + f, g) : AnguloHora(t - f, g);
-    CortaHiperbola(hora, atanAB);
-    Datos.PuntoHoraX = Datos.PuntoCorteX;
-    Datos.PuntoHoraY = Datos.PuntoCorteY;
-    CortaHiperbola(PreparaCorte(theta2, g), atanAB);
-    Datos.PuntoDesplazadoX = Datos.PuntoCorteX;
-    Datos.PuntoDesplazadoY = Datos.PuntoCorteY;
+    CortaHiperbola(hora, atanAB, hip, p.corteX, p.corteY);
+    p.horaX = p.corteX;
+    p.horaY = p.corteY;
+    CortaHiperbola(PreparaCorte(theta2, g), atanAB, hip, p.corteX, p.corteY);
+    p.desplazadoX = p.corteX;
+    p.desplazadoY = p.corteY;
     // No shift at all: nothing to measure (the caller skips the day).
     if (f == 0.0) return 0.0;
-    const double dx = Datos.PuntoDesplazadoX - Datos.PuntoHoraX;
-    const double dy = Datos.PuntoDesplazadoY - Datos.PuntoHoraY;
+    const double dx = p.desplazadoX - p.horaX;
+    const double dy = p.desplazadoY - p.horaY;
     return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
 }
 
@@ -204,7 +213,16 @@ double DesplazamientoHora(double t, double N) {
     const TGeometriaFija g = PreparaGeometria();
     const double a = Datos.SemiejeConjugado;
     const double b = Datos.SemiejeReal;
-    return DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b));
+    TPuntosHora p{Datos.PuntoCorteX, Datos.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
+    const double V = DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b),
+                                        HiperbolaActual(), p);
+    Datos.PuntoCorteX = p.corteX;
+    Datos.PuntoCorteY = p.corteY;
+    Datos.PuntoHoraX = p.horaX;
+    Datos.PuntoHoraY = p.horaY;
+    Datos.PuntoDesplazadoX = p.desplazadoX;
+    Datos.PuntoDesplazadoY = p.desplazadoY;
+    return V;
 }
 
 void TangenteHiperbola(double x, double y) {
@@ -214,9 +232,8 @@ void TangenteHiperbola(double x, double y) {
     Datos.TangenteY = (b / a) * x;
 }
 
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g) {
-    const double c = Datos.CentroHiperbola;
-    const double xn = g.cosS * x - g.sinS * (y + c) + Datos.CentroX;
+void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
+    const double xn = g.cosS * x - g.sinS * (y + c) + g.cx;
     const double yn = g.sinS * x + g.cosS * (y + c);
     x = xn;
     y = yn;
@@ -227,5 +244,6 @@ void TransformaPunto(double& x, double& y) {
     TGeometriaFija g{};
     g.cosS = std::cos(s);
     g.sinS = std::sin(s);
-    TransformaPunto(x, y, g);
+    g.cx = Datos.CentroX;
+    TransformaPunto(x, y, g, Datos.CentroHiperbola);
 }

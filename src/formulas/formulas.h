@@ -45,30 +45,45 @@ void TransformaPunto(double& x, double& y);
 
 // --- the same geometry for the curve tracers, with what stays fixed computed once ---------
 // The same operations in the same order as the functions above, so every result is the same
-// to the last bit; only the trigonometry of values that do not change is taken out.
-// The wall, the latitude and the substyle of Datos, as a drawing uses them.
+// to the last bit; only the trigonometry of values that do not change is taken out. These
+// read and write no global: the hour lines are computed on several threads.
+// The wall, the latitude, the substyle, the dial centre and the hour correction of a drawing.
 struct TGeometriaFija {
     double cosD, sinD, cosFi, tanFi;  // of Declinacion and Latitud
     double cosS, sinS;                // of AnguloSubestilar
     double s;                         // AnguloSubestilar
+    double cx;                        // CentroX
+    double correccion;                // CorreccionHoraria
 };
-TGeometriaFija PreparaGeometria();
+TGeometriaFija PreparaGeometria();  // of Datos and CorreccionHoraria
 // An hour line as CortaHiperbola meets it: psi = s + theta and its cosine and sine.
 struct THoraCorte {
     double psi, C, S;
 };
 THoraCorte PreparaCorte(double theta, const TGeometriaFija& g);
+// A date hyperbola: SemiejeConjugado, SemiejeReal, CentroHiperbola.
+struct THiperbola {
+    double a, b, c;
+};
+// The points DesplazamientoHora leaves in Datos (PuntoCorte*, PuntoHora*, PuntoDesplazado*).
+struct TPuntosHora {
+    double corteX, corteY, horaX, horaY, desplazadoX, desplazadoY;
+};
 // AnguloHora (t, Datos.Declinacion, Datos.Latitud).
 double AnguloHora(double t, const TGeometriaFija& g);
-// CortaHiperbola (theta) with atanAB = atan(SemiejeConjugado / SemiejeReal) of the current
-// hyperbola.
-void CortaHiperbola(const THoraCorte& h, double atanAB);
-// DesplazamientoHora (t, N) where hora is the cut of AnguloHora (t) on the current hyperbola.
-double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB);
-// TransformaPunto (x, y).
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g);
+// CortaHiperbola into (x, y), atanAB = atan(a / b); a cut with sin psi = 0 leaves (x, y) as
+// they were, as CortaHiperbola leaves PuntoCorte*.
+void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y);
+// DesplazamientoHora (t, N) where hora is the cut of AnguloHora (t); p.corte* is read too (see
+// CortaHiperbola).
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
+                          const THiperbola& hip, TPuntosHora& p);
+// TransformaPunto (x, y) for a hyperbola centred at c.
+void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c);
 
 // --- clipping ------------------------------------------------------------------------------
 // Cuts the segment to 0..MarcoAncho x 0..MarcoAlto of Datos, in place;
 // (0, 0)-(0, 0) when nothing is visible.
 void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2);
+// The same for a frame W x H.
+void RecortaSegmento(double W, double H, double& X1, double& Y1, double& X2, double& Y2);

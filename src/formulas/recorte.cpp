@@ -4,8 +4,10 @@
 #include <utility>
 
 void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) {
-    const double W = static_cast<double>(Datos.MarcoAncho);
-    const double H = static_cast<double>(Datos.MarcoAlto);
+    RecortaSegmento(static_cast<double>(Datos.MarcoAncho), static_cast<double>(Datos.MarcoAlto), X1, Y1, X2, Y2);
+}
+
+void RecortaSegmento(double W, double H, double& X1, double& Y1, double& X2, double& Y2) {
     auto dentroX = [W](double x) { return 0.0 <= x && x <= W; };
     auto dentroY = [H](double y) { return 0.0 <= y && y <= H; };
     auto anula = [&] { X1 = Y1 = X2 = Y2 = 0.0; };
