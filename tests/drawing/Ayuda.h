@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -15,6 +17,22 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
 #include "formulas/formulas.h"
+
+// A QGuiApplication for the tests that paint or measure text; never a real display.
+class TEntornoQt : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char nombre[] = "orvanto-drawing-tests";
+        static char* argv[] = {nombre, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
+    }
+
+private:
+    QGuiApplication* app_ = nullptr;
+};
+inline ::testing::Environment* const EntornoQt = ::testing::AddGlobalTestEnvironment(new TEntornoQt);
 
 // Collects what the program tells the user while it lives.
 class TCapturaMensajes {

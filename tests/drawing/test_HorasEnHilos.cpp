@@ -17,21 +17,6 @@
 #include "Ayuda.h"
 
 namespace {
-class TEntornoQt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char nombre[] = "drawing_test_HorasEnHilos";
-        static char* argv[] = {nombre, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-::testing::Environment* const Entorno = ::testing::AddGlobalTestEnvironment(new TEntornoQt);
-
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/horas/";
 
 std::uint64_t Fnv(const void* p, std::size_t n) {

@@ -8,22 +8,6 @@
 #include "Ayuda.h"
 
 namespace {
-class TEntornoQt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char nombre[] = "drawing_test_Lienzo";
-        static char* argv[] = {nombre, nullptr};
-        // Never a real display, whatever the caller's environment says.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-::testing::Environment* const Entorno = ::testing::AddGlobalTestEnvironment(new TEntornoQt);
-
 // Draws on a recorder, putting a mark at the start of every layer.
 struct TGrabacion {
     TLienzoGrabador g;

@@ -17,21 +17,6 @@
 #include "Ayuda.h"
 
 namespace {
-class TEntornoQt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char nombre[] = "drawing_test_Segmentos";
-        static char* argv[] = {nombre, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-::testing::Environment* const Entorno = ::testing::AddGlobalTestEnvironment(new TEntornoQt);
-
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/segmentos/";
 // Recordings up to this size are kept whole; larger ones as counts and hashes per layer.
 constexpr std::size_t TamanoEntero = 160 * 1024;
