@@ -82,14 +82,7 @@ struct TLinea {
         if (escritos & EjeReal) Datos.SemiejeReal = b;
         if (escritos & EjeConjugado) Datos.SemiejeConjugado = a;
         if (escritos & Centro) Datos.CentroHiperbola = c;
-        if (escritos & Puntos) {
-            Datos.PuntoCorteX = p.corteX;
-            Datos.PuntoCorteY = p.corteY;
-            Datos.PuntoHoraX = p.horaX;
-            Datos.PuntoHoraY = p.horaY;
-            Datos.PuntoDesplazadoX = p.desplazadoX;
-            Datos.PuntoDesplazadoY = p.desplazadoY;
-        }
+        if (escritos & Puntos) p.PonEnDatos();
         if (escritos & Tangente) {
             Datos.TangenteX = tx;
             Datos.TangenteY = ty;

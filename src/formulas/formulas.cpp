@@ -216,12 +216,7 @@ double DesplazamientoHora(double t, double N) {
     TPuntosHora p{Datos.PuntoCorteX, Datos.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
     const double V = DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b),
                                         HiperbolaActual(), p);
-    Datos.PuntoCorteX = p.corteX;
-    Datos.PuntoCorteY = p.corteY;
-    Datos.PuntoHoraX = p.horaX;
-    Datos.PuntoHoraY = p.horaY;
-    Datos.PuntoDesplazadoX = p.desplazadoX;
-    Datos.PuntoDesplazadoY = p.desplazadoY;
+    p.PonEnDatos();
     return V;
 }
 

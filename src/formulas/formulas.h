@@ -68,6 +68,15 @@ struct THiperbola {
 // The points DesplazamientoHora leaves in Datos (PuntoCorte*, PuntoHora*, PuntoDesplazado*).
 struct TPuntosHora {
     double corteX, corteY, horaX, horaY, desplazadoX, desplazadoY;
+    // Into PuntoCorte*, PuntoHora*, PuntoDesplazado* of Datos.
+    void PonEnDatos() const {
+        Datos.PuntoCorteX = corteX;
+        Datos.PuntoCorteY = corteY;
+        Datos.PuntoHoraX = horaX;
+        Datos.PuntoHoraY = horaY;
+        Datos.PuntoDesplazadoX = desplazadoX;
+        Datos.PuntoDesplazadoY = desplazadoY;
+    }
 };
 // AnguloHora (t, Datos.Declinacion, Datos.Latitud).
 double AnguloHora(double t, const TGeometriaFija& g);
