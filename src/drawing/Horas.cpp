@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include <sched.h>
 #include <vector>
 
 #include <unistd.h>
@@ -183,12 +185,21 @@ TLinea CalculaLineaGuardada(double t, const TMedioAno& m, const double* corte, s
     return l;
 }
 
+// The cores this process may run on (the machine may have more): more helpers than that
+// only take turns with the drawing thread.
+unsigned NucleosDisponibles() {
+    cpu_set_t nucleos;
+    CPU_ZERO(&nucleos);
+    if (::sched_getaffinity(0, sizeof nucleos, &nucleos) == 0) return static_cast<unsigned>(CPU_COUNT(&nucleos));
+    return std::thread::hardware_concurrency();
+}
+
 // Helper threads kept for the whole run: starting them anew costs more than the lines do.
 // Never destroyed: idle helpers only wait, and the process may end (or fork) at any time.
 class TEquipo {
 public:
     TEquipo() {
-        const unsigned n = std::thread::hardware_concurrency();
+        const unsigned n = NucleosDisponibles();
         // Besides the calling thread, which draws and computes the lines nobody has taken.
         const unsigned ayudantes = n <= 1 ? 0 : std::min(n - 1, 8u);
         try {
@@ -301,10 +312,10 @@ void DibujaHoras(int DiaInicial, int DiaFinal) {
     diasListos.store(true, std::memory_order_release);
     for (int i = 0; i < n; ++i) {
         TLinea& l = lineas[i];
-        // This thread has the drawing to do: it computes a line only when no helper has taken it.
+        // While a helper finishes line i, this thread computes the next free line: with few
+        // cores it is one of the few hands there are.
         while (!listo[i].load(std::memory_order_acquire))
-            if (siguiente.load(std::memory_order_relaxed) > i || !calculaOtra())
-                listo[i].wait(false, std::memory_order_acquire);
+            if (!calculaOtra()) listo[i].wait(false, std::memory_order_acquire);
         const double t = hora(i);
         Progreso(t);
         if (t == 0.0) {
