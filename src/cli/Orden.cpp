@@ -206,7 +206,8 @@ void Dibuja(const std::string& destino, const TDispositivos& d, const std::strin
         throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
 }
 
-std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+// The screen target on a bitmap of the run's canvas size.
+QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -214,6 +215,11 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
     d.imagen = &imagen;
     d.unaHoraMas = p.UnaHoraMas;
     Dibuja("pantalla", d, ruta);
+    return imagen;
+}
+
+std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    const QImage imagen = DibujaPantalla(o, p, ruta);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -247,15 +253,8 @@ std::string DibujaPdf(const TParametrosReloj& p, const std::string& ruta) {
 }
 
 std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
-    if (!hayDibujo) {
-        QImage imagen;
-        TDispositivos d;
-        d.anchoPantalla = o.ancho;
-        d.altoPantalla = o.alto;
-        d.imagen = &imagen;
-        d.unaHoraMas = p.UnaHoraMas;
-        Dibuja("pantalla", d, ruta);
-    }
+    // The export reuses the frame of the last drawing: make one when there was none.
+    if (!hayDibujo) DibujaPantalla(o, p, ruta);
     std::ostringstream texto;
     TDispositivos d;
     d.dxf = &texto;

@@ -52,26 +52,27 @@ void LeeFicheroSol(const std::string& ruta) {
 }
 
 namespace {
-// A device or pipe named as target is written in place: renaming over it would
-// replace the device node itself.
-void EscribeEnSitio(const std::string& ruta, const std::string& contenido) {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw EErrorES(Falla("No se puede escribir", ruta, errno));
-    int err = 0;
+// Writes all of contenido; the errno of the failure, or 0.
+int EscribeTodo(int fd, const std::string& contenido) {
     std::size_t hecho = 0;
     while (hecho < contenido.size()) {
         const ssize_t n = ::write(fd, contenido.data() + hecho, contenido.size() - hecho);
         if (n < 0) {
             if (errno == EINTR) continue;
-            err = errno;
-            break;
+            return errno;
         }
-        if (n == 0) {
-            err = EIO;
-            break;
-        }
+        if (n == 0) return EIO;
         hecho += static_cast<std::size_t>(n);
     }
+    return 0;
+}
+
+// A device or pipe named as target is written in place: renaming over it would
+// replace the device node itself.
+void EscribeEnSitio(const std::string& ruta, const std::string& contenido) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EErrorES(Falla("No se puede escribir", ruta, errno));
+    int err = EscribeTodo(fd, contenido);
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) throw EErrorES(Falla("No se puede escribir", ruta, err));
 }
@@ -105,17 +106,7 @@ void EscribeFicheroSeguro(const std::string& rutaDada, const std::string& conten
     const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
     if (fd < 0) throw EErrorES(Falla("No se puede escribir", rutaDada, errno));
 
-    int err = 0;
-    std::size_t hecho = 0;
-    while (hecho < contenido.size()) {
-        const ssize_t n = ::write(fd, contenido.data() + hecho, contenido.size() - hecho);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        hecho += static_cast<std::size_t>(n);
-    }
+    int err = EscribeTodo(fd, contenido);
     if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
     // The new file keeps the permissions of the one it replaces, or the usual ones.
     mode_t modo;
