@@ -23,30 +23,26 @@
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 #include "formulas/formulas.h"
+#include "Disenos.h"
 
 namespace {
 
 TParametrosReloj DisenoPorDefecto() { return TParametrosReloj{}; }
 
-// The heaviest design the parameter window allows.
-TParametrosReloj DisenoPesado() {
-    TParametrosReloj p;
-    p.EdPrecision2 = 9;
-    p.EdSeparaciones2 = 4;
-    p.EdMes = 4;
-    p.EdHoraInicio = 4;
-    p.EdHoraFinal = 9;
-    p.Inviernoprimavera2 = true;
-    p.Veranootono2 = true;
-    p.CheckHiperbolas = true;
-    p.CheckLineasCompletas = false;
-    return p;
-}
-
 void Calcula(TParametrosReloj p) {
     ReiniciaDatos();
     ReiniciaDibujo();
     if (!CalculaReloj(p)) std::abort();
+}
+
+// The screen target of ancho x alto onto a canvas or a bitmap.
+TDispositivos DePantalla(int ancho, int alto, TLienzo* lienzo, QImage* imagen = nullptr) {
+    TDispositivos d;
+    d.anchoPantalla = ancho;
+    d.altoPantalla = alto;
+    d.lienzo = lienzo;
+    d.imagen = imagen;
+    return d;
 }
 
 // Draws nothing: what is left is the computation.
@@ -107,21 +103,13 @@ void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) 
     Calcula(p);
     long segmentos = 0;
     for (auto _ : state) {
-        // Counting segments costs a recording pass: done once, outside the timing.
         QImage imagen;
-        TDispositivos d;
-        d.anchoPantalla = ancho;
-        d.altoPantalla = alto;
-        d.imagen = &imagen;
-        if (!DibujaReloj("pantalla", d)) std::abort();
+        if (!DibujaReloj("pantalla", DePantalla(ancho, alto, nullptr, &imagen))) std::abort();
         benchmark::DoNotOptimize(imagen.constBits());
     }
+    // Counting segments costs a recording pass: done once, outside the timing.
     TLienzoGrabador g;
-    TDispositivos d;
-    d.anchoPantalla = ancho;
-    d.altoPantalla = alto;
-    d.lienzo = &g;
-    DibujaReloj("pantalla", d);
+    DibujaReloj("pantalla", DePantalla(ancho, alto, &g));
     segmentos = CuentaLineas(g.Trazos());
     state.counters["segmentos"] = static_cast<double>(segmentos);
 }
@@ -130,11 +118,7 @@ void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) 
 void Reproduccion(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     TLienzoGrabador g;
-    TDispositivos d;
-    d.anchoPantalla = ancho;
-    d.altoPantalla = alto;
-    d.lienzo = &g;
-    if (!DibujaReloj("pantalla", d)) std::abort();
+    if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &g))) std::abort();
     const std::vector<TTrazo> trazos = g.Trazos();
     for (auto _ : state) {
         QImage imagen(ancho, alto, QImage::Format_RGB32);
@@ -154,11 +138,7 @@ void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alt
     long segmentos = 0;
     for (auto _ : state) {
         TLienzoNulo nulo;
-        TDispositivos d;
-        d.anchoPantalla = ancho;
-        d.altoPantalla = alto;
-        d.lienzo = &nulo;
-        if (!DibujaReloj("pantalla", d)) std::abort();
+        if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &nulo))) std::abort();
         segmentos = nulo.segmentos;
     }
     state.counters["segmentos"] = static_cast<double>(segmentos);

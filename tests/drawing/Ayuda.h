@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,6 +35,24 @@ private:
     QGuiApplication* app_ = nullptr;
 };
 inline ::testing::Environment* const EntornoQt = ::testing::AddGlobalTestEnvironment(new TEntornoQt);
+
+// FNV-1a of bytes, to keep large recordings as a short fingerprint; h continues a hash.
+inline std::uint64_t Fnv(const void* p, std::size_t n, std::uint64_t h = 1469598103934665603ULL) {
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= static_cast<const unsigned char*>(p)[i];
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+inline std::uint64_t Fnv(const std::string& s, std::uint64_t h = 1469598103934665603ULL) {
+    return Fnv(s.data(), s.size(), h);
+}
+
+inline std::string Hex(std::uint64_t h) {
+    char b[17];
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
+    return b;
+}
 
 // Collects what the program tells the user while it lives.
 class TCapturaMensajes {

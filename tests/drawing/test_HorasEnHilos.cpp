@@ -19,21 +19,6 @@
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/horas/";
 
-std::uint64_t Fnv(const void* p, std::size_t n) {
-    std::uint64_t h = 1469598103934665603ULL;
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= static_cast<const unsigned char*>(p)[i];
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::string Hex(std::uint64_t h) {
-    char b[17];
-    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
-    return b;
-}
-
 std::string HuellaDatos() { return "datos " + Hex(Fnv(&Datos, sizeof(TDatosReloj))) + "\n"; }
 
 // Every canvas call with its coordinates, pen and text.

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "Ayuda.h"
+#include "Disenos.h"
 
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/segmentos/";
@@ -24,20 +25,6 @@ constexpr std::size_t TamanoEntero = 160 * 1024;
 bool Graba() {
     const char* v = std::getenv("ORVANTO_GRABA_SEGMENTOS");
     return v && *v && std::string(v) != "0";
-}
-
-std::uint64_t Fnv(const std::string& s, std::uint64_t h = 1469598103934665603ULL) {
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::string Hex(std::uint64_t h) {
-    char b[17];
-    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
-    return b;
 }
 
 std::string Color(TColor c) {
@@ -198,20 +185,6 @@ struct TCaso {
     bool unaHoraMas;
 };
 
-TParametrosReloj Pesado() {
-    TParametrosReloj p;
-    p.EdPrecision2 = 9;
-    p.EdSeparaciones2 = 4;
-    p.EdMes = 4;
-    p.EdHoraInicio = 4;
-    p.EdHoraFinal = 9;
-    p.Inviernoprimavera2 = true;
-    p.Veranootono2 = true;
-    p.CheckHiperbolas = true;
-    p.CheckLineasCompletas = false;
-    return p;
-}
-
 TParametrosReloj Con(TParametrosReloj p, void (*cambia)(TParametrosReloj&)) {
     cambia(p);
     return p;
@@ -220,7 +193,7 @@ TParametrosReloj Con(TParametrosReloj p, void (*cambia)(TParametrosReloj&)) {
 std::vector<TCaso> Casos() {
     return {
         {"defecto", TParametrosReloj{}, false},
-        {"pesado", Pesado(), false},
+        {"pesado", DisenoPesado(), false},
         {"este30_lat37", Parametros("37.5", "30", false), false},
         {"oeste50_lat52", Con(Parametros("52.25", "50", true), [](TParametrosReloj& p) { p.EdPrecision2 = 8; }),
          false},
