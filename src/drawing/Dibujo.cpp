@@ -279,6 +279,18 @@ void PonPlumaCurva(int anchoPantalla, TColor colorPantalla, int anchoImpresora) 
     }
 }
 
+void PonPlumaHora(double t) {
+    const bool entera = std::trunc(t) == t;
+    if (t == 0.0) {
+        PonPlumaCurva(3, Colores::Rojo, 6);
+    } else if (entera) {
+        PonPlumaCurva(2, Colores::Rojo, 5);
+    } else {
+        PonPlumaCurva(1, Colores::Azul, 1);
+    }
+    PolilineaGruesa = entera;
+}
+
 void PintaFondo() {
     if (!LienzoActual) return;
     LienzoActual->PonBrocha(Colores::Blanco);

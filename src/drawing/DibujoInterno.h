@@ -64,6 +64,8 @@ void DibujaLinea(double x1, double y1, double x2, double y2);
 void TerminaCurva();
 // The pen of a curve on the current target: screen width and colour, printer width only.
 void PonPlumaCurva(int anchoPantalla, TColor colorPantalla, int anchoImpresora);
+// The pen and DXF width of hour t's lines: noon, whole hours, subdivisions.
+void PonPlumaHora(double t);
 
 void PintaFondo();
 void DibujaMarco();

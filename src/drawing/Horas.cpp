@@ -20,7 +20,6 @@
 #include "formulas/formulas.h"
 
 namespace {
-bool EsEntera(double t) { return std::trunc(t) == t; }
 
 void Progreso(double t) {
     const int inicio = Datos.HoraInicio, final_ = Datos.HoraFinal;
@@ -318,16 +317,7 @@ void DibujaHoras(int DiaInicial, int DiaFinal) {
             if (!calculaOtra()) listo[i].wait(false, std::memory_order_acquire);
         const double t = hora(i);
         Progreso(t);
-        if (t == 0.0) {
-            PonPlumaCurva(3, Colores::Rojo, 6);
-            PolilineaGruesa = true;
-        } else if (EsEntera(t)) {
-            PonPlumaCurva(2, Colores::Rojo, 5);
-            PolilineaGruesa = true;
-        } else {
-            PonPlumaCurva(1, Colores::Azul, 1);
-            PolilineaGruesa = false;
-        }
+        PonPlumaHora(t);
         const double corte[2] = {Datos.PuntoCorteX, Datos.PuntoCorteY};
         const double* inicio = nullptr;
         if (l.enOrden) {

@@ -42,14 +42,7 @@ void DibujaHorasSolares() {
         const double theta = Finito(AnguloHoraSolar(t, Datos.Declinacion, Datos.Latitud));
         const bool entera = std::trunc(t) == t;
         double r, delta1, delta2;
-        if (t == 0.0) {
-            PonPlumaCurva(3, Colores::Rojo, 6);
-        } else if (entera) {
-            PonPlumaCurva(2, Colores::Rojo, 5);
-        } else {
-            PonPlumaCurva(1, Colores::Azul, 1);
-        }
-        PolilineaGruesa = entera;
+        PonPlumaHora(t);
         if (entera) {
             r = 0.08 * H;
             delta1 = -24.0;
