@@ -65,24 +65,6 @@ private:
     TColor color_;
 };
 
-// Paints a recording again, call by call, with the same pens.
-void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo) {
-    for (const TTrazo& t : trazos) {
-        switch (t.tipo) {
-            case ETrazo::AnchoPluma: lienzo.PonAnchoPluma(t.ancho); break;
-            case ETrazo::ColorPluma: lienzo.PonColorPluma(t.color); break;
-            case ETrazo::EstiloPluma: lienzo.PonEstiloPluma(t.estilo); break;
-            case ETrazo::Brocha: lienzo.PonBrocha(t.brocha); break;
-            case ETrazo::TamanoLetra: lienzo.PonTamanoLetra(t.letra); break;
-            case ETrazo::Linea: lienzo.Linea(t.x1, t.y1, t.x2, t.y2); break;
-            case ETrazo::Rectangulo: lienzo.Rectangulo(t.x1, t.y1, t.x2, t.y2); break;
-            case ETrazo::Texto: lienzo.Texto(t.x1, t.y1, t.texto); break;
-            case ETrazo::Titulo:
-            case ETrazo::Marca: break;
-        }
-    }
-}
-
 long CuentaLineas(const std::vector<TTrazo>& trazos) {
     long n = 0;
     for (const TTrazo& t : trazos) n += t.tipo == ETrazo::Linea;

@@ -22,6 +22,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/Plantilla.h"
 
 namespace {
 
@@ -32,12 +33,15 @@ constexpr int SalidaUso = 64;
 
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
-    "                   [--png FILE] [--pdf FILE] [--dxf FILE] [--guarda FILE.sol]\n"
+    "                   [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
+    "                   [--svg FILE.svg] [--guarda FILE.sol]\n"
     "       orvanto-cli --help | --version\n"
     "\n"
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
-    "substylar angle and the gnomon length. The outputs run in the order given.\n";
+    "substylar angle and the gnomon length. The outputs run in the order given.\n"
+    "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
+    "or one SVG drawing in millimetres.\n";
 
 struct TError {
     int estado;
@@ -120,7 +124,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -164,6 +168,10 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Pdf, siguiente()});
         } else if (a == "--dxf") {
             o.salidas.push_back({TTipoSalida::Dxf, siguiente()});
+        } else if (a == "--plantilla") {
+            o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
+        } else if (a == "--svg") {
+            o.salidas.push_back({TTipoSalida::Svg, siguiente()});
         } else if (a == "--lienzo") {
             LeeLienzo(siguiente(), o);
         } else if (a.rfind("--", 0) == 0) {
@@ -263,6 +271,22 @@ std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo
     return texto.str();
 }
 
+// The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
+// it was.
+std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::string& ruta) {
+    TCara cara;
+    {
+        TRecogeMensajes recoge;
+        if (!DibujaCara(cara, p.UnaHoraMas))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
+    }
+    try {
+        return svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+}
+
 int Ejecuta(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << Uso;
@@ -302,6 +326,10 @@ int Ejecuta(const std::vector<std::string>& args) {
             case TTipoSalida::Dxf:
                 Escribe(s.ruta, DibujaDxf(o, p, hayDibujo, s.ruta));
                 hayDibujo = true;
+                break;
+            case TTipoSalida::Plantilla:
+            case TTipoSalida::Svg:
+                Escribe(s.ruta, DibujaPlantilla(p, s.tipo == TTipoSalida::Svg, s.ruta));
                 break;
         }
     }

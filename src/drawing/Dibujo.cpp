@@ -26,6 +26,7 @@ bool UnaHoraMasActual = false;
 std::unique_ptr<QImage> ImagenReloj;
 int AnchoSuperficie = 0;
 int AltoSuperficie = 0;
+double EscalaPlantilla = 1.0;
 int MargenIzquierdo = 50;
 int MargenSuperior = 230;
 int MargenInferior = 80;
@@ -41,14 +42,14 @@ void Capa(const char* nombre) {
     if (AvisoCapa) AvisoCapa(nombre);
 }
 
-// Cuts the segment to the square of +-LimiteDispositivo; false when nothing is left.
-bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2) {
-    const double L = LimiteDispositivo;
-    if (std::fabs(x1) <= L && std::fabs(y1) <= L && std::fabs(x2) <= L && std::fabs(y2) <= L) return true;
+// Cuts the segment to the rectangle [xa, xb] x [ya, yb]; false when nothing is left.
+bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, double xb, double ya, double yb) {
+    auto dentro = [&](double x, double y) { return xa <= x && x <= xb && ya <= y && y <= yb; };
+    if (dentro(x1, y1) && dentro(x2, y2)) return true;
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0.0, t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + L, L - x1, y1 + L, L - y1};
+    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0) return false;
@@ -61,11 +62,17 @@ bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2) {
     }
     const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
     const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
-    x1 = std::clamp(ax, -L, L);
-    y1 = std::clamp(ay, -L, L);
-    x2 = std::clamp(bx, -L, L);
-    y2 = std::clamp(by, -L, L);
+    x1 = std::clamp(ax, xa, xb);
+    y1 = std::clamp(ay, ya, yb);
+    x2 = std::clamp(bx, xa, xb);
+    y2 = std::clamp(by, ya, yb);
     return true;
+}
+
+// Cuts the segment to the square of +-LimiteDispositivo.
+bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2) {
+    const double L = LimiteDispositivo;
+    return AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L);
 }
 
 bool EnRango(std::int32_t v, std::int32_t a, std::int32_t b) { return a <= v && v <= b; }
@@ -210,6 +217,27 @@ void Impresora(const TDispositivos& d) {
     if (!pintor.end()) throw EFalloDibujo(MensajeDibujo::Impresora);
 }
 
+void DibujaEnPlantilla(TLienzo& lienzo) {
+    LienzoActual = &lienzo;
+    Capa("marco");
+    DibujaMarco();
+    Capa("subestilo");
+    PonPlumaCurva(1, Colores::Negro, 1);
+    lienzo.PonEstiloPluma(EEstiloPluma::PuntoRaya);
+    Subestilo(Datos.MarcoAlto, false);
+    Capa("cruz");
+    lienzo.PonEstiloPluma(EEstiloPluma::Continua);
+    Cruz();
+    // Hour numbers as tall, for the frame, as on the screen.
+    lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * Datos.Altura), 6, 400));
+    Curvas();
+    HorasMedias();
+}
+
+void Plantilla(const TDispositivos& d) {
+    if (d.lienzo) DibujaEnPlantilla(*d.lienzo);
+}
+
 void DXF(const TDispositivos& d) {
     if (!d.dxf) return;
     SalidaDXF = d.dxf;
@@ -255,6 +283,14 @@ void DibujaLinea(double x1, double y1, double x2, double y2) {
         double c = Datos.MarcoIzquierda + x2, e = Datos.MarcoArriba + y2;
         if (!AcotaSegmento(a, b, c, e)) return;
         LienzoActual->Linea(Redondea(a), Redondea(b), Redondea(c), Redondea(e));
+    } else if (Destino == "plantilla") {
+        if (!LienzoActual) return;
+        // Only the centre cross leaves the frame, and not by much.
+        const double W = Datos.MarcoAncho, H = Datos.MarcoAlto;
+        double a = x1, b = y1, c = x2, e = y2;
+        if (!AcotaSegmento(a, b, c, e, -W, 2.0 * W, -H, 2.0 * H)) return;
+        const double k = EscalaPlantilla;
+        LienzoActual->Linea(Redondea(a * k), Redondea(b * k), Redondea(c * k), Redondea(e * k));
     } else if (Destino == "DXF") {
         if (!SalidaDXF) return;
         if (!PolilineaAbierta) DXFPolilinea(*SalidaDXF, PolilineaGruesa ? 1 : 0);
@@ -276,6 +312,10 @@ void PonPlumaCurva(int anchoPantalla, TColor colorPantalla, int anchoImpresora) 
         LienzoActual->PonColorPluma(colorPantalla);
     } else if (Destino == "impresora") {
         LienzoActual->PonAnchoPluma(anchoImpresora);
+    } else if (Destino == "plantilla") {
+        // The printed widths at their size on a 300-dpi page, in the screen's colours.
+        LienzoActual->PonAnchoPluma(Redondea(anchoImpresora * 2540.0 / 300.0));
+        LienzoActual->PonColorPluma(colorPantalla);
     }
 }
 
@@ -337,7 +377,7 @@ std::string CampoFueraDeRango(const std::string& destino) {
 
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
     Destino = destino;
-    const bool conocido = destino == "pantalla" || destino == "impresora" || destino == "DXF";
+    const bool conocido = destino == "pantalla" || destino == "impresora" || destino == "DXF" || destino == "plantilla";
     if (conocido) {
         const std::string campo = CampoFueraDeRango(destino);
         if (!campo.empty()) {
@@ -354,6 +394,7 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) 
         if (destino == "pantalla") Pantalla(dispositivos);
         else if (destino == "impresora") Impresora(dispositivos);
         else if (destino == "DXF") DXF(dispositivos);
+        else if (destino == "plantilla") Plantilla(dispositivos);
     } catch (const EFalloDibujo& e) {
         fallo = e.what();
     } catch (const EErrorES& e) {
@@ -378,6 +419,7 @@ void ReiniciaDibujo() {
     PolilineaGruesa = false;
     UnaHoraMasActual = false;
     AnchoSuperficie = AltoSuperficie = 0;
+    EscalaPlantilla = 1.0;
     MargenIzquierdo = 50;
     MargenSuperior = 230;
     MargenInferior = 80;

@@ -34,7 +34,8 @@ struct TDispositivos {
     // "DXF": the stream of the file that the export command opened.
     std::ostream* dxf = nullptr;
     // Replaces the painter of the screen or printer target (tests, benchmarks); then
-    // anchoPagina x altoPagina is the printer page in dots.
+    // anchoPagina x altoPagina is the printer page in dots. The "plantilla" target draws
+    // on this canvas only.
     TLienzo* lienzo = nullptr;
     int anchoPagina = 2480;
     int altoPagina = 3508;
@@ -43,12 +44,12 @@ struct TDispositivos {
 };
 
 // Drawing state shared by the curve tracers.
-extern std::string Destino;        // "pantalla", "impresora", "DXF"; empty at start
+extern std::string Destino;        // "pantalla", "impresora", "DXF", "plantilla"; empty at start
 extern bool PolilineaAbierta;
 extern bool PolilineaGruesa;
 
-// Draws the dial of Datos on the target "pantalla", "impresora" or "DXF"; any other string
-// draws nothing. Returns false when the drawing was ended early (a record that cannot be
+// Draws the dial of Datos on the target "pantalla", "impresora" or "DXF", or its real-size
+// face on the canvas of "plantilla" (see drawing/Plantilla.h); any other string draws nothing. Returns false when the drawing was ended early (a record that cannot be
 // drawn safely, a write error): the reason has been shown through MuestraMensaje.
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 

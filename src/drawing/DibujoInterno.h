@@ -34,6 +34,9 @@ extern std::unique_ptr<QImage> ImagenReloj;  // the screen bitmap while it is be
 extern int AnchoSuperficie;
 extern int AltoSuperficie;
 
+// Template target: face units (hundredths of a millimetre) per frame unit.
+extern double EscalaPlantilla;
+
 // Printer page layout (dots), set anew by every printer drawing.
 extern int MargenIzquierdo;
 extern int MargenSuperior;

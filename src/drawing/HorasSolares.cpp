@@ -82,7 +82,7 @@ void DibujaHorasSolares() {
 }
 
 void EscribeHora(double Hora, double X, double Y) {
-    if (Destino != "pantalla" && Destino != "impresora") return;
+    if (Destino != "pantalla" && Destino != "impresora" && Destino != "plantilla") return;
     if (!LienzoActual) return;
     if (Hora <= 0.0) Hora += 12.0;
     if (X == 0.0 || Y == 0.0) return;
@@ -93,6 +93,8 @@ void EscribeHora(double Hora, double X, double Y) {
     const std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));
     if (Destino == "pantalla") {
         LienzoActual->Texto(Redondea(X) + Datos.MarcoIzquierda, Redondea(Y) + Datos.MarcoArriba, texto);
+    } else if (Destino == "plantilla") {
+        LienzoActual->Texto(Redondea(X * EscalaPlantilla), Redondea(Y * EscalaPlantilla), texto);
     } else {
         LienzoActual->Texto(Redondea(Datos.MarcoIzquierda + X), Redondea(Datos.MarcoArriba + Y), texto);
     }

@@ -83,6 +83,14 @@ int TLienzoPintor::AnchoTexto(const std::string& texto) const {
     return pintor_.boundingRect(QRect(0, 0, 0, 0), opciones, QString::fromStdString(texto)).width();
 }
 
+void TLienzoPintor::Recorte(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        pintor_.setClipping(false);
+        return;
+    }
+    pintor_.setClipRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
 TTrazo TLienzoGrabador::Estado(ETrazo tipo) const {
     TTrazo t;
     t.tipo = tipo;
@@ -151,6 +159,15 @@ void TLienzoGrabador::TituloTrabajo(const std::string& titulo) {
     trazos_.push_back(t);
 }
 
+void TLienzoGrabador::Recorte(int x1, int y1, int x2, int y2) {
+    TTrazo t = Estado(ETrazo::Recorte);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    trazos_.push_back(t);
+}
+
 void TLienzoGrabador::Marca(const std::string& etiqueta) {
     TTrazo t = Estado(ETrazo::Marca);
     t.texto = etiqueta;
@@ -162,4 +179,22 @@ std::vector<TTrazo> TLienzoGrabador::De(ETrazo tipo) const {
     for (const TTrazo& t : trazos_)
         if (t.tipo == tipo) r.push_back(t);
     return r;
+}
+
+void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo) {
+    for (const TTrazo& t : trazos) {
+        switch (t.tipo) {
+            case ETrazo::AnchoPluma: lienzo.PonAnchoPluma(t.ancho); break;
+            case ETrazo::ColorPluma: lienzo.PonColorPluma(t.color); break;
+            case ETrazo::EstiloPluma: lienzo.PonEstiloPluma(t.estilo); break;
+            case ETrazo::Brocha: lienzo.PonBrocha(t.brocha); break;
+            case ETrazo::TamanoLetra: lienzo.PonTamanoLetra(t.letra); break;
+            case ETrazo::Linea: lienzo.Linea(t.x1, t.y1, t.x2, t.y2); break;
+            case ETrazo::Rectangulo: lienzo.Rectangulo(t.x1, t.y1, t.x2, t.y2); break;
+            case ETrazo::Texto: lienzo.Texto(t.x1, t.y1, t.texto); break;
+            case ETrazo::Titulo: lienzo.TituloTrabajo(t.texto); break;
+            case ETrazo::Recorte: lienzo.Recorte(t.x1, t.y1, t.x2, t.y2); break;
+            case ETrazo::Marca: break;
+        }
+    }
 }

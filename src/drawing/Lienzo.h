@@ -49,6 +49,8 @@ public:
     virtual int AnchoTexto(const std::string& /*texto*/) const { return 0; }
     // The title of the print job (printer target only).
     virtual void TituloTrabajo(const std::string& /*titulo*/) {}
+    // What follows is drawn inside x1..x2-1, y1..y2-1 only; an empty rectangle ends the cut.
+    virtual void Recorte(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 };
 
 // Paints through a QPainter that is already active on a QImage, a QPrinter or any device.
@@ -67,6 +69,7 @@ public:
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Texto(int x, int y, const std::string& texto) override;
     int AnchoTexto(const std::string& texto) const override;
+    void Recorte(int x1, int y1, int x2, int y2) override;
 
 private:
     void AplicaPluma();
@@ -77,7 +80,7 @@ private:
     TColor brocha_ = Colores::Blanco;
 };
 
-enum class ETrazo { AnchoPluma, ColorPluma, EstiloPluma, Brocha, TamanoLetra, Linea, Rectangulo, Texto, Titulo, Marca };
+enum class ETrazo { AnchoPluma, ColorPluma, EstiloPluma, Brocha, TamanoLetra, Linea, Rectangulo, Texto, Titulo, Marca, Recorte };
 
 // One recorded call, with the canvas state at that moment.
 struct TTrazo {
@@ -105,6 +108,7 @@ public:
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Texto(int x, int y, const std::string& texto) override;
     void TituloTrabajo(const std::string& titulo) override;
+    void Recorte(int x1, int y1, int x2, int y2) override;
     void Marca(const std::string& etiqueta);
 
     const std::vector<TTrazo>& Trazos() const { return trazos_; }
@@ -121,3 +125,6 @@ private:
     TColor brocha_ = Colores::Blanco;
     int letra_ = 8;
 };
+
+// Makes the recorded calls again on another canvas, in their order (marks are skipped).
+void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo);

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "data/Datos.h"
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/Plantilla.h"
 #include "formulas/formulas.h"
 
 namespace {
@@ -36,6 +39,23 @@ void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
 }
 
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+
+// The template's frame keeps the dial's exact proportions in whole units and stays about as
+// large as a screen frame, so the curves are traced as on the screen.
+void AjustaPlantilla() {
+    if (!(Datos.Anchura > 0.0 && Datos.Anchura <= Plantilla::LadoMaximoCm && Datos.Altura > 0.0 &&
+          Datos.Altura <= Plantilla::LadoMaximoCm))
+        throw EFalloDibujo(MensajePlantilla::Dimensiones);
+    const auto anchura = static_cast<long long>(Datos.Anchura), altura = static_cast<long long>(Datos.Altura);
+    const long long g = std::gcd(anchura, altura);
+    const long long a = anchura / g, b = altura / g;
+    const long long k = std::max(1LL, 1000 / std::max(a, b));
+    Datos.MarcoIzquierda = 0;
+    Datos.MarcoArriba = 0;
+    Datos.MarcoAncho = static_cast<std::int32_t>(a * k);
+    Datos.MarcoAlto = static_cast<std::int32_t>(b * k);
+    EscalaPlantilla = static_cast<double>(anchura) * 1000.0 / static_cast<double>(a * k);
+}
 }  // namespace
 
 void DibujaMarco() {
@@ -69,6 +89,16 @@ void DibujaMarco() {
         Contorno(*l, MargenIzquierdo, MargenSuperior, MargenIzquierdo + AnchoUtil, MargenSuperior + AltoUtil + 30);
         l->PonAnchoPluma(ancho);
         l->PonColorPluma(color);
+    } else if (Destino == "plantilla" && l) {
+        AjustaPlantilla();
+        l->PonAnchoPluma(20);
+        l->PonColorPluma(Colores::Negro);
+        const int w = Redondea(Datos.Anchura * 1000.0), h = Redondea(Datos.Altura * 1000.0);
+        Contorno(*l, 0, 0, w, h);
+        Datos.CentroX = Datos.MarcoAncho / 2.0;
+        // The style the parameter window gives, for the full height of the dial.
+        Datos.LongitudGnomon = Finito(CalculaGnomon(Datos.MarcoAlto, Datos.Latitud));
+        return;
     }
     Datos.CentroX = Datos.MarcoAncho / 2.0;
     Datos.LongitudGnomon = Finito(CalculaGnomon(0.8 * Datos.MarcoAlto, Datos.Latitud));

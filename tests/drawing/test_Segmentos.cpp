@@ -45,6 +45,7 @@ std::string Linea(const TTrazo& t) {
         case ETrazo::Texto: o << "texto " << t.x1 << " " << t.y1 << " " << t.texto; break;
         case ETrazo::Titulo: o << "titulo " << t.texto; break;
         case ETrazo::Marca: o << "capa " << t.texto; break;
+        case ETrazo::Recorte: o << "recorte " << t.x1 << " " << t.y1 << " " << t.x2 << " " << t.y2; break;
     }
     return o.str();
 }

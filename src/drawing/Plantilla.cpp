@@ -1,0 +1,297 @@
+#include "drawing/Plantilla.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/Datos.h"
+#include "data/Formato.h"
+#include "data/Mensajes.h"
+#include "drawing/Dibujo.h"
+#include "formulas/formulas.h"
+
+namespace {
+using namespace Plantilla;
+
+int U(double mm) { return static_cast<int>(std::lround(mm * UnidadesPorMm)); }
+
+// Height of a line of text of `puntos` points, in face units.
+double AltoLetra(int puntos) { return puntos * 25.4 / 72.0 * UnidadesPorMm; }
+
+// The box a text takes, estimated: the recording canvas cannot measure letters.
+void CajaTexto(const TTrazo& t, int& x2, int& y2) {
+    const double alto = AltoLetra(t.letra);
+    x2 = t.x1 + static_cast<int>(std::lround(0.62 * alto * static_cast<double>(t.texto.size())));
+    y2 = t.y1 + static_cast<int>(std::lround(1.2 * alto));
+}
+
+struct TCaja {
+    int x0, y0, x1, y1;
+    void Anade(int x, int y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+// Cuts a segment to the rectangle; false when nothing is left.
+bool Recorta(double& x1, double& y1, double& x2, double& y2, double xa, double ya, double xb, double yb) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+std::string Numero(double v) { return FormateaFijo(v, 2, 10); }
+
+std::string SinBlancos(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+// The outline of a rectangle with the current pen.
+void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
+    l.Linea(x1, y1, x2, y1);
+    l.Linea(x2, y1, x2, y2);
+    l.Linea(x2, y2, x1, y2);
+    l.Linea(x1, y2, x1, y1);
+}
+
+// The piece of the face inside the window of sheet h, moved onto the sheet.
+void PiezaDeCara(TLienzo& l, const TCara& cara, const THoja& h) {
+    const int vx = U(VentanaX), vy = U(VentanaY), vw = U(AnchoVentana), va = U(AltoVentana);
+    const double xa = h.x, ya = h.y, xb = h.x + vw, yb = h.y + va;
+    const int dx = vx - h.x, dy = vy - h.y;
+    l.Recorte(vx, vy, vx + vw, vy + va);
+    for (const TTrazo& t : cara.trazos.Trazos()) {
+        switch (t.tipo) {
+            case ETrazo::AnchoPluma: l.PonAnchoPluma(t.ancho); break;
+            case ETrazo::ColorPluma: l.PonColorPluma(t.color); break;
+            case ETrazo::EstiloPluma: l.PonEstiloPluma(t.estilo); break;
+            case ETrazo::Brocha: l.PonBrocha(t.brocha); break;
+            case ETrazo::TamanoLetra: l.PonTamanoLetra(t.letra); break;
+            case ETrazo::Linea: {
+                double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+                if (!Recorta(x1, y1, x2, y2, xa, ya, xb, yb)) break;
+                l.Linea(static_cast<int>(std::lround(x1)) + dx, static_cast<int>(std::lround(y1)) + dy,
+                        static_cast<int>(std::lround(x2)) + dx, static_cast<int>(std::lround(y2)) + dy);
+                break;
+            }
+            case ETrazo::Texto: {
+                int x2 = 0, y2 = 0;
+                CajaTexto(t, x2, y2);
+                if (x2 < xa || t.x1 > xb || y2 < ya || t.y1 > yb) break;
+                l.Texto(t.x1 + dx, t.y1 + dy, t.texto);
+                break;
+            }
+            default: break;
+        }
+    }
+    l.Recorte(0, 0, 0, 0);
+    l.PonEstiloPluma(EEstiloPluma::Continua);
+    l.PonColorPluma(Colores::Negro);
+    l.PonBrocha(Colores::Blanco);
+}
+
+// Registration marks in the middle of the overlap at the window's corners: the marks of two
+// neighbouring sheets lie on one another when the sheets are glued right.
+void Marcas(TLienzo& l, const TCorte& corte, const THoja& h) {
+    const double x1 = VentanaX, y1 = VentanaY, x2 = VentanaX + AnchoVentana, y2 = VentanaY + AltoVentana;
+    l.PonAnchoPluma(U(0.1));
+    l.PonColorPluma(Colores::Plata);
+    Contorno(l, U(x1), U(y1), U(x2), U(y2));
+    // Where the neighbours' windows begin.
+    l.PonEstiloPluma(EEstiloPluma::PuntoRaya);
+    if (h.columna > 0) l.Linea(U(x1 + Solape), U(y1), U(x1 + Solape), U(y2));
+    if (h.columna + 1 < corte.columnas) l.Linea(U(x2 - Solape), U(y1), U(x2 - Solape), U(y2));
+    if (h.fila > 0) l.Linea(U(x1), U(y1 + Solape), U(x2), U(y1 + Solape));
+    if (h.fila + 1 < corte.filas) l.Linea(U(x1), U(y2 - Solape), U(x2), U(y2 - Solape));
+    l.PonEstiloPluma(EEstiloPluma::Continua);
+    l.PonColorPluma(Colores::Negro);
+    l.PonAnchoPluma(U(0.15));
+    const double m = Solape / 2.0, brazo = 3.0;
+    for (double x : {x1 + m, x2 - m})
+        for (double y : {y1 + m, y2 - m}) {
+            l.Linea(U(x - brazo), U(y), U(x + brazo), U(y));
+            l.Linea(U(x), U(y - brazo), U(x), U(y + brazo));
+        }
+}
+
+// A 10 cm ruler with mm ticks, from (x, y) along x or along y.
+void Regla(TLienzo& l, double x, double y, bool horizontal) {
+    l.PonColorPluma(Colores::Negro);
+    l.PonAnchoPluma(U(0.15));
+    l.PonTamanoLetra(6);
+    auto punto = [&](double a, double b, int& px, int& py) {
+        px = horizontal ? U(x + a) : U(x + b);
+        py = horizontal ? U(y + b) : U(y + a);
+    };
+    int ax, ay, bx, by;
+    punto(0.0, 0.0, ax, ay);
+    punto(ReglaLargo, 0.0, bx, by);
+    l.Linea(ax, ay, bx, by);
+    for (int mm = 0; mm <= static_cast<int>(ReglaLargo); ++mm) {
+        const double largo = mm % 10 == 0 ? 4.0 : (mm % 5 == 0 ? 2.5 : 1.5);
+        punto(mm, 0.0, ax, ay);
+        punto(mm, largo, bx, by);
+        l.Linea(ax, ay, bx, by);
+        if (mm % 10 == 0) {
+            int tx, ty;
+            punto(mm, 4.5, tx, ty);
+            if (horizontal) tx -= U(0.8);
+            else ty -= U(1.2);
+            l.Texto(tx, ty, std::to_string(mm / 10));
+        }
+    }
+    if (horizontal) l.Texto(U(x + ReglaLargo + 4.0), U(y), "10 cm");
+    else l.Texto(U(x - 2.0), U(y - 5.0), "10 cm");
+}
+
+// The sheets as a small grid, this one filled.
+void Mapa(TLienzo& l, const TCorte& corte, int k) {
+    const double x = 130.0, y = 244.0, ancho = 60.0, alto = 41.0;
+    l.PonTamanoLetra(6);
+    l.Texto(U(x), U(y - 4.0), "Mapa de hojas");
+    const double lado = std::min(ancho / corte.columnas, alto / corte.filas);
+    l.PonAnchoPluma(U(0.1));
+    l.PonColorPluma(Colores::Negro);
+    const int letra = std::clamp(static_cast<int>(lado * 1.2), 3, 6);
+    l.PonTamanoLetra(letra);
+    for (std::size_t i = 0; i < corte.hojas.size(); ++i) {
+        const THoja& h = corte.hojas[i];
+        const double cx = x + h.columna * lado, cy = y + h.fila * lado;
+        l.PonBrocha(static_cast<int>(i) == k ? Colores::Plata : Colores::Blanco);
+        l.Rectangulo(U(cx), U(cy), U(cx + lado), U(cy + lado));
+        if (lado >= 5.0) l.Texto(U(cx + 0.6), U(cy + 0.5), std::to_string(i + 1));
+    }
+    l.PonBrocha(Colores::Blanco);
+}
+
+// The design, with the legend's own texts for the style and its angles.
+void DatosDelReloj(TLienzo& l, const TCara& cara) {
+    const TDatosReloj& r = Datos;
+    const std::string lineas[] = {
+        "Lugar: " + LeeCadena(r.Lugar),
+        "Fecha: " + LeeCadena(r.Fecha),
+        "Autor: " + LeeCadena(r.Autor),
+        "Latitud: " + Numero(RadAGrados(r.Latitud)) + " º",
+        "Longitud: " + Numero(r.Longitud) + " º (+ Este)",
+        "Declinación de la pared: " + Numero(RadAGrados(r.Declinacion)) + " º (+ Este)",
+        "Tamaño: " + Numero(r.Anchura) + " x " + Numero(r.Altura) + " cm (anchura x altura)",
+        "Ang. Estilar: " + Numero(RadAGrados(r.AnguloEstilar)) + " º (+ Izquierda)",
+        "Ang. Subestilar: " + Numero(RadAGrados(r.AnguloSubestilar)) + " º",
+        "Long. Gnomon: " + Numero(cara.gnomonCm) + " cm.",
+    };
+    l.PonTamanoLetra(7);
+    double y = 244.0;
+    for (const std::string& t : lineas) {
+        l.Texto(U(10.0), U(y), t);
+        y += 3.6;
+    }
+}
+}  // namespace
+
+bool DibujaCara(TCara& cara, bool unaHoraMas) {
+    const double anchura = Datos.Anchura, altura = Datos.Altura;
+    if (!(anchura > 0.0) || !(altura > 0.0)) {
+        MuestraMensaje(MensajePlantilla::Dimensiones);
+        return false;
+    }
+    if (anchura > LadoMaximoCm || altura > LadoMaximoCm) {
+        MuestraMensaje(MensajePlantilla::Grande);
+        return false;
+    }
+    const TDatosReloj antes = Datos;
+    cara.trazos.Borra();
+    TDispositivos d;
+    d.lienzo = &cara.trazos;
+    d.unaHoraMas = unaHoraMas;
+    const bool hecho = DibujaReloj("plantilla", d);
+    const double gnomon = CalculaGnomon(antes.Altura, antes.Latitud);
+    // The template is an output like the others: the record keeps the last screen or printer frame.
+    Datos = antes;
+    if (!hecho) return false;
+    cara.ancho = static_cast<int>(std::lround(anchura * 10.0 * UnidadesPorMm));
+    cara.alto = static_cast<int>(std::lround(altura * 10.0 * UnidadesPorMm));
+    cara.gnomonCm = gnomon;
+    TCaja c{0, 0, cara.ancho, cara.alto};
+    for (const TTrazo& t : cara.trazos.Trazos()) {
+        if (t.tipo == ETrazo::Linea) {
+            c.Anade(t.x1, t.y1);
+            c.Anade(t.x2, t.y2);
+        } else if (t.tipo == ETrazo::Texto) {
+            int x2 = 0, y2 = 0;
+            CajaTexto(t, x2, y2);
+            c.Anade(t.x1, t.y1);
+            c.Anade(x2, y2);
+        }
+    }
+    cara.x0 = c.x0;
+    cara.y0 = c.y0;
+    cara.x1 = c.x1;
+    cara.y1 = c.y1;
+    return true;
+}
+
+TCorte CortaEnHojas(const TCara& cara) {
+    TCorte corte;
+    auto corta = [](int desde, int hasta, double ventana, int& cuantas, int& origen) {
+        const long long ancho = static_cast<long long>(hasta) - desde;
+        const long long v = U(ventana), paso = U(ventana - Solape);
+        cuantas = ancho <= v ? 1 : static_cast<int>(1 + (ancho - v + paso - 1) / paso);
+        // The face sits in the middle of the sheets it needs.
+        const long long total = (cuantas - 1) * paso + v;
+        origen = static_cast<int>(desde - (total - ancho) / 2);
+    };
+    int ox = 0, oy = 0;
+    corta(cara.x0, cara.x1, AnchoVentana, corte.columnas, ox);
+    corta(cara.y0, cara.y1, AltoVentana, corte.filas, oy);
+    const long long n = static_cast<long long>(corte.filas) * corte.columnas;
+    if (n > HojasMaximas) return corte;  // the caller refuses it; no need to list them
+    for (int f = 0; f < corte.filas; ++f)
+        for (int c = 0; c < corte.columnas; ++c)
+            corte.hojas.push_back({f, c, ox + c * U(AnchoVentana - Solape), oy + f * U(AltoVentana - Solape)});
+    return corte;
+}
+
+std::string TituloHoja(const TCorte& corte, int k) {
+    const THoja& h = corte.hojas.at(static_cast<std::size_t>(k));
+    return "Hoja " + std::to_string(k + 1) + " de " + std::to_string(corte.hojas.size()) + " · fila " +
+           std::to_string(h.fila + 1) + ", columna " + std::to_string(h.columna + 1);
+}
+
+void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
+    const THoja& h = corte.hojas.at(static_cast<std::size_t>(k));
+    PiezaDeCara(l, cara, h);
+    Marcas(l, corte, h);
+    l.PonTamanoLetra(11);
+    l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
+    l.Texto(U(120.0), U(Margen), "ORVANTO v1.2 · plantilla");
+    l.PonTamanoLetra(7);
+    l.Texto(U(Margen), U(16.0),
+            "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");
+    l.Texto(U(Margen), U(19.5),
+            "Gnomon de " + SinBlancos(Numero(cara.gnomonCm)) +
+                " cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.");
+    Regla(l, ReglaXx, ReglaXy, true);
+    Regla(l, ReglaYx, ReglaYy, false);
+    Mapa(l, corte, k);
+    if (k == 0) DatosDelReloj(l, cara);
+}

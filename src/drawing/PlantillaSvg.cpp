@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "data/Datos.h"
+#include "data/Formato.h"
+#include "drawing/Lienzo.h"
+#include "drawing/Plantilla.h"
+
+namespace {
+// Face units as mm, exactly: no floating point, no locale.
+std::string Mm(long long unidades) {
+    const long long u = Plantilla::UnidadesPorMm;
+    const long long a = std::llabs(unidades);
+    std::string s = (unidades < 0 ? "-" : "") + std::to_string(a / u);
+    const long long resto = a % u;
+    if (resto != 0) {
+        std::string d = std::to_string(resto);
+        d.insert(0, 2 - d.size(), '0');
+        while (d.back() == '0') d.pop_back();
+        s += "." + d;
+    }
+    return s;
+}
+
+std::string Color(TColor c) {
+    static const char* hex = "0123456789abcdef";
+    std::string s = "#";
+    for (int v : {c.r, c.g, c.b}) {
+        s += hex[(v >> 4) & 15];
+        s += hex[v & 15];
+    }
+    return s;
+}
+
+// Text of the record made safe for XML: markup escaped, control characters dropped.
+std::string Escapa(const std::string& t) {
+    std::string s;
+    for (unsigned char c : t) {
+        switch (c) {
+            case '&': s += "&amp;"; break;
+            case '<': s += "&lt;"; break;
+            case '>': s += "&gt;"; break;
+            case '"': s += "&quot;"; break;
+            case '\'': s += "&apos;"; break;
+            default:
+                if (c >= 0x20 && c != 0x7f) s += static_cast<char>(c);
+        }
+    }
+    // C1 controls (U+0080..U+009F, from bytes the code page leaves undefined) are not for XML either.
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        r += s[i];
+    }
+    return r;
+}
+
+// Consecutive lines with one pen that meet end to start make one path.
+class TTrazador {
+public:
+    explicit TTrazador(std::ostringstream& o) : o_(o) {}
+    void Linea(const TTrazo& t) {
+        const bool sigue = abierto_ && t.ancho == ancho_ && t.color == color_ && t.estilo == estilo_ &&
+                           t.x1 == x_ && t.y1 == y_;
+        if (!sigue) {
+            Cierra();
+            o_ << "<path d=\"M" << Mm(t.x1) << ' ' << Mm(t.y1);
+            abierto_ = true;
+            ancho_ = t.ancho;
+            color_ = t.color;
+            estilo_ = t.estilo;
+        }
+        o_ << " L" << Mm(t.x2) << ' ' << Mm(t.y2);
+        x_ = t.x2;
+        y_ = t.y2;
+    }
+    void Cierra() {
+        if (!abierto_) return;
+        o_ << "\" stroke=\"" << Color(color_) << "\" stroke-width=\"" << Mm(ancho_ < 1 ? 1 : ancho_) << '"';
+        if (estilo_ == EEstiloPluma::PuntoRaya) o_ << " stroke-dasharray=\"6 2 1 2\"";
+        o_ << "/>\n";
+        abierto_ = false;
+    }
+
+private:
+    std::ostringstream& o_;
+    bool abierto_ = false;
+    int ancho_ = 0, x_ = 0, y_ = 0;
+    TColor color_;
+    EEstiloPluma estilo_ = EEstiloPluma::Continua;
+};
+}  // namespace
+
+std::string PlantillaSvg(const TCara& cara) {
+    std::ostringstream o;
+    const long long ancho = static_cast<long long>(cara.x1) - cara.x0;
+    const long long alto = static_cast<long long>(cara.y1) - cara.y0;
+    o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
+      << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
+      << "\">\n";
+    o << "<title>" << Escapa("ORVANTO 1.2 plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
+    o << "<desc>" << Escapa("Reloj de " + Mm(cara.ancho / 10) + " x " + Mm(cara.alto / 10) +
+                            " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "
+                            "centro de su borde superior. Gnomon: " +
+                            FormateaFijo(cara.gnomonCm, 2, 0) +
+                            " cm, el de la ventana de parámetros (para la altura completa del reloj).")
+      << "</desc>\n";
+    o << "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    TTrazador trazador(o);
+    for (const TTrazo& t : cara.trazos.Trazos()) {
+        if (t.tipo == ETrazo::Linea) {
+            trazador.Linea(t);
+        } else if (t.tipo == ETrazo::Texto) {
+            trazador.Cierra();
+            // Canvas texts hang from their top-left corner; SVG sets them on the baseline.
+            const double letra = t.letra * 25.4 / 72.0 * Plantilla::UnidadesPorMm;
+            const long long base = t.y1 + static_cast<long long>(0.93 * letra + 0.5);
+            o << "<text x=\"" << Mm(t.x1) << "\" y=\"" << Mm(base) << "\" font-family=\"DejaVu Sans, sans-serif\" "
+              << "font-size=\"" << Mm(static_cast<long long>(letra + 0.5)) << "\" fill=\"" << Color(t.color)
+              << "\" stroke=\"none\">" << Escapa(t.texto) << "</text>\n";
+        }
+    }
+    trazador.Cierra();
+    o << "</g>\n</svg>\n";
+    return o.str();
+}
