@@ -22,7 +22,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
-#include "drawing/Plantilla.h"
+#include "drawing/PlantillaFichero.h"
 
 namespace {
 
@@ -274,17 +274,15 @@ std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo
 // The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
 // it was.
 std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::string& ruta) {
-    TCara cara;
-    {
-        TRecogeMensajes recoge;
-        if (!DibujaCara(cara, p.UnaHoraMas))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
-    }
+    std::string bytes;
     try {
-        return svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
+        TRecogeMensajes recoge;
+        if (!HazPlantilla(svg, p.UnaHoraMas, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
     }
+    return bytes;
 }
 
 int Ejecuta(const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PlantillaFichero.h"
 #include "formulas/formulas.h"
 
 namespace {
@@ -294,4 +295,11 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);
     if (k == 0) DatosDelReloj(l, cara);
+}
+
+bool HazPlantilla(bool svg, bool unaHoraMas, std::string& bytes) {
+    TCara cara;
+    if (!DibujaCara(cara, unaHoraMas)) return false;
+    bytes = svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
+    return true;
 }

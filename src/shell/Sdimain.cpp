@@ -28,6 +28,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
@@ -202,7 +203,9 @@ void TMainForm::CreaMenus() {
     FileMenu->addSeparator();
     ExportarDXF1 = accion(FileMenu, "ExportarDXF1", QStringLiteral("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
     Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
-    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1}) a->setEnabled(false);
+    Plantilla1 = accion(FileMenu, "Plantilla1", QStringLiteral("Plantilla a tamaño real..."), QKeySequence(),
+                        &TMainForm::Plantilla1Click);
+    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1}) a->setEnabled(false);
 
     Extra1 = menuBar()->addMenu(QStringLiteral("Utilidades Extra!"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
@@ -294,7 +297,7 @@ void TMainForm::EnlazaDibujo() {
 }
 
 void TMainForm::HabilitaOrdenes() {
-    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem}) a->setEnabled(true);
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1}) a->setEnabled(true);
     for (auto* b : {PrintBtn, SaveBtn, Optionbtn, ReDrawBtn}) b->setEnabled(true);
 }
 
@@ -433,6 +436,38 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {
         MuestraMensaje(std::string("No se ha podido exportar el dibujo.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Plantilla1Click() {
+    const QString pdf = QStringLiteral("Plantilla PDF, hojas A4 (*.pdf *.PDF)");
+    const QString svg = QStringLiteral("Plantilla SVG (*.svg *.SVG)");
+    SaveDialog->setNameFilters({pdf, svg});
+    SaveDialog->selectNameFilter(pdf);
+    SaveDialog->setDefaultSuffix(QStringLiteral("pdf"));
+    // a name without extension takes the one of the chosen kind
+    auto sufijo = connect(SaveDialog, &QFileDialog::filterSelected, this, [this, svg](const QString& filtro) {
+        SaveDialog->setDefaultSuffix(filtro == svg ? QStringLiteral("svg") : QStringLiteral("pdf"));
+    });
+    const int resultado = SaveDialog->exec();
+    disconnect(sufijo);
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted) return;
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    GuardaPlantilla(elegidos.first());
+}
+
+bool TMainForm::GuardaPlantilla(const QString& ruta) {
+    const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    try {
+        std::string bytes;
+        if (!HazPlantilla(svg, parametros_ && parametros_->UnaHoraMas->isChecked(), bytes)) return false;  // reason shown
+        EscribeFicheroSeguro(ruta.toStdString(), bytes);
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido crear la plantilla.\n") + e.what());
         return false;
     }
     return true;

@@ -65,6 +65,7 @@ public:
     void SaveItemClick();
     void Imprimir1Click();
     void ExportarDXF1Click();
+    void Plantilla1Click();
     void OptionbtnClick();
     void ReDrawBtnClick();
     void Contenido1Click();
@@ -79,6 +80,8 @@ public:
     bool GuardaFichero(const QString& ruta);
     bool ImprimeEn(QPrinter& impresora);
     bool ExportaDXF(const QString& ruta);
+    // The real-size template: SVG when the name ends in .svg, otherwise PDF sheets.
+    bool GuardaPlantilla(const QString& ruta);
 
     // Controls
     QFrame* SpeedPanel;
@@ -92,7 +95,7 @@ public:
     QLabel *Image2, *Label1, *Label3, *Label2, *PORCENTAJE;
     QProgressBar* ProgressBar2;
     QMenu *FileMenu, *Extra1, *Help1;
-    QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1;
+    QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
     QAction *Declina, *tiempo, *Contenido1, *About1;
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
