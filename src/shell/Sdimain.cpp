@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -419,10 +420,10 @@ void TMainForm::ExportarDXF1Click() {
     // a drawing named without extension is still a DXF file
     SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
     const int resultado = SaveDialog->exec();
-    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
-    if (resultado != QDialog::Accepted) return;
+    // the dialog adds its suffix when asked for the files: ask before it is the record's again
     const QStringList elegidos = SaveDialog->selectedFiles();
-    if (elegidos.isEmpty()) return;
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
     ExportaDXF(elegidos.first());
 }
 
@@ -446,18 +447,18 @@ void TMainForm::Plantilla1Click() {
     const QString svg = QStringLiteral("Plantilla SVG (*.svg *.SVG)");
     SaveDialog->setNameFilters({pdf, svg});
     SaveDialog->selectNameFilter(pdf);
-    SaveDialog->setDefaultSuffix(QStringLiteral("pdf"));
-    // a name without extension takes the one of the chosen kind
-    auto sufijo = connect(SaveDialog, &QFileDialog::filterSelected, this, [this, svg](const QString& filtro) {
-        SaveDialog->setDefaultSuffix(filtro == svg ? QStringLiteral("svg") : QStringLiteral("pdf"));
-    });
+    SaveDialog->setDefaultSuffix(QString());
     const int resultado = SaveDialog->exec();
-    disconnect(sufijo);
-    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
-    if (resultado != QDialog::Accepted) return;
     const QStringList elegidos = SaveDialog->selectedFiles();
-    if (elegidos.isEmpty()) return;
-    GuardaPlantilla(elegidos.first());
+    const QString filtro = SaveDialog->selectedNameFilter();
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
+    QString ruta = elegidos.first();
+    // a name without either extension takes the one of the chosen kind
+    const QString sufijo = QFileInfo(ruta).suffix().toLower();
+    if (sufijo != QStringLiteral("pdf") && sufijo != QStringLiteral("svg"))
+        ruta += filtro == svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    GuardaPlantilla(ruta);
 }
 
 bool TMainForm::GuardaPlantilla(const QString& ruta) {

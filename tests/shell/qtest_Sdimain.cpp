@@ -88,6 +88,7 @@ private slots:
     void guardarAnadeLaExtension();
     void guardarSinPoderEscribirNombraElFichero();
     void exportarDXF();
+    void plantillaATamanoReal();
     void discosQueFallanConservanElFicheroAnterior();
     void imprimirYExportarUnRegistroSinComprobar();
     void declinacionAntesDeCalcular();
@@ -168,6 +169,7 @@ void PruebaSdimain::menus_data() {
     fila("ExitItem", "&Salir", "Alt+X", true);
     fila("ExportarDXF1", "&Exportar a DXF", "", false);
     fila("Imprimir1", "&Imprimir", "", false);
+    fila("Plantilla1", "Plantilla a tamaño real...", "", false);
     fila("Declina", "Declinación NO al mediodía", "", true);
     fila("tiempo", "Ecuación del tiempo", "", true);
     fila("Contenido1", "&Contenido", "", true);
@@ -190,7 +192,8 @@ void PruebaSdimain::menus() {
 }
 
 void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
-    const QList<QObject*> ordenes{MainForm->SaveItem, MainForm->Imprimir1, MainForm->ExportarDXF1, MainForm->SaveBtn,
+    const QList<QObject*> ordenes{MainForm->SaveItem, MainForm->Imprimir1, MainForm->ExportarDXF1,
+                                  MainForm->Plantilla1, MainForm->SaveBtn,
                                   MainForm->PrintBtn, MainForm->Optionbtn, MainForm->ReDrawBtn};
     auto habilitada = [](QObject* o) {
         if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
@@ -303,6 +306,12 @@ void PruebaSdimain::exportarDXF() {
     const QString ruta = carpeta.filePath(QStringLiteral("reloj.DXF"));
     QVERIFY(MainForm->ExportaDXF(ruta));
     QVERIFY(mensajes.empty());
+    // named in the dialog without extension, it is a .DXF file and no design is touched
+    AlAbrirseModal([&](QWidget* w) { EligeEnDialogo(w, carpeta.filePath(QStringLiteral("dibujo"))); });
+    MainForm->ExportarDXF1Click();
+    QVERIFY(QFileInfo::exists(carpeta.filePath(QStringLiteral("dibujo.DXF"))));
+    QVERIFY(!QFileInfo::exists(carpeta.filePath(QStringLiteral("dibujo.sol"))));
+    QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
     const std::string dxf = LeeTodo(ruta);
     QVERIFY(dxf.find("POLYLINE") != std::string::npos);
     QVERIFY(dxf.find("SEQEND") != std::string::npos);
@@ -312,6 +321,37 @@ void PruebaSdimain::exportarDXF() {
     QVERIFY(!MainForm->ExportaDXF(mala));
     QCOMPARE(mensajes.size(), std::size_t(1));
     QVERIFY(mensajes[0].find(mala.toStdString()) != std::string::npos);
+}
+
+// The template command: the dialog's kind gives a name without extension its own, PDF sheets
+// or one SVG drawing; the record stays as the screen drawing left it.
+void PruebaSdimain::plantillaATamanoReal() {
+    Caracteristicas->BitBtn1Click();
+    QVERIFY(MainForm->Plantilla1->isEnabled());
+    const std::string registro(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj));
+    struct TCaso {
+        QString nombre, filtro, fichero;
+        std::string empieza;
+    };
+    const std::vector<TCaso> casos = {
+        {QStringLiteral("hojas"), QString(), QStringLiteral("hojas.pdf"), "%PDF-"},
+        {QStringLiteral("cara"), QStringLiteral("Plantilla SVG (*.svg *.SVG)"), QStringLiteral("cara.svg"), "<?xml"},
+        {QStringLiteral("otra.SVG"), QString(), QStringLiteral("otra.SVG"), "<?xml"},
+    };
+    for (const TCaso& c : casos) {
+        AlAbrirseModal([&](QWidget* w) {
+            if (!c.filtro.isEmpty()) static_cast<QFileDialog*>(w)->selectNameFilter(c.filtro);
+            EligeEnDialogo(w, carpeta.filePath(c.nombre));
+        });
+        MainForm->Plantilla1Click();
+        QVERIFY(mensajes.empty());
+        const std::string bytes = LeeTodo(carpeta.filePath(c.fichero));
+        QVERIFY2(bytes.rfind(c.empieza, 0) == 0,
+                 qPrintable(c.fichero + QStringLiteral(" among ") + QDir(carpeta.path()).entryList().join(' ')));
+    }
+    QVERIFY(std::memcmp(registro.data(), &Datos, sizeof(TDatosReloj)) == 0);
+    // the save dialog is the record's again
+    QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
 }
 
 // Save, export and print to a PDF file, onto targets that cannot take them: the file that
@@ -331,6 +371,8 @@ void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
         {QStringLiteral("sol"), [&](const QString& r) { return MainForm->GuardaFichero(r); }},
         {QStringLiteral("DXF"), [&](const QString& r) { return MainForm->ExportaDXF(r); }},
         {QStringLiteral("pdf"), imprime},
+        {QStringLiteral("PDF"), [&](const QString& r) { return MainForm->GuardaPlantilla(r); }},
+        {QStringLiteral("svg"), [&](const QString& r) { return MainForm->GuardaPlantilla(r); }},
     };
     for (const auto& [extension, orden] : ordenes) {
         // A good file first, then the failures must not touch it.
@@ -353,7 +395,8 @@ void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
         QVERIFY(QFileInfo(ocupado).isDir());
     }
     QStringList quedan = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.pdf", "bueno.sol", "ocupado.DXF", "ocupado.pdf", "ocupado.sol"}));
+    QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.PDF", "bueno.pdf", "bueno.sol", "bueno.svg", "ocupado.DXF",
+                                  "ocupado.PDF", "ocupado.pdf", "ocupado.sol", "ocupado.svg"}));
 }
 
 void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
