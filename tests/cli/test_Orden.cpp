@@ -177,7 +177,7 @@ std::vector<std::string> Nombres(const fs::path& carpeta) {
 // Every output kind, on every way a disk can refuse it: the previous file stays byte for
 // byte, nothing else is left behind, and the message names the file.
 TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
-    const std::vector<std::string> opciones = {"--png", "--pdf", "--dxf", "--guarda"};
+    const std::vector<std::string> opciones = {"--png", "--pdf", "--dxf", "--plantilla", "--svg", "--guarda"};
     fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
     for (const std::string& opcion : opciones) {
@@ -211,8 +211,9 @@ TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
         EXPECT_TRUE(fs::is_empty(carpetaOcupada));
     }
     EXPECT_EQ(Nombres(carpeta),
-              (std::vector<std::string>{"ocupadodxf", "ocupadoguarda", "ocupadopdf", "ocupadopng", "salidadxf",
-                                        "salidaguarda", "salidapdf", "salidapng"}));
+              (std::vector<std::string>{"ocupadodxf", "ocupadoguarda", "ocupadopdf", "ocupadoplantilla", "ocupadopng",
+                                        "ocupadosvg", "salidadxf", "salidaguarda", "salidapdf", "salidaplantilla",
+                                        "salidapng", "salidasvg"}));
 }
 
 TEST_F(LineaDeOrdenes, OutputsAreWrittenWholeInTheOrderGiven) {
@@ -231,6 +232,44 @@ TEST_F(LineaDeOrdenes, OutputsAreWrittenWholeInTheOrderGiven) {
     EXPECT_GT(Datos.MarcoAlto, 600);
     EXPECT_EQ(fs::file_size(sol), 504u);
     EXPECT_EQ(Nombres(carpeta), (std::vector<std::string>{"d.dxf", "d.pdf", "d.png", "d.sol"}));
+}
+// The template is an output beside the others: it does not change the frame that the DXF and
+// the saved record take from the last drawing.
+TEST_F(LineaDeOrdenes, TheTemplateLeavesTheOtherOutputsAsTheyWere) {
+    const fs::path solo = carpeta / "solo.dxf", dxf = carpeta / "t.dxf", pdf = carpeta / "t.pdf",
+                   svg = carpeta / "t.svg", sol1 = carpeta / "solo.sol", sol2 = carpeta / "t.sol";
+    auto r = Ejecuta({"--dxf", solo, "--guarda", sol1});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    r = Ejecuta({"--plantilla", pdf, "--dxf", dxf, "--svg", svg, "--guarda", sol2});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(Lee(pdf).substr(0, 5), "%PDF-");
+    EXPECT_NE(Lee(svg).find("<svg "), std::string::npos);
+    EXPECT_EQ(Lee(dxf), Lee(solo));
+    EXPECT_EQ(Lee(sol2), Lee(sol1));
+}
+
+TEST_F(LineaDeOrdenes, ATemplateThatCannotBeMadeWritesNothing) {
+    struct Caso {
+        std::vector<std::string> campos;
+        std::string opcion, mensaje;
+    } casos[] = {
+        {{"EdAltura=-80"}, "--plantilla", "La plantilla necesita una anchura y una altura positivas"},
+        {{"EdAnchura=-80"}, "--svg", "La plantilla necesita una anchura y una altura positivas"},
+        {{"EdAltura=2500", "EdAnchura=900"}, "--svg", "La plantilla admite relojes de hasta 2000 cm de lado"},
+        {{"EdAltura=2000", "EdAnchura=1500"}, "--plantilla", "no cabe en 1000 hojas"},
+    };
+    for (const Caso& c : casos) {
+        const fs::path f = carpeta / "plantilla";
+        std::vector<std::string> args = c.campos;
+        args.push_back(c.opcion);
+        args.push_back(f);
+        const Resultado r = Ejecuta(args);
+        EXPECT_EQ(r.estado, 3) << c.mensaje;
+        EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
+        EXPECT_NE(r.errores.find(f.string()), std::string::npos) << r.errores;
+        EXPECT_FALSE(fs::exists(f)) << c.mensaje;
+    }
+    EXPECT_TRUE(fs::is_empty(carpeta));
 }
 }  // namespace
 
