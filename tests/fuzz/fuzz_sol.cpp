@@ -1,7 +1,9 @@
 // Any bytes as a .sol file: read, drawn as opened (print and export may come before any
 // computation), then copied into the parameter window, computed and drawn again.
 #include <QGuiApplication>
+#include <QByteArray>
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
+#include "drawing/Plantilla.h"
 #include "formulas/formulas.h"
 
 namespace {
@@ -42,6 +45,20 @@ void DibujaTodo(bool pintorReal) {
         d.altoPantalla = 100;
         d.imagen = &imagen;
         DibujaReloj("pantalla", d);
+    }
+    {
+        // The template is an output: whatever it makes of the record, the record stays.
+        const TDatosReloj antes = Datos;
+        TCara cara;
+        if (DibujaCara(cara, false)) {
+            const std::string svg = PlantillaSvg(cara);
+            // Place names and hour texts of any bytes still make well-formed XML.
+            QXmlStreamReader xml(QByteArray::fromStdString(svg));
+            while (!xml.atEnd()) xml.readNext();
+            if (xml.hasError()) Falla("the SVG is not well-formed XML");
+            CortaEnHojas(cara);
+        }
+        if (std::memcmp(&antes, &Datos, sizeof antes) != 0) Falla("the template changed the record");
     }
     std::ostringstream dxf;
     TDispositivos d;
