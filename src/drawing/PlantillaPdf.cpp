@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QByteArray>
+#include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,6 +32,10 @@ std::string PlantillaPdf(const TCara& cara) {
         pdf.setCreator(QStringLiteral("ORVANTO 1.2"));
         QPainter pintor;
         if (!pintor.begin(&pdf)) throw EErrorES(MensajePlantilla::Pdf);
+        // Letters one by one: a ligature would make "fila" unsearchable in the text of the sheet.
+        QFont letra = pintor.font();
+        letra.setLetterSpacing(QFont::PercentageSpacing, 100.0);
+        pintor.setFont(letra);
         for (int k = 0; k < static_cast<int>(corte.hojas.size()); ++k) {
             if (k > 0 && !pdf.newPage()) {
                 pintor.end();

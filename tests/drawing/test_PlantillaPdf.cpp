@@ -82,13 +82,9 @@ double Lee(const std::string& texto) {
     return v;
 }
 
-// The blanks squeezed, as the page layout puts its own spacing between words, and the
-// typographic ligatures the PDF's fonts use spelled out.
+// The blanks squeezed, as the page layout puts its own spacing between words. Ligatures are
+// not spelled out: the sheets' text must be searchable as typed ("fila", not a ligature).
 std::string Normaliza(std::string s) {
-    const std::pair<const char*, const char*> ligaduras[] = {{"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"},
-                                                              {"\xEF\xAC\x80", "ff"}};
-    for (const auto& [lig, letras] : ligaduras)
-        for (std::size_t i; (i = s.find(lig)) != std::string::npos;) s.replace(i, std::strlen(lig), letras);
     std::string r;
     for (char c : s)
         if (c != ' ' || r.empty() || r.back() != ' ') r += c;
