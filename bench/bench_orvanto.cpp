@@ -22,6 +22,7 @@
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
+#include "drawing/PlantillaFichero.h"
 #include "formulas/formulas.h"
 #include "Disenos.h"
 
@@ -185,6 +186,18 @@ void BM_ExportaDxf(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(texto.size());
 }
 BENCHMARK(BM_ExportaDxf)->Unit(benchmark::kMillisecond);
+
+// The real-size template of the default dial (140 x 100 cm): as A4 sheets and as one SVG.
+void BM_Plantilla(benchmark::State& state, bool svg) {
+    Calcula(DisenoPorDefecto());
+    std::string bytes;
+    for (auto _ : state) {
+        if (!HazPlantilla(svg, false, bytes)) std::abort();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK_CAPTURE(BM_Plantilla, pdf, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plantilla, svg, true)->Unit(benchmark::kMillisecond);
 
 void BM_FicheroSol(benchmark::State& state) {
     Calcula(DisenoPorDefecto());
