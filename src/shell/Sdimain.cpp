@@ -448,9 +448,12 @@ void TMainForm::Plantilla1Click() {
     SaveDialog->setNameFilters({pdf, svg});
     SaveDialog->selectNameFilter(pdf);
     SaveDialog->setDefaultSuffix(QString());
+    const QString titulo = SaveDialog->windowTitle();
+    SaveDialog->setWindowTitle(QStringLiteral("Plantilla a tamaño real"));
     const int resultado = SaveDialog->exec();
     const QStringList elegidos = SaveDialog->selectedFiles();
     const QString filtro = SaveDialog->selectedNameFilter();
+    SaveDialog->setWindowTitle(titulo);
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
     if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
     QString ruta = elegidos.first();

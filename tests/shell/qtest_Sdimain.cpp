@@ -340,6 +340,7 @@ void PruebaSdimain::plantillaATamanoReal() {
     };
     for (const TCaso& c : casos) {
         AlAbrirseModal([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Plantilla a tamaño real"));
             if (!c.filtro.isEmpty()) static_cast<QFileDialog*>(w)->selectNameFilter(c.filtro);
             EligeEnDialogo(w, carpeta.filePath(c.nombre));
         });
@@ -352,6 +353,7 @@ void PruebaSdimain::plantillaATamanoReal() {
     QVERIFY(std::memcmp(registro.data(), &Datos, sizeof(TDatosReloj)) == 0);
     // the save dialog is the record's again
     QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
+    QCOMPARE(MainForm->SaveDialog->windowTitle(), QStringLiteral("Guardar el Reloj..."));
 }
 
 // Save, export and print to a PDF file, onto targets that cannot take them: the file that
