@@ -42,37 +42,10 @@ void Capa(const char* nombre) {
     if (AvisoCapa) AvisoCapa(nombre);
 }
 
-// Cuts the segment to the rectangle [xa, xb] x [ya, yb]; false when nothing is left.
-bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, double xb, double ya, double yb) {
-    auto dentro = [&](double x, double y) { return xa <= x && x <= xb && ya <= y && y <= yb; };
-    if (dentro(x1, y1) && dentro(x2, y2)) return true;
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
-    x1 = std::clamp(ax, xa, xb);
-    y1 = std::clamp(ay, ya, yb);
-    x2 = std::clamp(bx, xa, xb);
-    y2 = std::clamp(by, ya, yb);
-    return true;
-}
-
 // Cuts the segment to the square of +-LimiteDispositivo.
 bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2) {
     const double L = LimiteDispositivo;
-    return AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L);
+    return ::AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L);
 }
 
 bool EnRango(std::int32_t v, std::int32_t a, std::int32_t b) { return a <= v && v <= b; }
@@ -265,6 +238,32 @@ void SueltaDispositivos() {
     ImagenReloj.reset();
 }
 }  // namespace
+
+bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, double xb, double ya, double yb) {
+    auto dentro = [&](double x, double y) { return xa <= x && x <= xb && ya <= y && y <= yb; };
+    if (dentro(x1, y1) && dentro(x2, y2)) return true;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    x1 = std::clamp(ax, xa, xb);
+    y1 = std::clamp(ay, ya, yb);
+    x2 = std::clamp(bx, xa, xb);
+    y2 = std::clamp(by, ya, yb);
+    return true;
+}
 
 int Redondea(double x) {
     Finito(x);

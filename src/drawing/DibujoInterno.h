@@ -61,6 +61,9 @@ inline double Divide(double x, double y) {
     return Finito(x / y);
 }
 
+// Cuts the segment to the rectangle [xa, xb] x [ya, yb]; false when nothing is left.
+bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, double xb, double ya, double yb);
+
 // The one line primitive, frame coordinates; does not clip.
 void DibujaLinea(double x1, double y1, double x2, double y2);
 // Ends the current curve: SEQEND in DXF when a polyline is open; closes it in every case.

@@ -8,6 +8,7 @@
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/DibujoInterno.h"
 #include "drawing/PlantillaFichero.h"
 #include "formulas/formulas.h"
 
@@ -35,30 +36,6 @@ struct TCaja {
         y1 = std::max(y1, y);
     }
 };
-
-// Cuts a segment to the rectangle; false when nothing is left.
-bool Recorta(double& x1, double& y1, double& x2, double& y2, double xa, double ya, double xb, double yb) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
-    return true;
-}
 
 std::string Numero(double v) { return FormateaFijo(v, 2, 10); }
 
@@ -90,7 +67,7 @@ void PiezaDeCara(TLienzo& l, const TCara& cara, const THoja& h) {
             case ETrazo::TamanoLetra: l.PonTamanoLetra(t.letra); break;
             case ETrazo::Linea: {
                 double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
-                if (!Recorta(x1, y1, x2, y2, xa, ya, xb, yb)) break;
+                if (!AcotaSegmento(x1, y1, x2, y2, xa, xb, ya, yb)) break;
                 l.Linea(static_cast<int>(std::lround(x1)) + dx, static_cast<int>(std::lround(y1)) + dy,
                         static_cast<int>(std::lround(x2)) + dx, static_cast<int>(std::lround(y2)) + dy);
                 break;
