@@ -73,6 +73,16 @@ void PonPlumaCurva(int anchoPantalla, TColor colorPantalla, int anchoImpresora);
 // The pen and DXF width of hour t's lines: noon, whole hours, subdivisions.
 void PonPlumaHora(double t);
 
+// The closed outline down from (x1, y1), right, up and back, with the current pen.
+void Contorno(TLienzo& l, int x1, int y1, int x2, int y2);
+
+// The legend's lines for the style (cm) and its angles (radians), numbers as the legend
+// formats them.
+struct TTextosLeyenda {
+    std::string gnomon, estilar, subestilar;
+};
+TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar);
+
 void PintaFondo();
 void DibujaMarco();
 void DibujaLeyenda();

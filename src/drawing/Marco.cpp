@@ -30,14 +30,6 @@ void Ajusta(double aw, double ah) {
     }
 }
 
-// The closed outline through four device points.
-void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
-    l.Linea(x1, y1, x1, y2);
-    l.Linea(x1, y2, x2, y2);
-    l.Linea(x2, y2, x2, y1);
-    l.Linea(x2, y1, x1, y1);
-}
-
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
 
 // The template's frame keeps the dial's exact proportions in whole units and stays about as
@@ -49,14 +41,21 @@ void AjustaPlantilla() {
     const auto anchura = static_cast<long long>(Datos.Anchura), altura = static_cast<long long>(Datos.Altura);
     const long long g = std::gcd(anchura, altura);
     const long long a = anchura / g, b = altura / g;
-    const long long k = std::max(1LL, 1000 / std::max(a, b));
+    const long long k = std::max(1LL, 1000 / std::max(a, b));  // frame units on the longer side
     Datos.MarcoIzquierda = 0;
     Datos.MarcoArriba = 0;
     Datos.MarcoAncho = static_cast<std::int32_t>(a * k);
     Datos.MarcoAlto = static_cast<std::int32_t>(b * k);
-    EscalaPlantilla = static_cast<double>(anchura) * 1000.0 / static_cast<double>(a * k);
+    EscalaPlantilla = static_cast<double>(anchura) * Plantilla::UnidadesPorCm / static_cast<double>(a * k);
 }
 }  // namespace
+
+void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
+    l.Linea(x1, y1, x1, y2);
+    l.Linea(x1, y2, x2, y2);
+    l.Linea(x2, y2, x2, y1);
+    l.Linea(x2, y1, x1, y1);
+}
 
 void DibujaMarco() {
     TLienzo* l = LienzoActual;
@@ -93,7 +92,8 @@ void DibujaMarco() {
         AjustaPlantilla();
         l->PonAnchoPluma(20);
         l->PonColorPluma(Colores::Negro);
-        const int w = Redondea(Datos.Anchura * 1000.0), h = Redondea(Datos.Altura * 1000.0);
+        const int w = Redondea(Datos.Anchura * Plantilla::UnidadesPorCm);
+        const int h = Redondea(Datos.Altura * Plantilla::UnidadesPorCm);
         Contorno(*l, 0, 0, w, h);
         Datos.CentroX = Datos.MarcoAncho / 2.0;
         // The style the parameter window gives, for the full height of the dial.
@@ -104,13 +104,16 @@ void DibujaMarco() {
     Datos.LongitudGnomon = Finito(CalculaGnomon(0.8 * Datos.MarcoAlto, Datos.Latitud));
 }
 
+TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar) {
+    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + " º (+ Izquierda)",
+            "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
+}
+
 void DibujaLeyenda() {
     TLienzo* l = LienzoActual;
     if (Destino != "impresora" || !l) return;
-    const double G = CalculaGnomon(Datos.Altura, Datos.Latitud);
-    const double E = RadAGrados(Datos.AnguloEstilar);
-    const double S = RadAGrados(Datos.AnguloSubestilar);
-    const std::string g = Numero(G), e = Numero(E), s = Numero(S);
+    const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(Datos.Altura, Datos.Latitud)),
+                                                Finito(Datos.AnguloEstilar), Finito(Datos.AnguloSubestilar));
     l->PonTamanoLetra(16);
     l->Texto(70, 100, "ORVANTO v1.2");
     l->Texto(800, 100, LeeCadena(Datos.Lugar));
@@ -121,9 +124,9 @@ void DibujaLeyenda() {
     l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
     l->PonTamanoLetra(10);
     const int y0 = AltoSuperficie - 310;
-    l->Texto(1450, y0, "Long. Gnomon: " + g + " cm.");
-    l->Texto(1450, y0 + 50, "Ang. Estilar: " + e + " º (+ Izquierda)");
-    l->Texto(1450, y0 + 100, "Ang. Subestilar: " + s + " º");
+    l->Texto(1450, y0, textos.gnomon);
+    l->Texto(1450, y0 + 50, textos.estilar);
+    l->Texto(1450, y0 + 100, textos.subestilar);
     const int derecha = AnchoSuperficie - MargenIzquierdo;
     l->Linea(50, 70, derecha, 70);
     l->Linea(derecha, 70, derecha, 180);

@@ -17,9 +17,6 @@ using namespace Plantilla;
 
 int U(double mm) { return static_cast<int>(std::lround(mm * UnidadesPorMm)); }
 
-// Height of a line of text of `puntos` points, in face units.
-double AltoLetra(int puntos) { return puntos * 25.4 / 72.0 * UnidadesPorMm; }
-
 // The box a text takes, estimated: the recording canvas cannot measure letters.
 void CajaTexto(const TTrazo& t, int& x2, int& y2) {
     const double alto = AltoLetra(t.letra);
@@ -38,19 +35,6 @@ struct TCaja {
 };
 
 std::string Numero(double v) { return FormateaFijo(v, 2, 10); }
-
-std::string SinBlancos(std::string s) {
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
-
-// The outline of a rectangle with the current pen.
-void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
-    l.Linea(x1, y1, x2, y1);
-    l.Linea(x2, y1, x2, y2);
-    l.Linea(x2, y2, x1, y2);
-    l.Linea(x1, y2, x1, y1);
-}
 
 // The piece of the face inside the window of sheet h, moved onto the sheet.
 void PiezaDeCara(TLienzo& l, const TCara& cara, const THoja& h) {
@@ -165,6 +149,7 @@ void Mapa(TLienzo& l, const TCorte& corte, int k) {
 // The design, with the legend's own texts for the style and its angles.
 void DatosDelReloj(TLienzo& l, const TCara& cara) {
     const TDatosReloj& r = Datos;
+    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar);
     const std::string lineas[] = {
         "Lugar: " + LeeCadena(r.Lugar),
         "Fecha: " + LeeCadena(r.Fecha),
@@ -173,9 +158,9 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         "Longitud: " + Numero(r.Longitud) + " º (+ Este)",
         "Declinación de la pared: " + Numero(RadAGrados(r.Declinacion)) + " º (+ Este)",
         "Tamaño: " + Numero(r.Anchura) + " x " + Numero(r.Altura) + " cm (anchura x altura)",
-        "Ang. Estilar: " + Numero(RadAGrados(r.AnguloEstilar)) + " º (+ Izquierda)",
-        "Ang. Subestilar: " + Numero(RadAGrados(r.AnguloSubestilar)) + " º",
-        "Long. Gnomon: " + Numero(cara.gnomonCm) + " cm.",
+        leyenda.estilar,
+        leyenda.subestilar,
+        leyenda.gnomon,
     };
     l.PonTamanoLetra(7);
     double y = 244.0;
@@ -206,8 +191,8 @@ bool DibujaCara(TCara& cara, bool unaHoraMas) {
     // The template is an output like the others: the record keeps the last screen or printer frame.
     Datos = antes;
     if (!hecho) return false;
-    cara.ancho = static_cast<int>(std::lround(anchura * 10.0 * UnidadesPorMm));
-    cara.alto = static_cast<int>(std::lround(altura * 10.0 * UnidadesPorMm));
+    cara.ancho = static_cast<int>(std::lround(anchura * UnidadesPorCm));
+    cara.alto = static_cast<int>(std::lround(altura * UnidadesPorCm));
     cara.gnomonCm = gnomon;
     TCaja c{0, 0, cara.ancho, cara.alto};
     for (const TTrazo& t : cara.trazos.Trazos()) {
@@ -266,7 +251,7 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     l.Texto(U(Margen), U(16.0),
             "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");
     l.Texto(U(Margen), U(19.5),
-            "Gnomon de " + SinBlancos(Numero(cara.gnomonCm)) +
+            "Gnomon de " + FormateaFijo(cara.gnomonCm, 2, 0) +
                 " cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.");
     Regla(l, ReglaXx, ReglaXy, true);
     Regla(l, ReglaYx, ReglaYy, false);

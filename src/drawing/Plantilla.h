@@ -11,6 +11,9 @@
 
 namespace Plantilla {
 inline constexpr int UnidadesPorMm = 100;
+inline constexpr int UnidadesPorCm = 10 * UnidadesPorMm;
+// Height of letters of `puntos` points, in face units.
+inline constexpr double AltoLetra(int puntos) { return puntos * 25.4 / 72.0 * UnidadesPorMm; }
 inline constexpr int LadoMaximoCm = 2000;
 inline constexpr int HojasMaximas = 1000;
 

@@ -33,10 +33,17 @@ std::string Color(TColor c) {
     return s;
 }
 
-// Text of the record made safe for XML: markup escaped, control characters dropped.
+// Text of the record made safe for XML: markup escaped, control characters dropped, the C1
+// ones (U+0080..U+009F, from bytes the code page leaves undefined) included.
 std::string Escapa(const std::string& t) {
     std::string s;
-    for (unsigned char c : t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const unsigned char d = i + 1 < t.size() ? static_cast<unsigned char>(t[i + 1]) : 0;
+        if (c == 0xC2 && d >= 0x80 && d <= 0x9F) {
+            ++i;
+            continue;
+        }
         switch (c) {
             case '&': s += "&amp;"; break;
             case '<': s += "&lt;"; break;
@@ -47,18 +54,7 @@ std::string Escapa(const std::string& t) {
                 if (c >= 0x20 && c != 0x7f) s += static_cast<char>(c);
         }
     }
-    // C1 controls (U+0080..U+009F, from bytes the code page leaves undefined) are not for XML either.
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
-            ++i;
-            continue;
-        }
-        r += s[i];
-    }
-    return r;
+    return s;
 }
 
 // Consecutive lines with one pen that meet end to start make one path.
@@ -106,7 +102,8 @@ std::string PlantillaSvg(const TCara& cara) {
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
     o << "<title>" << Escapa("ORVANTO 1.2 plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
-    o << "<desc>" << Escapa("Reloj de " + Mm(cara.ancho / 10) + " x " + Mm(cara.alto / 10) +
+    o << "<desc>" << Escapa("Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
+                            std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
                             " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "
                             "centro de su borde superior. Gnomon: " +
                             FormateaFijo(cara.gnomonCm, 2, 0) +
@@ -120,7 +117,7 @@ std::string PlantillaSvg(const TCara& cara) {
         } else if (t.tipo == ETrazo::Texto) {
             trazador.Cierra();
             // Canvas texts hang from their top-left corner; SVG sets them on the baseline.
-            const double letra = t.letra * 25.4 / 72.0 * Plantilla::UnidadesPorMm;
+            const double letra = Plantilla::AltoLetra(t.letra);
             const long long base = t.y1 + static_cast<long long>(0.93 * letra + 0.5);
             o << "<text x=\"" << Mm(t.x1) << "\" y=\"" << Mm(base) << "\" font-family=\"DejaVu Sans, sans-serif\" "
               << "font-size=\"" << Mm(static_cast<long long>(letra + 0.5)) << "\" fill=\"" << Color(t.color)
