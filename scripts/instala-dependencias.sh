@@ -6,6 +6,8 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake make pkgconf
   qt6-base-dev
+  # the .sol block's checksum; the tz database's zones and principal places
+  zlib1g-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the tests read the program's PDF, PNG and DXF files with other programs' readers

@@ -1,5 +1,6 @@
 #include "data/FicheroSol.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -8,8 +9,26 @@
 #include <unistd.h>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
+#include "data/Mensajes.h"
 
 namespace {
+// More than any block this program writes; the rest of a longer file is not read.
+constexpr std::size_t MaximoBloque = 4096;
+
+// The record into Datos, and the block after it into DatosMundo: a file without the block is
+// a design of the northern hemisphere at Greenwich; a damaged block is said and ignored.
+void TomaRegistro(const unsigned char* bytes, std::size_t n) {
+    std::memcpy(&Datos, bytes, sizeof Datos);
+    TDatosMundo m;
+    const auto resto = std::min(n - sizeof Datos, MaximoBloque);
+    if (DecodificaBloqueMundo(bytes + sizeof Datos, resto, m) == TBloqueMundo::Danado) {
+        m = TDatosMundo{};
+        MuestraMensaje(Mensaje::BloqueDanado);
+    }
+    DatosMundo = m;
+}
+
 std::string Falla(const std::string& que, const std::string& ruta, int err) {
     std::string s = que + " \"" + ruta + "\"";
     if (err != 0) s += ": " + std::string(std::strerror(err));
@@ -32,8 +51,9 @@ std::string NombreDe(const std::string& ruta) {
 void LeeFicheroSol(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
-    TDatosReloj leido;
-    auto* p = reinterpret_cast<unsigned char*>(&leido);
+    // The record and room for the block that may follow it.
+    unsigned char leido[sizeof(TDatosReloj) + MaximoBloque];
+    auto* p = leido;
     std::size_t total = 0;
     int err = 0;
     while (total < sizeof leido) {
@@ -47,8 +67,8 @@ void LeeFicheroSol(const std::string& ruta) {
         total += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (total < sizeof leido) throw EErrorES(Falla("No se puede leer", ruta, err));
-    std::memcpy(&Datos, &leido, sizeof Datos);
+    if (total < sizeof(TDatosReloj)) throw EErrorES(Falla("No se puede leer", ruta, err));
+    TomaRegistro(leido, total);
 }
 
 namespace {
@@ -80,7 +100,7 @@ void EscribeEnSitio(const std::string& ruta, const std::string& contenido) {
 
 void LeeRegistroSol(const void* bytes, std::size_t n) {
     if (n < sizeof Datos) throw EErrorES("A design needs 504 bytes");
-    std::memcpy(&Datos, bytes, sizeof Datos);
+    TomaRegistro(static_cast<const unsigned char*>(bytes), n);
 }
 
 void EscribeFicheroSeguro(const std::string& rutaDada, const std::string& contenido) {
@@ -127,5 +147,6 @@ void EscribeFicheroSeguro(const std::string& rutaDada, const std::string& conten
 }
 
 void GrabaFicheroSol(const std::string& ruta) {
-    EscribeFicheroSeguro(ruta, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
+    EscribeFicheroSeguro(ruta, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos) +
+                                   CodificaBloqueMundo(DatosMundo));
 }
