@@ -32,6 +32,18 @@ std::uint32_t Lee32(const unsigned char* p) {
 }
 }  // namespace
 
+std::string TextoAdelanto(int horas) { return (horas > 0 ? "+" : "") + std::to_string(horas); }
+
+std::string TextoRelojMundo(const TDatosMundo& m) {
+    if (m.PorDefecto()) return {};
+    std::string t = m.Sur ? "Hemisferio Sur - " : "";
+    if (!m.Zona.empty()) t += "Zona: " + m.Zona + " - ";
+    const int g = m.Meridiano < 0 ? -m.Meridiano : m.Meridiano;
+    t += "Meridiano " + std::to_string(g) + "º" + (m.Meridiano > 0 ? " E" : m.Meridiano < 0 ? " O" : "");
+    t += ", " + TextoAdelanto(m.AdelantoInvierno) + " h / " + TextoAdelanto(m.AdelantoVerano) + " h";
+    return t;
+}
+
 bool DatosMundoValidos(const TDatosMundo& m) {
     using namespace RangoMundo;
     if (m.Meridiano < MeridianoMin || m.Meridiano > MeridianoMax) return false;

@@ -40,6 +40,13 @@ inline constexpr int AdelantoMin = -12, AdelantoMax = 14;
 inline constexpr std::size_t ZonaMax = 64;
 }  // namespace RangoMundo
 
+// The dial's clock as the printed legend names it, "Zona: Australia/Sydney - Meridiano 150º E,
+// +0 h / +1 h", with "Hemisferio Sur - " first on a southern dial; empty for the defaults.
+std::string TextoRelojMundo(const TDatosMundo& m);
+
+// "+1", "0", "-3": hours ahead as the window and the legend show them.
+std::string TextoAdelanto(int horas);
+
 // True when every field lies in its range and the zone name has only the allowed characters.
 bool DatosMundoValidos(const TDatosMundo& m);
 

@@ -9,11 +9,13 @@
 #include <cstdint>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
 #include "formulas/formulas.h"
+#include "formulas/hemisferio.h"
 
 TEnlaceVentanas EnlaceVentanas;
 std::string Destino;
@@ -93,11 +95,13 @@ void Curvas() {
 void HorasMedias() {
     if (Datos.InviernoPrimavera) {
         Capa("horas");
-        DibujaHoras(-6, 171);
+        const auto m = Hemisferio::InviernoPrimavera(DatosMundo.Sur);
+        DibujaHoras(m.primero, m.ultimo);
     }
     if (Datos.VeranoOtono) {
         Capa("horas");
-        DibujaHoras(171, 360);
+        const auto m = Hemisferio::VeranoOtono(DatosMundo.Sur);
+        DibujaHoras(m.primero, m.ultimo);
     }
 }
 
@@ -276,6 +280,8 @@ void DibujaLinea(double x1, double y1, double x2, double y2) {
     Finito(y1);
     Finito(x2);
     Finito(y2);
+    x1 = Hemisferio::XEnCara(x1, Datos.MarcoAncho, DatosMundo.Sur);
+    x2 = Hemisferio::XEnCara(x2, Datos.MarcoAncho, DatosMundo.Sur);
     if (Destino == "pantalla" || Destino == "impresora") {
         if (!LienzoActual) return;
         double a = Datos.MarcoIzquierda + x1, b = Datos.MarcoArriba + y1;

@@ -1,13 +1,15 @@
 #include <cmath>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "drawing/DibujoInterno.h"
 #include "formulas/formulas.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 // The date hyperbola of month position x becomes the current one.
 void PonHiperbolaMes(double x) {
-    const double delta = GradosARad(DeclinacionMes(x));
+    const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionMes(x), DatosMundo.Sur));
     const double L = Datos.LongitudGnomon, e = Datos.AnguloEstilar;
     Datos.SemiejeReal = Finito(CalculaSemiejeReal(delta, L, e));
     Datos.SemiejeConjugado = Finito(CalculaSemiejeConjugado(Datos.SemiejeReal, delta, e));

@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "drawing/DibujoInterno.h"
 #include "formulas/formulas.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
     for (int i = primerDia; i <= ultimoDia; ++i) {
         TDia x;
         x.d = i * precision;
-        const double delta = GradosARad(DeclinacionDia(x.d));
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(x.d), DatosMundo.Sur));
         x.b = CalculaSemiejeReal(delta, L, e);
         x.a = CalculaSemiejeConjugado(x.b, delta, e);
         x.atanAB = std::atan(x.a / x.b);

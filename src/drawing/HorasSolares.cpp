@@ -2,8 +2,10 @@
 #include <string>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "drawing/DibujoInterno.h"
 #include "formulas/formulas.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 constexpr double Pi = 3.141592653589793;
@@ -33,7 +35,7 @@ bool Corte(double theta, double& x, double& y) {
 }  // namespace
 
 void DibujaHorasSolares() {
-    const int desfase = UnaHoraMasActual ? 1 : 2;
+    const int desfase = UnaHoraMasActual ? DatosMundo.AdelantoInvierno : DatosMundo.AdelantoVerano;
     const int pasos = Datos.Separaciones + 1;
     const double H = Datos.MarcoAlto;
     const double cx = Datos.CentroX;
@@ -84,10 +86,12 @@ void DibujaHorasSolares() {
 void EscribeHora(double Hora, double X, double Y) {
     if (Destino != "pantalla" && Destino != "impresora" && Destino != "plantilla") return;
     if (!LienzoActual) return;
-    if (Hora <= 0.0) Hora += 12.0;
+    // A 12-hour dial; a zone far behind its meridian may need more than one turn.
+    while (Hora <= 0.0) Hora += 12.0;
     if (X == 0.0 || Y == 0.0) return;
     Finito(X);
     Finito(Y);
+    X = Hemisferio::XEnCara(X, Datos.MarcoAncho, DatosMundo.Sur);
     // Far outside any page: nothing to see, and no integer to overflow.
     if (std::fabs(X) > 1e6 || std::fabs(Y) > 1e6) return;
     const std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
@@ -105,7 +106,9 @@ void DibujaMarco() {
 }
 
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar) {
-    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + " º (+ Izquierda)",
+    // On a southern dial a positive substyle turns to the right, as its morning does.
+    const char* lado = DatosMundo.Sur ? " º (+ Derecha)" : " º (+ Izquierda)";
+    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + lado,
             "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
 }
 
@@ -127,6 +130,11 @@ void DibujaLeyenda() {
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
+    const std::string reloj = TextoRelojMundo(DatosMundo);
+    if (!reloj.empty()) {
+        const int ancho = l->AnchoTexto(reloj);
+        l->Texto(ancho > 0 && 1450 + ancho > finCaja ? std::max(70, finCaja - ancho) : 1450, y0 + 150, reloj);
+    }
     const int derecha = AnchoSuperficie - MargenIzquierdo;
     l->Linea(50, 70, derecha, 70);
     l->Linea(derecha, 70, derecha, 180);
