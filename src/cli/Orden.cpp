@@ -21,6 +21,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "data/Zonas.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PlantillaFichero.h"
 
@@ -40,6 +41,9 @@ const char* Uso =
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
+    "S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills\n"
+    "EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window's\n"
+    "zone picker does; a field set after it replaces its value.\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n";
 
@@ -119,6 +123,15 @@ const std::map<std::string, TAsigna>& Campos() {
         rango("EdSeparaciones2", &TParametrosReloj::EdSeparaciones2, 0, 4);
         rango("EdHoraInicio", &TParametrosReloj::EdHoraInicio, 4, 12);
         rango("EdHoraFinal", &TParametrosReloj::EdHoraFinal, 0, 9);
+        rango("EdMeridiano", &TParametrosReloj::EdMeridiano, -180, 180);
+        rango("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno, -12, 14);
+        rango("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano, -12, 14);
+        // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
+        m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
+            if (!PonZona(p, v))
+                throw TError{SalidaUso, "Malformed value for EdZona: \"" + v +
+                                            "\" (a zone of the tz database, e.g. Australia/Sydney)"};
+        };
         return m;
     }();
     return campos;

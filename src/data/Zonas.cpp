@@ -1,5 +1,7 @@
 #include "data/Zonas.h"
 
+#include "data/Calculo.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QTimeZone>
@@ -41,5 +43,19 @@ bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
     for (const TCiudadZona& c : CiudadesDelMundo())
         if (c.Zona == zona) referencia = c.Longitud;
     horario = HorarioDesdeDesfases(invierno, verano, referencia);
+    return true;
+}
+
+bool PonZona(TParametrosReloj& p, const std::string& zona) {
+    if (zona.empty()) {
+        p.EdZona.clear();
+        return true;
+    }
+    THorarioZona h;
+    if (!HorarioDeZona(zona, h)) return false;
+    p.EdZona = zona;
+    p.EdMeridiano = h.Meridiano;
+    p.EdAdelantoInvierno = h.AdelantoInvierno;
+    p.EdAdelantoVerano = h.AdelantoVerano;
     return true;
 }

@@ -16,6 +16,12 @@ std::vector<std::string> NombresDeZonas();
 // none. False for a name QTimeZone does not know.
 bool HorarioDeZona(const std::string& zona, THorarioZona& horario);
 
+struct TParametrosReloj;
+// What choosing a zone does to the parameter window's values: the zone's name, its meridian
+// and its two hours ahead; false (and p untouched) for a name QTimeZone does not know. An empty
+// name clears the zone and keeps the rest.
+bool PonZona(TParametrosReloj& p, const std::string& zona);
+
 // The rows of the system's zone1970.tab ($TZDIR or /usr/share/zoneinfo), read once; empty when
 // the file is missing.
 const std::vector<TCiudadZona>& CiudadesDelMundo();
