@@ -60,6 +60,37 @@ std::vector<TCiudadZona> LeeTablaZonas(std::istream& entrada) {
     return r;
 }
 
+namespace {
+// Lower-case ASCII, with the accented Latin-1 letters of UTF-8 reduced to their base letter.
+std::string Pliega(const std::string& s) {
+    static const char* const base = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            const unsigned char d = static_cast<unsigned char>(s[i + 1]) | 0x20;  // lower case
+            if (d >= 0xA0 && d <= 0xBF) {
+                r += base[d - 0xA0];
+                ++i;
+                continue;
+            }
+        }
+        r += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : (c == '_' ? ' ' : static_cast<char>(c));
+    }
+    return r;
+}
+}  // namespace
+
+std::vector<std::size_t> BuscaCiudades(const std::vector<TCiudadZona>& ciudades, const std::string& texto) {
+    const std::string t = Pliega(texto);
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < ciudades.size(); ++i)
+        if (t.empty() || Pliega(ciudades[i].Nombre).find(t) != std::string::npos ||
+            Pliega(ciudades[i].Zona).find(t) != std::string::npos)
+            r.push_back(i);
+    return r;
+}
+
 double DiferenciaDeLongitud(double longitud, double meridiano) {
     double d = longitud - meridiano;
     if (d > 180.0) d -= 360.0;

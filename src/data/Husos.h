@@ -25,6 +25,11 @@ std::vector<TCiudadZona> LeeTablaZonas(std::istream& entrada);
 // The place name of a zone: its last part, underscores as blanks ("Buenos Aires").
 std::string NombreDeZona(const std::string& zona);
 
+// The rows whose place or zone name contains `texto`, ignoring case and accents of the Latin
+// letters (ASCII names in the table; the user may type "Sao Paulo" or "são"), in table order;
+// every row for an empty text.
+std::vector<std::size_t> BuscaCiudades(const std::vector<TCiudadZona>& ciudades, const std::string& texto);
+
 // A dial's clock for a zone: the dial shows the mean time of `Meridiano`, and the legal time
 // runs `AdelantoInvierno` (standard time) or `AdelantoVerano` (daylight time) hours ahead of it.
 struct THorarioZona {
