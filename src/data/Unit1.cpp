@@ -202,7 +202,6 @@ void TCaracteristicas::CreaPaginaLocalizacion() {
          QStringLiteral("0"), EdDeclinacionDec, "Label29", Label29, "PanelDeclinacion",
          PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", QStringLiteral("O"), WD);
     N->setChecked(true);
-    S->setEnabled(false);
     W->setChecked(true);
     ED->setChecked(true);
 
@@ -354,6 +353,7 @@ void TCaracteristicas::CreaPaginaAdelanto() {
     DosHorasMas = Crea<QRadioButton>(p, "DosHorasMas", 30, 84, 400, 20);
     DosHorasMas->setText(QStringLiteral("+ 2 Horas  (generalmente para verano)"));
     DosHorasMas->setChecked(true);
+    CreaControlesMundo(p);
 }
 
 TParametrosReloj TCaracteristicas::LeeParametros() const {
@@ -391,6 +391,7 @@ TParametrosReloj TCaracteristicas::LeeParametros() const {
     p.EdComentario = t(EdComentario);
     p.UnaHoraMas = UnaHoraMas->isChecked();
     p.DosHorasMas = DosHorasMas->isChecked();
+    LeeControlesMundo(p);
     return p;
 }
 
@@ -428,6 +429,7 @@ void TCaracteristicas::EscribeParametros(const TParametrosReloj& p) {
     t(EdAutor, p.EdAutor);
     t(EdComentario, p.EdComentario);
     par(UnaHoraMas, DosHorasMas, p.UnaHoraMas || !p.DosHorasMas);
+    EscribeControlesMundo(p);
 }
 
 void TCaracteristicas::CalculaReloj() {
@@ -451,8 +453,11 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
-    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º"));
-    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
+                                     (S->isChecked() ? QStringLiteral(" S") : QString()));
+    const QString zona = QString::fromStdString(LeeParametros().EdZona);
+    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+                                     (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
     principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }

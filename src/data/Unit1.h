@@ -11,6 +11,8 @@
 #include "data/Calculo.h"
 
 class QCheckBox;
+class TSelectorZona;
+struct THorarioZona;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,8 @@ public:
     // The controls' values, and back.
     TParametrosReloj LeeParametros() const;
     void EscribeParametros(const TParametrosReloj& p);
+    void LeeControlesMundo(TParametrosReloj& p) const;
+    void EscribeControlesMundo(const TParametrosReloj& p);
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
@@ -118,6 +122,13 @@ public:
 
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
+    // The dial's clock: the zone picker, the reference meridian and the two hours ahead.
+    QLabel *LabelZona, *LabelMeridiano, *LabelMeridianoGrados, *LabelAdelantoInvierno, *LabelAdelantoVerano;
+    TSelectorZona* EdZona;
+    QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
+
+    // A zone chosen in the picker (or in the map) fills the meridian and the hours ahead.
+    void EdZonaElegida(const QString& zona, const THorarioZona& horario);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -128,6 +139,8 @@ private:
     void CreaPaginaDibujo();
     void CreaPaginaDescripcion();
     void CreaPaginaAdelanto();
+    void CreaControlesMundo(QWidget* pagina);
+    void RotulaAdelantos();
 
     IVentanaPrincipal* principal_ = nullptr;
 };
