@@ -143,6 +143,64 @@ TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
     }
 }
 
+struct TCasoBorde {
+    const char* nombre;
+    const char* destino;
+    int alturaCm, anchuraCm;
+    int ancho, alto;  // screen canvas
+    bool completas;
+};
+
+// The far end of every complete line and of every outer piece lies on the frame's border,
+// however tall the frame: on the printed page, on a tall bitmap, on one taller than 7000.
+void PrintTo(const TCasoBorde& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const TDisenoBarrido& c, std::ostream* os) { *os << c.nombre; }
+
+class Borde : public ::testing::TestWithParam<TCasoBorde> {};
+
+TEST_P(Borde, LineasHorariasLleganAlBorde) {
+    const TCasoBorde& c = GetParam();
+    PreparaDiseno(Diseno(4540, 100, false, c.alturaCm, c.anchuraCm, c.completas));
+    TLienzoGrabador g;
+    AvisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
+    TDispositivos d;
+    d.lienzo = &g;
+    d.anchoPantalla = c.ancho;
+    d.altoPantalla = c.alto;
+    const bool ok = DibujaReloj(c.destino, d);
+    AvisoCapa = nullptr;
+    ASSERT_TRUE(ok);
+    ASSERT_GT(Datos.MarcoAlto, 2000);
+    const int x0 = Datos.MarcoIzquierda, x1 = x0 + Datos.MarcoAncho, y1 = Datos.MarcoArriba + Datos.MarcoAlto;
+    // The lines of each hour follow the width of its pen.
+    std::vector<std::vector<TTrazo>> horas;
+    std::string capa;
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (capa != "horas solares") continue;
+        if (t.tipo == ETrazo::AnchoPluma) horas.emplace_back();
+        if (t.tipo == ETrazo::Linea && !horas.empty() && !(t.x1 == t.x2 && t.y1 == t.y2)) horas.back().push_back(t);
+    }
+    int vistas = 0;
+    for (const auto& h : horas) {
+        // Complete: the one line; in two pieces: the outer one, after the inner.
+        if (h.empty() || (!c.completas && h.size() < 2)) continue;
+        const TTrazo& t = h.back();
+        ++vistas;
+        EXPECT_TRUE(t.y2 == y1 || t.x2 == x0 || t.x2 == x1)
+            << "line " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2 << " stops inside the frame, bottom at " << y1;
+    }
+    EXPECT_GE(vistas, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marcos, Borde,
+    ::testing::Values(TCasoBorde{"pagina_completas", "impresora", 300, 100, 0, 0, true},
+                      TCasoBorde{"pagina_dos_tramos", "impresora", 300, 100, 0, 0, false},
+                      TCasoBorde{"lienzo_alto_completas", "pantalla", 300, 100, 800, 6000, true},
+                      TCasoBorde{"lienzo_muy_alto_dos_tramos", "pantalla", 400, 50, 1000, 20000, false}),
+    [](const ::testing::TestParamInfo<TCasoBorde>& i) { return std::string(i.param.nombre); });
+
 INSTANTIATE_TEST_SUITE_P(Disenos, Barrido, ::testing::ValuesIn(Disenos()),
                          [](const ::testing::TestParamInfo<TDisenoBarrido>& i) { return i.param.nombre; });
 }  // namespace
