@@ -423,6 +423,8 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) 
     return true;
 }
 
+bool DatosDibujables(const std::string& destino) { return CampoFueraDeRango(destino).empty(); }
+
 bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
     TDispositivos d;
     d.impresora = &impresora;

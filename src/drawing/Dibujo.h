@@ -53,6 +53,9 @@ extern bool PolilineaGruesa;
 // drawn safely, a write error): the reason has been shown through MuestraMensaje.
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
+// Whether Datos holds what the target can draw safely: the check DibujaReloj makes first.
+bool DatosDibujables(const std::string& destino);
+
 // The printed page: the layout's dots are 300 to the inch on every printer.
 inline constexpr double PuntosPorPulgadaPagina = 300.0;
 // Prints the dial of Datos on one page of impresora, at whatever resolution the printer

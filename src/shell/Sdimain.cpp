@@ -325,6 +325,8 @@ bool TMainForm::DibujaPantalla() {
     return hecho;
 }
 
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables("pantalla"); }
+
 void TMainForm::OcultaFondo() {
     // Over an empty area the gradient stays: only a drawn dial replaces it.
     if (!Image1->Imagen().isNull()) grad1->hide();
