@@ -55,7 +55,7 @@ std::vector<TDisenoBarrido> Disenos() {
     const int lienzos[][2] = {{1280, 800}, {640, 480}, {500, 1500}, {2200, 700}, {1000, 1000}};
     const int marcos[][2] = {{100, 140}, {140, 100}, {100, 100}, {300, 60}, {50, 400}, {90, 100}};
     TAzar azar{12};
-    for (int i = 0; i < 220; ++i) {
+    for (int i = 0; i < 480; ++i) {
         // A third of the designs near the tropic, where the limit curves are the hardest.
         const int lat = i % 3 == 0 ? azar.Entre(2346, 2820) : azar.Entre(2346, 8000);
         const int decl = azar.Entre(0, 880);
