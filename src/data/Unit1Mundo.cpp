@@ -36,18 +36,18 @@ QString TextoRadio(int horas, const char* cuando) {
 }  // namespace
 
 void TCaracteristicas::CreaControlesMundo(QWidget* p) {
-    LabelZona = Rotulo(p, "LabelZona", QStringLiteral("Zona horaria:"), 14, 124, 170);
+    LabelZona = Rotulo(p, "LabelZona", QStringLiteral("Zona horaria:"), 14, 112, 170);
     EdZona = new TSelectorZona(p);
-    EdZona->setGeometry(190, 120, 300, 24);
-    LabelMeridiano = Rotulo(p, "LabelMeridiano", QStringLiteral("Meridiano de referencia:"), 14, 156, 170);
-    EdMeridiano = CreaEn<QSpinBox>(p, "EdMeridiano", 190, 152, 70, 24);
+    EdZona->setGeometry(190, 108, 300, 24);
+    LabelMeridiano = Rotulo(p, "LabelMeridiano", QStringLiteral("Meridiano de referencia:"), 14, 140, 170);
+    EdMeridiano = CreaEn<QSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
     EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
     EdMeridiano->setValue(0);
-    LabelMeridianoGrados = Rotulo(p, "LabelMeridianoGrados", QStringLiteral("grados (E positivo, O negativo)"), 268, 156, 240);
-    LabelAdelantoInvierno = Rotulo(p, "LabelAdelantoInvierno", QStringLiteral("Adelanto invierno:"), 14, 188, 170);
-    EdAdelantoInvierno = CreaEn<QSpinBox>(p, "EdAdelantoInvierno", 190, 184, 60, 24);
-    LabelAdelantoVerano = Rotulo(p, "LabelAdelantoVerano", QStringLiteral("verano:"), 268, 188, 60);
-    EdAdelantoVerano = CreaEn<QSpinBox>(p, "EdAdelantoVerano", 330, 184, 60, 24);
+    LabelMeridianoGrados = Rotulo(p, "LabelMeridianoGrados", QStringLiteral("grados (E positivo, O negativo)"), 268, 140, 240);
+    LabelAdelantoInvierno = Rotulo(p, "LabelAdelantoInvierno", QStringLiteral("Adelanto invierno:"), 14, 167, 170);
+    EdAdelantoInvierno = CreaEn<QSpinBox>(p, "EdAdelantoInvierno", 190, 164, 60, 22);
+    LabelAdelantoVerano = Rotulo(p, "LabelAdelantoVerano", QStringLiteral("verano:"), 268, 167, 60);
+    EdAdelantoVerano = CreaEn<QSpinBox>(p, "EdAdelantoVerano", 330, 164, 60, 22);
     for (QSpinBox* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
         s->setRange(RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         connect(s, &QSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });

@@ -145,6 +145,9 @@ void TMapaMundo::Pinta() {
         g.setPen(QPen(Qt::black, 1));
         g.drawLine(0, cruzY_, p.width(), cruzY_);
         g.drawLine(cruzX_, 0, cruzX_, p.height());
+        g.setPen(QPen(QColor(200, 0, 0), 2));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QPoint(cruzX_, cruzY_), 5, 5);
     }
     g.end();
     ImagenMundo->setPixmap(p);
