@@ -202,7 +202,7 @@ QPixmap DibujaFiguraTarde() {
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawLine(Polar(P, 80, norte + 180), Polar(P, 150, norte));
     p.setFont(Letra(11));
-    p.drawText(Polar(P, 150, norte) + QPointF(6, 10), "Meridiana");
+    p.drawText(Polar(P, 100, norte) + QPointF(-58, 0), "Meridiana");
 
     // A parallel north arrow on the left, with the angles it makes with the wall.
     p.setPen(QPen(Qt::black, 1.5));
@@ -219,7 +219,7 @@ QPixmap DibujaFiguraTarde() {
     p.setFont(Letra(11, true));
     p.drawText(Polar(Q, 52, 30) + QPointF(0, 4), QString::fromUtf8("90−δ"));
     p.setFont(Letra(15, true));
-    p.drawText(Polar(Q, 62, 258) + QPointF(-6, 14), QString::fromUtf8("δ"));
+    p.drawText(QPointF(Q.x() + 4, Q.y() + 66), QString::fromUtf8("δ"));
 
     // Shadow direction.
     p.setPen(QPen(Qt::black, 2));
@@ -284,8 +284,8 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     setFont(f);
-    setGeometry(184 + 4, 97 + 23, 860, 480);
-    setFixedSize(860, 480);
+    setGeometry(184 + 4, 97 + 23, 980, 480);
+    setFixedSize(980, 480);
 
     CreaObservacion();
     CreaLugar();
@@ -367,10 +367,12 @@ void Tfrm_pared::CreaLugar() {
     negrita.setBold(true);
     GroupBox3->setFont(negrita);
     QFont normal = font();
-    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 12, 22, "Latitud (N +):");
-    EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 88, 18, 64, 22);
-    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 162, 22, "Longitud (E +):");
-    EdLongitud = Control<QLineEdit>(GroupBox3, "EdLongitud", 246, 18, 64, 22);
+    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, "Latitud N:");
+    EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 84, 18, 64, 22);
+    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, "Longitud E:");
+    EdLongitud = Control<QLineEdit>(GroupBox3, "EdLongitud", 242, 18, 64, 22);
+    EdLatitud->setToolTip("Grados decimales, norte positiva");
+    EdLongitud->setToolTip("Grados decimales, este positiva (oeste negativa)");
     btn_lugar = Control<QPushButton>(GroupBox3, "btn_lugar", 320, 18, 88, 22);
     btn_lugar->setText("Del reloj");
     for (QWidget* w : std::initializer_list<QWidget*>{LabelLatitud, EdLatitud, LabelLongitud, EdLongitud, btn_lugar})
@@ -379,7 +381,12 @@ void Tfrm_pared::CreaLugar() {
     LabelLongitud->adjustSize();
     EdLatitud->setText("40.4168");
     EdLongitud->setText("-3.7038");
-    lb_sol = Control<QLabel>(this, "lb_sol", 24, 154, 417, 18);
+    lb_sol = Control<QLabel>(this, "lb_sol", 24, 154, 430, 18);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        lb_sol->setFont(g);
+    }
 
     connect(btn_lugar, &QPushButton::clicked, this, &Tfrm_pared::btn_lugarClick);
     connect(EdLatitud, &QLineEdit::textEdited, this, [this] { lugarEditado_ = true; });
@@ -401,7 +408,7 @@ void Tfrm_pared::CreaPestanas() {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     p_beta = Control<QLineEdit>(Manana, "p_beta", 212, 30, 44, 21);
     p_beta->setReadOnly(true);
-    p_mu = Control<QLineEdit>(Manana, "p_mu", 198, 77, 40, 21);
+    p_mu = Control<QLineEdit>(Manana, "p_mu", 198, 77, 52, 21);
     p_mu->setText("15");
     p_delta = Control<QLineEdit>(Manana, "p_delta", 165, 178, 52, 21);
     p_delta->setReadOnly(true);
@@ -418,11 +425,11 @@ void Tfrm_pared::CreaPestanas() {
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     t_beta = Control<QLineEdit>(Tarde, "t_beta", 318, 40, 44, 21);
     t_beta->setReadOnly(true);
-    t_mu = Control<QLineEdit>(Tarde, "t_mu", 322, 124, 40, 21);
+    t_mu = Control<QLineEdit>(Tarde, "t_mu", 322, 124, 52, 21);
     t_mu->setText("15");
-    t_delta = Control<QLineEdit>(Tarde, "t_delta", 60, 216, 52, 21);
+    t_delta = Control<QLineEdit>(Tarde, "t_delta", 128, 212, 52, 21);
     t_delta->setReadOnly(true);
-    t_signomenos = Nota(Tarde, "t_signomenos", 140, 216, 140, 33, signo, 8);
+    t_signomenos = Nota(Tarde, "t_signomenos", 186, 210, 96, 44, signo, 8);
     t_signomenos->hide();
     t_calcula = Control<QPushButton>(Tarde, "t_calcula", 288, 208, 89, 33);
     t_calcula->setText("Calcula Declina.");
@@ -440,27 +447,31 @@ void Tfrm_pared::CreaPestanas() {
 }
 
 void Tfrm_pared::CreaTabla() {
-    GroupBox4 = Control<QGroupBox>(this, "GroupBox4", 456, 0, 392, 470);
+    GroupBox4 = Control<QGroupBox>(this, "GroupBox4", 456, 0, 516, 470);
     GroupBox4->setTitle("Observaciones");
     QFont negrita = GroupBox4->font();
     negrita.setBold(true);
     GroupBox4->setFont(negrita);
     QFont normal = font();
-    tabla = Control<QTableWidget>(GroupBox4, "tabla", 8, 20, 376, 340);
-    tabla->setFont(normal);
+    tabla = Control<QTableWidget>(GroupBox4, "tabla", 8, 20, 500, 340);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        tabla->setFont(g);
+    }
     tabla->setColumnCount(6);
     tabla->setHorizontalHeaderLabels({"Fecha", "Hora", "Zona", QString::fromUtf8("μ"), "Altura sol", "Resultado"});
     tabla->verticalHeader()->setDefaultSectionSize(18);
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla->horizontalHeader()->setStretchLastSection(true);
-    const int anchos[] = {70, 56, 90, 44, 60};
+    const int anchos[] = {66, 52, 118, 56, 52};
     for (int i = 0; i < 5; ++i) tabla->setColumnWidth(i, anchos[i]);
     btn_anade = Control<QPushButton>(GroupBox4, "btn_anade", 8, 366, 88, 26);
     btn_anade->setText(QString::fromUtf8("Añadir"));
     btn_quita = Control<QPushButton>(GroupBox4, "btn_quita", 102, 366, 88, 26);
     btn_quita->setText("Quitar");
-    lb_media = Control<QLabel>(GroupBox4, "lb_media", 8, 398, 376, 34);
+    lb_media = Control<QLabel>(GroupBox4, "lb_media", 8, 398, 500, 34);
     lb_media->setWordWrap(true);
     btn_copia = Control<QPushButton>(GroupBox4, "btn_copia", 8, 434, 200, 26);
     btn_copia->setText(QString::fromUtf8("Copiar la media al reloj"));
@@ -619,6 +630,7 @@ void Tfrm_pared::ActualizaTabla() {
             tabla->setItem(i, c, item);
         }
     }
+    for (int c = 0; c < 5; ++c) tabla->resizeColumnToContents(c);
     const TResumenPared s = ResumePared(resultados_);
     if (s.aceptadas == 0) {
         lb_media->setText(observaciones_.empty() ? QString::fromUtf8("Ninguna observación todavía.")
