@@ -293,9 +293,14 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
 
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
+    // "-" reads the observations from standard input.
     std::error_code ec;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    std::ifstream fichero;
+    if (ruta != "-") {
+        fichero.open(ruta, std::ios::binary);
+        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    }
+    std::istream& entrada = ruta == "-" ? std::cin : fichero;
     std::vector<TObservacionPared> observaciones;
     std::string error;
     if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + error};
