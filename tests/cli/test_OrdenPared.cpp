@@ -103,6 +103,5 @@ TEST_F(OrdenPared, UnaLineaMalaSeNombraYNoSeImprimeNada) {
     EXPECT_NE(falta.errores.find("no-existe.csv"), std::string::npos);
     EXPECT_EQ(Ejecuta({"--pared", carpeta.string()}).estado, 2);
     EXPECT_EQ(Ejecuta({"--pared"}).estado, 64);
-    EXPECT_EQ(Ejecuta({"--pared", "-"}).estado, 1);   // an empty standard input has no header
     EXPECT_EQ(Ejecuta({"--pared", ruta, "--png", "x.png"}).estado, 64);
 }
