@@ -3,6 +3,8 @@
 // the parameter window. The angles mu of the cases were worked out from a second ephemeris
 // for walls of known declination.
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -261,6 +263,23 @@ private slots:
         QCOMPARE(v.lb_zona->text(), QString::fromUtf8("UTC-03:30 ese día a mediodía"));
         v.EdZona->setEditText("Marte/Olimpo");
         QCOMPARE(v.lb_zona->text(), QString::fromUtf8("zona desconocida"));
+    }
+
+    void lasDosFigurasDibujanUnaParedQueDeclinaAlEste() {
+        // North leans right of the wall's perpendicular in both plan views, so a positive result
+        // is the wall drawn, morning and afternoon alike.
+        auto oscuro = [](const QImage& img, QPointF p) { return qGray(img.pixel(p.toPoint())) < 128; };
+        auto polar = [](QPointF c, double r, double grados) {
+            const double a = grados * M_PI / 180.0;
+            return QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+        };
+        const QImage tarde = DibujaFiguraTarde().toImage();
+        QVERIFY(oscuro(tarde, polar({110, 160}, 100, 70)));    // the north arrow
+        QVERIFY(!oscuro(tarde, polar({110, 160}, 100, 110)));  // where it stood, declining west
+        QVERIFY(oscuro(tarde, polar({230, 160}, 140, 40)));    // the shadow, up and to the right
+        const QImage manana = DibujaFiguraManana().toImage();
+        QVERIFY(oscuro(manana, polar({212, 150}, 120, 62)));
+        QVERIFY(!oscuro(manana, polar({212, 150}, 120, 118)));
     }
 
     void seOcultaAlActivarOtraVentana() {
