@@ -87,7 +87,9 @@ void CreaVentanas() {
     VentanaMapa = VentanaVacia("map", QStringLiteral("Mapa"));
 #endif
 #ifdef ORVANTO_HAY_PARED
-    frm_pared = new Tfrm_pared;
+    auto* pared = new Tfrm_pared;
+    pared->EstableceVentanaParametros(Caracteristicas);
+    frm_pared = pared;
 #else
     frm_pared = VentanaVacia("frm_pared", QStringLiteral("Declinación de la pared"));
 #endif

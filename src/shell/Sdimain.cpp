@@ -492,17 +492,13 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::DeclinaClick() {
-    const double latitud = Datos.Latitud;
-    if (latitud != 0) {
-        MuestraMensaje(NotaDeclinacion().toStdString());
-        if (pared_) {
-            pared_->show();
-            pared_->raise();
-            pared_->activateWindow();
-        }
-    } else {
-        MuestraMensaje("Debe calcular antes el reloj");
-        if (pared_) pared_->close();
+    // A wall is measured before any dial exists: the tool takes its place from the parameter
+    // window and lets the user change it.
+    MuestraMensaje(NotaDeclinacion().toStdString());
+    if (pared_) {
+        pared_->show();
+        pared_->raise();
+        pared_->activateWindow();
     }
 }
 
