@@ -12,7 +12,8 @@ namespace {
 std::string Mm(long long unidades) {
     const long long u = Plantilla::UnidadesPorMm;
     const long long a = std::llabs(unidades);
-    std::string s = (unidades < 0 ? "-" : "") + std::to_string(a / u);
+    std::string s = unidades < 0 ? "-" : "";
+    s += std::to_string(a / u);
     const long long resto = a % u;
     if (resto != 0) {
         std::string d = std::to_string(resto);
