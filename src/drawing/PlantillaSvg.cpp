@@ -6,6 +6,7 @@
 #include "data/Formato.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
+#include "Version.h"
 
 namespace {
 // Face units as mm, exactly: no floating point, no locale.
@@ -102,7 +103,7 @@ std::string PlantillaSvg(const TCara& cara) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
-    o << "<title>" << Escapa("ORVANTO 1.2 plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
+    o << "<title>" << Escapa("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
     o << "<desc>" << Escapa("Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
                             std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
                             " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "

@@ -12,6 +12,7 @@
 #include "shell/About.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "Version.h"
 
 #if __has_include("tools/Mapa.h")
 #include "tools/Mapa.h"
@@ -26,7 +27,7 @@
 #define ORVANTO_HAY_TIEMPO 1
 #endif
 
-const QString TituloAplicacion = QStringLiteral("orvanto v1.2");
+const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
 QString ArchivoAyuda;
 
 Tcarga* carga = nullptr;
@@ -53,7 +54,7 @@ static void IniciaRecursos() { Q_INIT_RESOURCE(ventanas); }
 void PreparaAplicacion(QApplication& app) {
     IniciaRecursos();
     app.setApplicationName(QStringLiteral("orvanto"));
-    app.setApplicationVersion(QStringLiteral("1.2"));
+    app.setApplicationVersion(QStringLiteral(ORVANTO_VERSION));
     ArchivoAyuda = QStringLiteral("Helpsol.hlp");
     // Closing the splash ends the program, not the closing of whichever window was last.
     app.setQuitOnLastWindowClosed(false);

@@ -33,6 +33,7 @@
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
+#include "Version.h"
 
 namespace {
 QIcon Glifo(const QString& nombre) {
@@ -74,7 +75,7 @@ void TImagen::paintEvent(QPaintEvent*) {
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     : QMainWindow(parent), parametros_(parametros) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Orvanto v1.2"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION));
     QFont f(QStringLiteral("System"));
     f.setPixelSize(13);
     setFont(f);

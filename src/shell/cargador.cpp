@@ -15,6 +15,7 @@
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
 #include "shell/Sdimain.h"
+#include "Version.h"
 
 namespace {
 QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto, const QColor& color, int x, int y) {
@@ -43,7 +44,7 @@ QLabel* Linea(QWidget* padre, const char* nombre, const QString& texto, int x, i
 
 Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("carga"));
-    setWindowTitle(QStringLiteral("Orvanto v1.2 · por el equipo Orvanto"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION " · por el equipo Orvanto"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(395, 264);
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -61,11 +62,11 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Image1->setGeometry(24, 22, 32, 32);
     Image1->setPixmap(QPixmap(QStringLiteral(":/imagenes/icono.png")));
 
-    Label1 = Titulo(this, "Label1", QStringLiteral("ORVANTO v1.2"), Qt::black, 72, 18);
+    Label1 = Titulo(this, "Label1", QStringLiteral("ORVANTO v" ORVANTO_VERSION), Qt::black, 72, 18);
     // the red word 3 pixels left of and above the black one, and the blue version likewise
     Label2 = Titulo(this, "Label2", QStringLiteral("ORVANTO"), Qt::red, Label1->x() - 3, Label1->y() - 3);
     const int avance = Label1->fontMetrics().horizontalAdvance(QStringLiteral("ORVANTO "));
-    Label4 = Titulo(this, "Label4", QStringLiteral("v1.2"), Qt::blue, Label1->x() - 3 + avance, Label1->y() - 3);
+    Label4 = Titulo(this, "Label4", QStringLiteral("v" ORVANTO_VERSION), Qt::blue, Label1->x() - 3 + avance, Label1->y() - 3);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -81,7 +82,7 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Edit1->setEnabled(false);
 
     Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 206, 345);
-    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: orvanto@example.org"), 25, 224, 250);
+    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: " ORVANTO_CONTACTO), 25, 224, 280);
 
     Button1 = new QPushButton(QStringLiteral("Empieza!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
