@@ -10,6 +10,7 @@
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
 #include "shell/About.h"
+#include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
 #include "Version.h"
@@ -56,6 +57,7 @@ void PreparaAplicacion(QApplication& app) {
     app.setApplicationName(QStringLiteral("orvanto"));
     app.setApplicationVersion(QStringLiteral(ORVANTO_VERSION));
     ArchivoAyuda = QStringLiteral("Helpsol.hlp");
+    CargaTraduccionQt(app);
     // Closing the splash ends the program, not the closing of whichever window was last.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));

@@ -14,6 +14,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
+#include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "Version.h"
 
@@ -165,6 +166,7 @@ void Tcarga::Button1Click() {
         MuestraMensaje(e.what());
         return;
     }
+    RecuerdaCarpeta(argumentos_.first());
     if (parametros_) {
         parametros_->CopiaDatosAVentana();
         parametros_->CalculaReloj();
