@@ -79,6 +79,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     };
     Copyright = linea("Copyright", QStringLiteral("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
     Comments = linea("Comments", QStringLiteral("Contacto: " ORVANTO_CONTACTO), Qt::yellow, 116);
+    // a contact address is as long as it is: the letters get smaller rather than cut
+    for (QFont f = Comments->font();
+         f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(Comments->text()) > Comments->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        Comments->setFont(f);
+    }
 
     OKButton = new QPushButton(QStringLiteral("VOLVER AL PROGRAMA"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -35,6 +35,15 @@ QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto, const Q
     return l;
 }
 
+// A contact address is as long as it is: the letters get smaller rather than cut.
+void EncogeHastaCaber(QLabel* l) {
+    QFont f = l->font();
+    for (int px = f.pixelSize(); px > 7 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width(); --px) {
+        f.setPixelSize(px - 1);
+        l->setFont(f);
+    }
+}
+
 QLabel* Linea(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -82,8 +91,10 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Edit1->setGeometry(25, 118, 345, 21);
     Edit1->setEnabled(false);
 
-    Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 206, 345);
-    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: " ORVANTO_CONTACTO), 25, 224, 280);
+    // the two lines above the button row, so that the whole address shows
+    Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 186, 345);
+    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: " ORVANTO_CONTACTO), 25, 204, 345);
+    EncogeHastaCaber(Label6);
 
     Button1 = new QPushButton(QStringLiteral("Empieza!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -24,9 +24,11 @@
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
 #include "drawing/Dibujo.h"
+#include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
+#include "shell/cargador.h"
 
 namespace {
 // Runs `accion` on the next modal window that opens, from inside its own event loop.
@@ -87,6 +89,7 @@ private slots:
     void unaCarpetaQueYaNoExisteVuelveADocumentos();
     void sinDocumentosEmpiezaEnLaCasa();
     void abrirOfreceLosEjemplosInstalados();
+    void laLineaDeContactoEsUnaYCabeEntera();
 
 private:
     // Opens the main window's open dialog, looks at it, then chooses ruta or cancels.
@@ -238,6 +241,22 @@ void PruebaEscritorio::abrirOfreceLosEjemplosInstalados() {
     AbreYElige(ejemplos + QStringLiteral("/ejemplo.sol"));
     QVERIFY(mensajes.empty());
     QCOMPARE(LeeCadena(Datos.Lugar), std::string("Turín"));
+}
+
+// The splash and the about box give the same contact line, and neither cuts it.
+void PruebaEscritorio::laLineaDeContactoEsUnaYCabeEntera() {
+    const QString contacto = carga->Label6->text();
+    QVERIFY(contacto.startsWith(QStringLiteral("Contacto: ")));
+    QVERIFY(contacto.contains(QLatin1Char('@')));
+    QCOMPARE(AboutBox->Comments->text(), contacto);
+    for (QLabel* l : {carga->Label6, AboutBox->Comments}) {
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(contacto) <= l->width(), qPrintable(l->objectName()));
+        QVERIFY(l->geometry().right() < l->parentWidget()->width());
+    }
+    // nothing of the splash covers it
+    for (QWidget* otro : carga->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (otro != carga->Label6 && otro != carga->Image2 && otro->isVisible())
+            QVERIFY2(!otro->geometry().intersects(carga->Label6->geometry()), qPrintable(otro->objectName()));
 }
 
 QTEST_MAIN(PruebaEscritorio)
