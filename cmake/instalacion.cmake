@@ -19,7 +19,11 @@ configure_file(${ORVANTO_ESCRITORIO}/${ORVANTO_ID}.metainfo.xml.in
 # Manual pages, compressed as distributions keep them (no time stamp: the same bytes each build).
 find_program(ORVANTO_GZIP gzip REQUIRED)
 set(ORVANTO_MANUALES)
-foreach(pagina orvanto orvanto-cli)
+set(ORVANTO_PAGINAS orvanto-cli)
+if(TARGET orvanto)
+  list(APPEND ORVANTO_PAGINAS orvanto)
+endif()
+foreach(pagina ${ORVANTO_PAGINAS})
   configure_file(${CMAKE_SOURCE_DIR}/man/${pagina}.1.in ${ORVANTO_GENERADOS}/${pagina}.1 @ONLY)
   add_custom_command(OUTPUT ${ORVANTO_GENERADOS}/${pagina}.1.gz
     COMMAND ${ORVANTO_GZIP} -9 -n -c ${ORVANTO_GENERADOS}/${pagina}.1 > ${ORVANTO_GENERADOS}/${pagina}.1.gz
