@@ -26,6 +26,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/PlantillaFichero.h"
 #include "herramientas/DeclinacionPared.h"
+#include "Version.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ int Ejecuta(const std::vector<std::string>& args) {
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "orvanto-cli 1.2\n";
+        std::cout << "orvanto-cli " ORVANTO_VERSION "\n";
         return 0;
     }
     const TOrden o = LeeOrden(args);
