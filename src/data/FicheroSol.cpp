@@ -11,6 +11,7 @@
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
+#include "data/ErrorSistema.h"
 
 namespace {
 // More than any block this program writes; the rest of a longer file is not read.
@@ -31,7 +32,7 @@ void TomaRegistro(const unsigned char* bytes, std::size_t n) {
 
 std::string Falla(const std::string& que, const std::string& ruta, int err) {
     std::string s = que + " \"" + ruta + "\"";
-    if (err != 0) s += ": " + std::string(std::strerror(err));
+    if (err != 0) s += ": " + TextoErrorSistema(err);
     return s;
 }
 

@@ -14,11 +14,6 @@
 
 #include "data/Zonas.h"
 
-void PosicionAPixel(const TLimitesMapa& b, double latitud, double longitud, int ancho, int alto, int& X, int& Y) {
-    X = static_cast<int>(std::nearbyint((longitud - b.LongitudIzquierda) * ancho / (b.LongitudDerecha - b.LongitudIzquierda)));
-    Y = static_cast<int>(std::nearbyint((latitud - b.LatitudSuperior) * alto / (b.LatitudInferior - b.LatitudSuperior)));
-}
-
 namespace {
 QString TextoCiudad(const TCiudadZona& c) {
     return QString::fromStdString(c.Nombre) + "  (" + QString::fromStdString(c.Zona) + ")";

@@ -18,10 +18,6 @@ class QListWidget;
 // The world picture's extent.
 inline constexpr TLimitesMapa LimitesMundo{90.0, -90.0, -180.0, 180.0};
 
-// The pixel of a position on a picture ancho x alto with the extent b (the reverse of
-// PixelAPosicion, to the nearest pixel).
-void PosicionAPixel(const TLimitesMapa& b, double latitud, double longitud, int ancho, int alto, int& X, int& Y);
-
 class TMapaMundo : public QWidget {
     Q_OBJECT
 public:
