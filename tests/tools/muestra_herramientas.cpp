@@ -1,7 +1,7 @@
 // Shows one side tool on the display, for screenshots under Xvfb:
 //   tools_muestra pared|pared-manana|tiempo|mapa|mapa-madrid|programa|adelanto|mundo [seconds]
 // "adelanto" is the parameter window's clock page with Australia/Sydney chosen; "mundo" the
-// map's world view with Sydney found by the search box and chosen.
+// map window's world view with Sydney found by the search box and chosen.
 // "programa" opens the map from the program's own parameter window, chooses Madrid and
 // accepts, leaving the parameter window with the map's place.
 #include <QApplication>
@@ -44,10 +44,11 @@ int main(int argc, char** argv) {
         v->EdZona->Elige();
         w = v;
     } else if (std::strcmp(que, "mundo") == 0) {
-        auto* m = new TMapaMundo;
-        m->EdBuscaCiudad->setText("syd");
-        m->ListaCiudades->setCurrentRow(0);
-        m->ListaCiudadesElige();
+        auto* m = new Tmap;
+        m->MuestraMundo(true);
+        m->Mundo->EdBuscaCiudad->setText("syd");
+        m->Mundo->ListaCiudades->setCurrentRow(0);
+        m->Mundo->ListaCiudadesElige();
         w = m;
     }
     if (w) {
