@@ -2,12 +2,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 
 namespace {
@@ -237,27 +236,23 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
 }
 
 std::string DibujaPdf(const TParametrosReloj& p, const std::string& ruta) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
-    const QString temporal = carpeta.filePath("pagina.pdf");
-    {
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setResolution(300);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setPageOrientation(QPageLayout::Portrait);
-        impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
-        impresora.setFullPage(true);
-        impresora.setOutputFileName(temporal);
-        TDispositivos d;
-        d.impresora = &impresora;
-        d.unaHoraMas = p.UnaHoraMas;
-        Dibuja("impresora", d, ruta);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(300);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    impresora.setFullPage(true);
+    TDispositivos d;
+    d.impresora = &impresora;
+    d.unaHoraMas = p.UnaHoraMas;
+    std::string bytes;
+    try {
+        ImprimePdfEnMemoria(impresora, [&] { Dibuja("impresora", d, ruta); return true; }, ruta, bytes);
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, e.what()};
     }
-    QFile f(temporal);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
-        throw TError{SalidaEscritura, "Cannot produce the page for \"" + ruta + "\""};
-    return f.readAll().toStdString();
+    return bytes;
 }
 
 std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
