@@ -22,6 +22,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
+#include "cli/Salida.h"
 
 namespace {
 
@@ -40,7 +41,12 @@ const char* Uso =
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
-    "or one SVG drawing in millimetres.\n";
+    "or one SVG drawing in millimetres.\n"
+    "\n"
+    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way; it needs\n"
+    "4 bytes a pixel and more, and a canvas larger than the memory free is refused.\n"
+    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
+    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
 
 struct TError {
     int estado;
@@ -155,6 +161,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            // An unset variable in a script must not pass for "no file".
+            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
             return args[++i];
         };
         if (a == "--abre") {
@@ -201,7 +209,7 @@ struct TRecogeMensajes {
 
 void Escribe(const std::string& ruta, const std::string& bytes) {
     try {
-        EscribeFicheroSeguro(ruta, bytes);
+        EscribeSalida(ruta, bytes);
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -215,6 +223,12 @@ void Dibuja(const std::string& destino, const TDispositivos& d, const std::strin
 
 // The screen target on a bitmap of the run's canvas size.
 QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    // Refused before the bitmap is made, not by the system once it has run out.
+    const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
+    if (necesita > hay)
+        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
+                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
+                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -303,7 +317,10 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
     if (!CalculaReloj(p)) return SalidaRechazo;
-    std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
+    // Standard output carries an output file: the results would corrupt it.
+    bool aLaSalida = o.guarda == SalidaEstandar;
+    for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
+    if (!aLaSalida) std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
 
     bool hayDibujo = false;
     for (const TSalida& s : o.salidas) {
@@ -328,7 +345,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     if (!o.guarda.empty()) {
         try {
-            GrabaFicheroSol(o.guarda);
+            EscribeSalida(o.guarda, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }
