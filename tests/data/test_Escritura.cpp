@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -321,6 +322,43 @@ TEST_F(Escritura, FailingDisksLeaveThePreviousFileAndNoTemporary) {
     EXPECT_EQ(Lee(carpeta / "fichero"), "x");
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"cerrada", "fichero", "ocupado.sol"}));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A write killed at any moment leaves the old file or the new one, whole, and no temporary
+// file beside it: the content goes into an unnamed file. (Between naming that file and
+// renaming it over the target lie two system calls; a kill exactly there may leave one short
+// name, so one is tolerated over all the kills.)
+TEST_F(Escritura, AKillDuringAWriteLeavesAWholeFileAndNoTemporary) {
+    const fs::path f = carpeta / "d.sol";
+    const std::string viejo = Grande(4 << 20), nuevo(4 << 20, 'n');
+    Pon(f, viejo);
+    int restos = 0;
+    for (int k = 0; k < 20; ++k) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            for (;;) {
+                try {
+                    EscribeFicheroSeguro(f, nuevo);
+                    EscribeFicheroSeguro(f, viejo);
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + 1700 * k));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado)) << k;
+        const std::string ahora = Lee(f);
+        EXPECT_TRUE(ahora == viejo || ahora == nuevo) << "kill " << k << ": " << ahora.size() << " bytes";
+        for (const std::string& n : Nombres())
+            if (n != "d.sol") {
+                ++restos;
+                fs::remove(carpeta / n);
+            }
+    }
+    EXPECT_LE(restos, 1);
 }
 
 }  // namespace
