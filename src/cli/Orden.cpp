@@ -43,8 +43,9 @@ const char* Uso =
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
     "\n"
-    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way; it needs\n"
-    "4 bytes a pixel and more, and a canvas larger than the memory free is refused.\n"
+    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
+    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
+    "is refused before it is made (exit status 3).\n"
     "A file name \"-\" writes that output to standard output, whole; the three results are\n"
     "then not printed. A pipe or a device named as a file gets the whole stream.\n";
 

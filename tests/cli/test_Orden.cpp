@@ -375,7 +375,7 @@ TEST_F(LineaDeOrdenes, HelpStatesTheCanvasLimitAndTheDash) {
     auto r = Ejecuta({"--help"});
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("1 to 20000 pixels each way"), std::string::npos) << r.salida;
-    EXPECT_NE(r.salida.find("larger than the memory free is refused"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("a canvas larger than the memory free\nis refused before it is made"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("\"-\" writes that output to standard output"), std::string::npos) << r.salida;
 }
 }  // namespace
