@@ -24,11 +24,11 @@ falla() {
 
 estado=0
 "$BUILD/fuzz_sol" -max_total_time="$SECONDS_SOL" -rss_limit_mb=4096 -timeout=20 -max_len=640 \
-  -dict=tests/fuzz/sol.dict -print_final_stats=1 -print_coverage=1 "$TRABAJO/sol" >"$BUILD/fuzz.log" 2>&1 || estado=$?
+  -dict=tests/fuzz/sol.dict -print_final_stats=1 -print_coverage=1 -artifact_prefix="$BUILD/" "$TRABAJO/sol" >"$BUILD/fuzz.log" 2>&1 || estado=$?
 [ "$estado" -eq 0 ] || falla fuzz_sol "$estado" "$BUILD/fuzz.log"
 estado=0
 "$BUILD/fuzz_orden" -max_total_time="$SECONDS_ORDEN" -rss_limit_mb=2048 -timeout=10 -max_len=1024 \
-  -dict=tests/fuzz/orden.dict -print_final_stats=1 "$TRABAJO/orden" >"$BUILD/fuzz-orden.log" 2>&1 || estado=$?
+  -dict=tests/fuzz/orden.dict -print_final_stats=1 -artifact_prefix="$BUILD/" "$TRABAJO/orden" >"$BUILD/fuzz-orden.log" 2>&1 || estado=$?
 [ "$estado" -eq 0 ] || falla fuzz_orden "$estado" "$BUILD/fuzz-orden.log"
 
 for log in "$BUILD/fuzz.log" "$BUILD/fuzz-orden.log"; do
