@@ -2,12 +2,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +23,9 @@
 #include "data/Mensajes.h"
 #include "data/Zonas.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
+#include "cli/Salida.h"
 #include "herramientas/DeclinacionPared.h"
 #include "Version.h"
 
@@ -53,7 +53,13 @@ const char* Uso =
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
     "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
-    "prints the wall's declination of each one, then their mean, spread and count.\n";
+    "prints the wall's declination of each one, then their mean, spread and count.\n"
+    "\n"
+    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
+    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
+    "is refused before it is made (exit status 3).\n"
+    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
+    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
 
 struct TError {
     int estado;
@@ -178,6 +184,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            // An unset variable in a script must not pass for "no file".
+            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
             return args[++i];
         };
         if (a == "--abre") {
@@ -229,7 +237,7 @@ struct TRecogeMensajes {
 
 void Escribe(const std::string& ruta, const std::string& bytes) {
     try {
-        EscribeFicheroSeguro(ruta, bytes);
+        EscribeSalida(ruta, bytes);
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -243,6 +251,12 @@ void Dibuja(const std::string& destino, const TDispositivos& d, const std::strin
 
 // The screen target on a bitmap of the run's canvas size.
 QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    // Refused before the bitmap is made, not by the system once it has run out.
+    const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
+    if (necesita > hay)
+        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
+                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
+                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -264,26 +278,22 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
 }
 
 std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
-    const QString temporal = carpeta.filePath("pagina.pdf");
-    {
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setResolution(ppp);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setPageOrientation(QPageLayout::Portrait);
-        impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
-        impresora.setFullPage(true);
-        impresora.setOutputFileName(temporal);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(ppp);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    impresora.setFullPage(true);
+    std::string bytes;
+    try {
         TRecogeMensajes recoge;
-        if (!ImprimeReloj(impresora, p.UnaHoraMas))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
             throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, e.what()};
     }
-    QFile f(temporal);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
-        throw TError{SalidaEscritura, "Cannot produce the page for \"" + ruta + "\""};
-    return f.readAll().toStdString();
+    return bytes;
 }
 
 std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
@@ -374,7 +384,10 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
     if (!CalculaReloj(p)) return SalidaRechazo;
-    std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
+    // Standard output carries an output file: the results would corrupt it.
+    bool aLaSalida = o.guarda == SalidaEstandar;
+    for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
+    if (!aLaSalida) std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
 
     bool hayDibujo = false;
     for (const TSalida& s : o.salidas) {
@@ -399,7 +412,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     if (!o.guarda.empty()) {
         try {
-            GrabaFicheroSol(o.guarda);
+            EscribeSalida(o.guarda, BytesFicheroSol());
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

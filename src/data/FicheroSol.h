@@ -3,14 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
-// An input/output failure on a design, export or output file. what() names the file.
-class EErrorES : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "data/Escritura.h"
 
 // Reads the first 504 bytes of the file into Datos (read access only) and the block after them
 // into DatosMundo (the defaults when there is none; a damaged block is ignored with the message
@@ -23,11 +18,9 @@ void LeeFicheroSol(const std::string& ruta);
 void LeeRegistroSol(const void* bytes, std::size_t n);
 
 // Writes Datos as one 504-byte record, followed by the block of DatosMundo unless it holds the
-// defaults. Goes through a temporary file beside the target that
-// is renamed over it when complete, so a failure leaves any previous file intact.
-// Throws EErrorES naming the file on failure.
+// defaults, through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any previous
+// file intact. Throws EErrorES naming the file on failure.
 void GrabaFicheroSol(const std::string& ruta);
 
-// Writes bytes to ruta the same way (temporary file, then rename); throws EErrorES.
-// Shared by every command that writes a file.
-void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);
+// The bytes of the design's file: the record, and the block when the design needs one.
+std::string BytesFicheroSol();
