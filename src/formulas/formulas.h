@@ -46,7 +46,7 @@ void TransformaPunto(double& x, double& y);
 // --- the same geometry for the curve tracers, with what stays fixed computed once ---------
 // The same operations in the same order as the functions above, so every result is the same
 // to the last bit; only the trigonometry of values that do not change is taken out. These
-// read and write no global: the hour lines are computed on several threads.
+// read and write no global.
 // The wall, the latitude, the substyle, the dial centre and the hour correction of a drawing.
 struct TGeometriaFija {
     double cosD, sinD, cosFi, tanFi;  // of Declinacion and Latitud

@@ -3,7 +3,7 @@
 // and a DXF file that fails inside the hour lines. Each recording holds the message, hashes of
 // what was drawn or written and of the record the drawing leaves behind.
 // To write the recordings anew (only after a change of the picture that is meant):
-//   ORVANTO_GRABA_SEGMENTOS=1 ./drawing_test_HorasEnHilos
+//   ORVANTO_GRABA_SEGMENTOS=1 ./drawing_test_Horas
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -81,7 +81,7 @@ void PreparaSubestiloCero() {
     CorreccionHoraria = 0.0;
 }
 
-TEST(HorasEnHilos, CorteQueGuardaElPuntoAnterior) {
+TEST(Horas, CorteQueGuardaElPuntoAnterior) {
     PreparaSubestiloCero();
     const TGeometriaFija g = PreparaGeometria();
     ASSERT_EQ(PreparaCorte(AnguloHora(0.0, g), g).S, 0.0);
@@ -110,7 +110,7 @@ TEST(HorasEnHilos, CorteQueGuardaElPuntoAnterior) {
 
 // The file fills up at several places inside the hour lines: the text written so far, the
 // message and the record are those of a drawing that stopped right there.
-TEST(HorasEnHilos, DXFQueFallaEnLasHoras) {
+TEST(Horas, DXFQueFallaEnLasHoras) {
     TParametrosReloj p;
     p.EdSeparaciones2 = 4;
     PreparaDiseno(p);
