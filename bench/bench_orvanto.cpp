@@ -23,7 +23,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 #include "drawing/PlantillaFichero.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 #include "Disenos.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 TEnlaceVentanas EnlaceVentanas;
 std::string Destino;

@@ -2,7 +2,7 @@
 
 #include "data/Datos.h"
 #include "drawing/DibujoInterno.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 // The date hyperbola of month position x becomes the current one.

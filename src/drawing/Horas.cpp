@@ -5,7 +5,7 @@
 
 #include "data/Datos.h"
 #include "drawing/DibujoInterno.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ void DibujaLineaHora(double t, const TGeometriaFija& geometria, const std::vecto
         Datos.CentroHiperbola = c;
         const double N = dia.N;
         const double V = DesplazamientoHora(t, N, geometria, hora, dia.atanAB, {a, b, c}, p);
-        if (hayPuntos) p.PonEnDatos();
+        if (hayPuntos) PonPuntosHora(Datos, p);
         Finito(V);
-        p.PonEnDatos();
+        PonPuntosHora(Datos, p);
         hayPuntos = true;
         Finito(p.horaX);
         Finito(p.horaY);

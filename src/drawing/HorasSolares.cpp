@@ -3,10 +3,9 @@
 
 #include "data/Datos.h"
 #include "drawing/DibujoInterno.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 
 // The limiting curve of declination `grados`, its centre moved by `factor` towards the dial
 // centre.

@@ -8,7 +8,7 @@
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 // Fits Anchura x Altura into aw x ah, keeping the aspect ratio, and stores the frame.

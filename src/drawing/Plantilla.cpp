@@ -10,7 +10,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/PlantillaFichero.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 using namespace Plantilla;

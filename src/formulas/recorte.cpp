@@ -3,10 +3,6 @@
 #include <cmath>
 #include <utility>
 
-void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) {
-    RecortaSegmento(static_cast<double>(Datos.MarcoAncho), static_cast<double>(Datos.MarcoAlto), X1, Y1, X2, Y2);
-}
-
 void RecortaSegmento(double W, double H, double& X1, double& Y1, double& X2, double& Y2) {
     auto dentroX = [W](double x) { return 0.0 <= x && x <= W; };
     auto dentroY = [H](double y) { return 0.0 <= y && y <= H; };

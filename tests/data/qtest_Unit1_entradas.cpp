@@ -13,7 +13,7 @@
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
 #include "drawing/Dibujo.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 // Draws on a real bitmap as the main window would.

@@ -18,7 +18,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 // A QGuiApplication for the tests that paint or measure text; never a real display.
 class TEntornoQt : public ::testing::Environment {

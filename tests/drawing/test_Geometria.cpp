@@ -6,7 +6,6 @@
 #include "Modelo3D.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 constexpr double Tolerancia = 1.0;  // device units
 
 double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "data/Datos.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 const double Lat40 = GradosARad(40.0);
 
 class Formulas : public ::testing::Test {

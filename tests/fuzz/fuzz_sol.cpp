@@ -19,7 +19,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 void Falla(const char* por) {
