@@ -32,7 +32,6 @@ TParametrosReloj DisenoPorDefecto() { return TParametrosReloj{}; }
 
 void Calcula(TParametrosReloj p) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     if (!CalculaReloj(p)) std::abort();
 }
 

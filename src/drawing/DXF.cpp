@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Formato.h"
 
@@ -33,13 +32,25 @@ void DXFPolilinea(std::ostream& os, int ConAncho) {
     if (ConAncho == 1) Escribe(os, {"40", " 2.0", "41", " 2.0"});
 }
 
-void DXFVertice(std::ostream& os, double x, double y) {
+void DXFVertice(std::ostream& os, double x, double y, double marcoAlto) {
     // Both numbers are formatted before anything is written, so a bad one writes nothing.
     const std::string dx = Coordenada(x);
-    const std::string dy = Coordenada(static_cast<double>(Datos.MarcoAlto) - y);
+    const std::string dy = Coordenada(marcoAlto - y);
     Escribe(os, {"   0", "VERTEX", "   8", "0", "   10", dx.c_str(), "   20", dy.c_str()});
 }
 
 void DXFFinPolilinea(std::ostream& os) { Escribe(os, {" 0", "SEQEND", "  8", "0"}); }
 
 void DXFFin(std::ostream& os) { Escribe(os, {"0", "ENDSEC", "  0", "EOF"}); }
+
+void TLienzoDXF::LineaReal(double x1, double y1, double x2, double y2) {
+    if (!abierta_) DXFPolilinea(os_, ancho_ > 1 ? 1 : 0);
+    DXFVertice(os_, x1, y1, marcoAlto_);
+    DXFVertice(os_, x2, y2, marcoAlto_);
+    abierta_ = true;
+}
+
+void TLienzoDXF::FinCurva() {
+    if (abierta_) DXFFinPolilinea(os_);
+    abierta_ = false;
+}

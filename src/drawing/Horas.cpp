@@ -3,19 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
 
 namespace {
 
-void Progreso(double t) {
-    const int inicio = Datos.HoraInicio, final_ = Datos.HoraFinal;
+void Progreso(const TContextoDibujo& c, double t) {
+    const int inicio = c.reloj.HoraInicio, final_ = c.reloj.HoraFinal;
     // Only the noon line: nothing to divide, the line is the whole of the work.
     const double fraccion = final_ == inicio ? 1.0 : (t - inicio) / (final_ - inicio);
     const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
     const std::string paso = "Dibujando hora " + std::to_string(Redondea(t));
-    if (EnlaceVentanas.Progreso) EnlaceVentanas.Progreso(paso, barra, barra);
+    if (c.enlace && c.enlace->Progreso) c.enlace->Progreso(paso, barra, barra);
 }
 
 // What a sampled day gives every hour line: the day's hyperbola and equation of time. Checked
@@ -48,32 +47,34 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
 // The hour line t, day by day: each day's point moved along its date hyperbola by the
 // equation of time, joined to the day before inside the frame. The scratch fields of the
 // record follow every step, so a drawing that stops leaves them where it stopped.
-void DibujaLineaHora(double t, const TGeometriaFija& geometria, const std::vector<TDia>& dias, double W, double H) {
+void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& geometria, const std::vector<TDia>& dias,
+                     double W, double H) {
+    TDatosReloj& r = contexto.reloj;
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;
     const double A = Finito(AnguloHora(t, geometria));
     const double sA = std::fabs(geometria.s + A);
     const THoraCorte hora = PreparaCorte(A, geometria);
     // A cut with sin psi = 0 keeps the point the cut before it left (see CortaHiperbola).
-    TPuntosHora p{Datos.PuntoCorteX, Datos.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
+    TPuntosHora p{r.PuntoCorteX, r.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
     bool hayPuntos = false;  // the record keeps the points of the line before until this one has some
     for (const TDia& dia : dias) {
         const double b = Finito(dia.b);
-        Datos.SemiejeReal = b;
+        r.SemiejeReal = b;
         const double a = Finito(dia.a);
-        Datos.SemiejeConjugado = a;
+        r.SemiejeConjugado = a;
         if (b >= 0.0) {
             if (b == 0.0) throw EFalloCalculo();  // as Divide (a, b)
             Finito(dia.aSobreB);
             if (sA >= std::fabs(dia.atanAB)) continue;
         }
         const double c = Finito(dia.c);
-        Datos.CentroHiperbola = c;
+        r.CentroHiperbola = c;
         const double N = dia.N;
         const double V = DesplazamientoHora(t, N, geometria, hora, dia.atanAB, {a, b, c}, p);
-        if (hayPuntos) PonPuntosHora(Datos, p);
+        if (hayPuntos) PonPuntosHora(r, p);
         Finito(V);
-        PonPuntosHora(Datos, p);
+        PonPuntosHora(r, p);
         hayPuntos = true;
         Finito(p.horaX);
         Finito(p.horaY);
@@ -83,9 +84,9 @@ void DibujaLineaHora(double t, const TGeometriaFija& geometria, const std::vecto
         if (b == 0.0 || a == 0.0) throw EFalloCalculo();
         Finito(dia.aSobreB);
         Finito(dia.bSobreA);
-        Datos.TangenteX = dia.aSobreB * hy;
-        Datos.TangenteY = dia.bSobreA * hx;
-        const double tx = Finito(Datos.TangenteX), ty = Finito(Datos.TangenteY);
+        r.TangenteX = dia.aSobreB * hy;
+        r.TangenteY = dia.bSobreA * hx;
+        const double tx = Finito(r.TangenteX), ty = Finito(r.TangenteY);
         const double U = Finito(std::sqrt(tx * tx + ty * ty));
         if (hx == 0.0 && hy == 0.0) continue;
         const double paso = Divide(V * N, U);
@@ -95,7 +96,7 @@ void DibujaLineaHora(double t, const TGeometriaFija& geometria, const std::vecto
         Finito(qx);
         Finito(qy);
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
-            if (hayPrevio) DibujaLinea(px, py, qx, qy);
+            if (hayPrevio) DibujaLinea(contexto, px, py, qx, qy);
             else hayPrevio = true;
             px = qx;
             py = qy;
@@ -103,30 +104,31 @@ void DibujaLineaHora(double t, const TGeometriaFija& geometria, const std::vecto
             // The last point inside stays the previous one.
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
-            DibujaLinea(x1, y1, x2, y2);
+            DibujaLinea(contexto, x1, y1, x2, y2);
         }
     }
 }
 }  // namespace
 
-void DibujaHoras(int DiaInicial, int DiaFinal) {
-    const int pasos = Datos.Separaciones + 1;
-    const int precision = Datos.Precision;
-    const double L = Datos.LongitudGnomon;
-    const double e = Datos.AnguloEstilar;
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
+    const TDatosReloj& r = c.reloj;
+    const int pasos = r.Separaciones + 1;
+    const int precision = r.Precision;
+    const double L = r.LongitudGnomon;
+    const double e = r.AnguloEstilar;
     const int primerDia = Redondea(Divide(DiaInicial, precision));
     const int ultimoDia = Redondea(Divide(DiaFinal, precision));
-    const TGeometriaFija geometria = PreparaGeometria();
-    const double W = Datos.MarcoAncho, H = Datos.MarcoAlto;
+    const TGeometriaFija geometria = PreparaGeometria(r, c.correccion);
+    const double W = r.MarcoAncho, H = r.MarcoAlto;
     // The days are the same for every line: computed once.
     const std::vector<TDia> dias = Dias(primerDia, ultimoDia, precision, L, e);
-    const int primera = Datos.HoraInicio * pasos;
-    const int n = std::max(0, Datos.HoraFinal * pasos - primera + 1);
+    const int primera = r.HoraInicio * pasos;
+    const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
-        Progreso(t);
-        PonPlumaHora(t);
-        DibujaLineaHora(t, geometria, dias, W, H);
-        TerminaCurva();
+        Progreso(c, t);
+        PonPlumaHora(c, t);
+        DibujaLineaHora(c, t, geometria, dias, W, H);
+        TerminaCurva(c);
     }
 }

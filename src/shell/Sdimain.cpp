@@ -320,7 +320,7 @@ bool TMainForm::DibujaPantalla() {
     QImage imagen;
     d.imagen = &imagen;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    const bool hecho = DibujaReloj("pantalla", d);
+    const bool hecho = DibujaReloj(EDestino::Pantalla, d);
     if (hecho && !imagen.isNull()) Image1->PonImagen(imagen);
     return hecho;
 }
@@ -391,7 +391,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
     const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
     if (destino.isEmpty()) {
         // a record that cannot be drawn safely is refused with its reason
-        return DibujaReloj("impresora", d);
+        return DibujaReloj(EDestino::Impresora, d);
     }
     // Printing to a file: the page is made aside and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
@@ -401,7 +401,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
         return false;
     }
     impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
-    const bool dibujado = DibujaReloj("impresora", d);
+    const bool dibujado = DibujaReloj(EDestino::Impresora, d);
     impresora.setOutputFileName(destino);
     if (!dibujado) return false;
     QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));
@@ -432,7 +432,7 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
     TDispositivos d;
     d.dxf = &dxf;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    if (!DibujaReloj("DXF", d)) return false;  // nothing written: the reason was shown
+    if (!DibujaReloj(EDestino::DXF, d)) return false;  // nothing written: the reason was shown
     try {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {

@@ -54,7 +54,6 @@ private:
 
 void PruebaEntradas::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     CorreccionHoraria = 0.0;
     mensajes.clear();
     principal = TPrincipalDibuja{};

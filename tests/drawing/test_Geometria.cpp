@@ -113,13 +113,8 @@ TEST(Geometria, LineasDeFechaSonLaSombraDeLaPunta) {
         const TPared pared = Prepara(c, false);
         for (int x : {1, 2, 3, 4, 7, 8, 9, 10}) {
             const double delta = GradosARad(DeclinacionMes(x));
-            std::ostringstream os;
-            Destino = "DXF";
-            SalidaDXF = &os;
-            DibujaFechas(x, x);
-            SalidaDXF = nullptr;
-            Destino = "pantalla";
-            const auto pol = LeePolilineas(os.str(), Datos.MarcoAlto);
+            const std::string dxf = DXFDe([x](TContextoDibujo& c) { DibujaFechas(c, x, x); });
+            const auto pol = LeePolilineas(dxf, Datos.MarcoAlto);
             int comprobados = 0;
             double peor = 0.0;
             for (const TPolilinea& q : pol) {

@@ -124,12 +124,10 @@ TEST(Horas, DXFQueFallaEnLasHoras) {
     const TDatosReloj inicio = Datos;
     std::ostringstream completo;
     std::vector<std::size_t> horas;  // where each half year of hour lines starts
-    AvisoCapa = [&](const std::string& c) {
-        if (c == "horas") horas.push_back(static_cast<std::size_t>(completo.tellp()));
-    };
     d.dxf = &completo;
-    ASSERT_TRUE(DibujaReloj("DXF", d));
-    AvisoCapa = nullptr;
+    ASSERT_TRUE(DibujaConCapas(EDestino::DXF, d, [&](const std::string& c) {
+        if (c == "horas") horas.push_back(static_cast<std::size_t>(completo.tellp()));
+    }));
     ASSERT_EQ(horas.size(), 2u);
     const std::size_t fin = completo.str().size();
     std::string r;

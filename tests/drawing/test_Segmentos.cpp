@@ -65,11 +65,9 @@ struct TRecorrido {
 
 TRecorrido Lienzo(const std::string& destino, TDispositivos d) {
     TLienzoGrabador g;
-    AvisoCapa = [&g](const std::string& c) { g.Marca(c); };
     d.lienzo = &g;
     TCapturaMensajes m;
-    const bool ok = DibujaReloj(destino, d);
-    AvisoCapa = nullptr;
+    const bool ok = DibujaConCapas(DestinoDeNombre(destino), d, [&g](const std::string& c) { g.Marca(c); });
     EXPECT_TRUE(ok) << (m.textos.empty() ? "" : m.textos[0]);
     TRecorrido r;
     for (const TTrazo& t : g.Trazos()) r.lineas.push_back(Linea(t));
@@ -80,11 +78,11 @@ TRecorrido Lienzo(const std::string& destino, TDispositivos d) {
 TRecorrido Dxf(TDispositivos d) {
     std::ostringstream dxf;
     std::vector<std::pair<std::string, std::size_t>> capas;
-    AvisoCapa = [&](const std::string& c) { capas.push_back({c, static_cast<std::size_t>(dxf.tellp())}); };
     d.dxf = &dxf;
     TCapturaMensajes m;
-    const bool ok = DibujaReloj("DXF", d);
-    AvisoCapa = nullptr;
+    const bool ok = DibujaConCapas(EDestino::DXF, d, [&](const std::string& c) {
+        capas.push_back({c, static_cast<std::size_t>(dxf.tellp())});
+    });
     EXPECT_TRUE(ok) << (m.textos.empty() ? "" : m.textos[0]);
     const std::string texto = dxf.str();
     TRecorrido r;

@@ -28,7 +28,7 @@ void Falla(const char* por) {
 }
 
 void DibujaTodo(bool pintorReal) {
-    for (const char* destino : {"pantalla", "impresora"}) {
+    for (const EDestino destino : {EDestino::Pantalla, EDestino::Impresora}) {
         TLienzoGrabador grabador;
         TDispositivos d;
         d.lienzo = &grabador;
@@ -44,7 +44,7 @@ void DibujaTodo(bool pintorReal) {
         d.anchoPantalla = 160;
         d.altoPantalla = 100;
         d.imagen = &imagen;
-        DibujaReloj("pantalla", d);
+        DibujaReloj(EDestino::Pantalla, d);
     }
     {
         // The template is an output: whatever it makes of the record, the record stays.
@@ -63,7 +63,7 @@ void DibujaTodo(bool pintorReal) {
     std::ostringstream dxf;
     TDispositivos d;
     d.dxf = &dxf;
-    DibujaReloj("DXF", d);
+    DibujaReloj(EDestino::DXF, d);
     const std::string texto = dxf.str();
     for (const char* malo : {"NAN", "INF", "nan", "inf"})
         if (texto.find(malo) != std::string::npos) Falla("a non-finite number reached the DXF text");
@@ -79,7 +79,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     CorreccionHoraria = 0.0;
     try {
         LeeRegistroSol(bytes, n);
