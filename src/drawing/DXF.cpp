@@ -9,11 +9,17 @@
 #include "data/Formato.h"
 
 namespace {
+// The lines of one entity in one write: a stream that refuses part of it has taken the same
+// bytes as line by line.
 void Escribe(std::ostream& os, std::initializer_list<const char*> lineas) {
+    std::string bloque;
+    bloque.reserve(96);
     for (const char* l : lineas) {
-        os << l << "\r\n";
-        if (!os) throw EErrorES("No se puede escribir el fichero DXF");
+        bloque += l;
+        bloque += "\r\n";
     }
+    os.write(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+    if (!os) throw EErrorES("No se puede escribir el fichero DXF");
 }
 
 std::string Coordenada(double v) {
