@@ -97,6 +97,7 @@ public:
     QMenu *FileMenu, *Extra1, *Help1;
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
     QAction *Declina, *tiempo, *Contenido1, *About1;
+    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
     TVentanaAyuda* VentanaAyuda = nullptr;
@@ -107,6 +108,7 @@ protected:
 private:
     void CreaBarraHerramientas();
     void CreaMenus();
+    void EnlazaBotones();
     void CreaBarraEstado();
     void CreaPanelProgreso();
     void EnlazaDibujo();
