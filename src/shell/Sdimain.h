@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 
 class QAction;
 class QFileDialog;

@@ -16,6 +16,7 @@
 #include "tools/Controles.h"
 
 #include "data/Formato.h"
+#include "windows/Unit1.h"
 
 // The map picture lives in a static library: pull it in by name.
 static void IniciaRecursosMapa() { Q_INIT_RESOURCE(herramientas); }
@@ -187,17 +188,11 @@ void Tmap::ComboBox1Change() {
 void Tmap::BitBtn1Click() {
     // Before any point was chosen there is nothing to copy.
     if (hayPosicion_ && parametros_ != nullptr) {
-        auto caja = [this](const char* nombre) { return parametros_->findChild<QLineEdit*>(nombre); };
-        auto radio = [this](const char* nombre) { return parametros_->findChild<QRadioButton*>(nombre); };
         const TGradosPartidos la = PartePosicion(LatitudMapa);
         const TGradosPartidos lo = PartePosicion(LongitudMapa);
-        if (auto* c = caja("EdLatitudUni")) c->setText(QString::fromStdString(la.Unidades));
-        if (auto* c = caja("EdLatitudDec")) c->setText(QString::fromStdString(la.Decimales));
         // Only a drag far below the picture reaches the southern hemisphere.
-        if (auto* r = radio(LatitudMapa >= 0.0 ? "N" : "S")) r->setChecked(true);
-        if (auto* c = caja("EdLongitudUni")) c->setText(QString::fromStdString(lo.Unidades));
-        if (auto* c = caja("EdLongitudDec")) c->setText(QString::fromStdString(lo.Decimales));
-        if (auto* r = radio(LongitudMapa >= 0.0 ? "E" : "W")) r->setChecked(true);
+        parametros_->PonLocalizacion(la.Unidades, la.Decimales, LatitudMapa >= 0.0, lo.Unidades, lo.Decimales,
+                                     LongitudMapa >= 0.0);
     }
     accept();
 }

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TCaracteristicas;
 
 // --- computation, no window -------------------------------------------------------------
 
@@ -52,9 +53,8 @@ class Tmap : public QDialog {
 public:
     explicit Tmap(QWidget* parent = nullptr);
 
-    // The window whose location boxes "&Sí" fills, found by their names: EdLatitudUni,
-    // EdLatitudDec, EdLongitudUni, EdLongitudDec (edit boxes), N, S, E, W (radio buttons).
-    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+    // The parameter window whose location boxes "&Sí" fills.
+    void EstableceVentanaParametros(TCaracteristicas* ventana) { parametros_ = ventana; }
 
     // Handlers
     void FormActivate();
@@ -88,6 +88,6 @@ private:
     void MuestraPosicion(const char* letraOeste);
     void MueveCruz(int X, int Y);
 
-    QWidget* parametros_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
     bool hayPosicion_ = false;
 };

@@ -12,7 +12,7 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "data/Geometria.h"
 #include "tools/Mapa.h"
 
