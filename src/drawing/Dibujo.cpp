@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -189,10 +191,20 @@ void Impresora(TContextoDibujo& c) {
     d.impresora->setDocName(QString::fromStdString(titulo));
     QPainter pintor;
     if (!pintor.begin(d.impresora)) throw EFalloDibujo(MensajeDibujo::Impresora);
-    c.anchoSuperficie = d.impresora->width();
-    c.altoSuperficie = d.impresora->height();
+    // The page is laid out in dots of 300 dpi, whatever the printer's resolution: letters,
+    // pens and positions are scaled to it, so every printer prints the same page.
+    const double ppx = d.impresora->logicalDpiX(), ppy = d.impresora->logicalDpiY();
+    const QRect pagina = d.impresora->pageLayout().paintRectPixels(PuntosPorPulgadaPagina);
+    const bool propia = ppx == PuntosPorPulgadaPagina && ppy == PuntosPorPulgadaPagina;
+    if (!propia && (ppx <= 0 || ppy <= 0 || pagina.isEmpty())) {
+        pintor.end();
+        throw EFalloDibujo(MensajeDibujo::Impresora);
+    }
+    c.anchoSuperficie = propia ? d.impresora->width() : pagina.width();
+    c.altoSuperficie = propia ? d.impresora->height() : pagina.height();
+    if (!propia) pintor.scale(ppx / PuntosPorPulgadaPagina, ppy / PuntosPorPulgadaPagina);
     try {
-        TLienzoPintor lienzo(pintor);
+        TLienzoPintor lienzo(pintor, propia ? 1.0 : PuntosPorPulgadaPagina / ppy);
         DibujaEnPagina(c, lienzo);
         c.lienzo = nullptr;
     } catch (...) {
@@ -428,4 +440,13 @@ bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
 
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
     return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+}
+
+bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }
+
+bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
+    TDispositivos d;
+    d.impresora = &impresora;
+    d.unaHoraMas = unaHoraMas;
+    return DibujaReloj(EDestino::Impresora, d);
 }

@@ -115,6 +115,16 @@ bool DibujaReloj(TContextoDibujo& contexto);
 bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos);
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
+// Whether the record holds what the target can draw safely: the check DibujaReloj makes first.
+bool DatosDibujables(EDestino destino);
+
+// The printed page: the layout's dots are 300 to the inch on every printer.
+inline constexpr double PuntosPorPulgadaPagina = 300.0;
+// Prints the dial of Datos on one page of impresora, at whatever resolution the printer
+// has; the window's print command and the command line's page both come here. False when
+// the drawing was ended early (the reason has been shown).
+bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas);
+
 // The messages of a drawing that ends early, exactly as shown.
 namespace MensajeDibujo {
 // Followed by the name of the first field outside what the program writes.

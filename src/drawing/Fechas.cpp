@@ -88,7 +88,9 @@ void TrazaHiperbola(TContextoDibujo& c) {
             previo = q;
             hayPrevio = true;
         } else {
-            DibujaRecortado(c, previo, q);
+            // A curve that starts outside the frame has nothing to show on this side; its
+            // first sample alone would be a point beside the frame.
+            if (hayPrevio) DibujaRecortado(c, previo, q);
             break;
         }
     }

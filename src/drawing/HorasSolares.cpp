@@ -17,16 +17,28 @@ void PonHiperbolaLimite(TDatosReloj& reloj, double grados, double factor) {
 }
 
 // Where the hour line theta meets the current hyperbola, in frame coordinates; false when
-// it misses.
+// it misses. A cut at no finite point (the line parallel to an asymptote, or a square root
+// of a negative number) is a miss too: one piece of one line must not cost the whole dial.
 bool Corte(TDatosReloj& reloj, double theta, double& x, double& y) {
     CortaHiperbola(reloj, theta);
-    x = Finito(reloj.PuntoCorteX);
-    y = Finito(reloj.PuntoCorteY);
-    if (x == 0.0 && y == 0.0) return false;
-    TransformaPunto(reloj, x, y);
-    Finito(x);
-    Finito(y);
-    return true;
+    x = reloj.PuntoCorteX;
+    y = reloj.PuntoCorteY;
+    if (std::isfinite(x) && std::isfinite(y)) TransformaPunto(reloj, x, y);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        reloj.PuntoCorteX = 0.0;
+        reloj.PuntoCorteY = 0.0;
+        return false;
+    }
+    return !(reloj.PuntoCorteX == 0.0 && reloj.PuntoCorteY == 0.0);
+}
+
+// How far below the dial centre an hour line's far end lies: `largo` where the line at that
+// depth is already out of the frame, otherwise the frame's bottom, so that every line runs to
+// the border whatever the frame's size.
+double Fondo(const TDatosReloj& reloj, double theta, double largo) {
+    const double x = Tangente(theta) * largo + reloj.CentroX;
+    const bool fuera = largo >= reloj.MarcoAlto || x < 0.0 || x > reloj.MarcoAncho;
+    return fuera ? largo : static_cast<double>(reloj.MarcoAlto);
 }
 }  // namespace
 
@@ -54,7 +66,8 @@ void DibujaHorasSolares(TContextoDibujo& c) {
         const double sx = r * std::sin(theta) + cx, sy = r * std::cos(theta);
         if (std::fabs(theta) >= Pi / 2.0) continue;
         if (reloj.LineasCompletas) {
-            double x1 = sx, y1 = sy, x2 = Finito(Tangente(theta) * 2000.0 + cx), y2 = 2000.0;
+            double y2 = Fondo(reloj, theta, 2000.0);
+            double x1 = sx, y1 = sy, x2 = Finito(Tangente(theta) * y2 + cx);
             RecortaSegmento(reloj, x1, y1, x2, y2);
             DibujaLinea(c, x1, y1, x2, y2);
             TerminaCurva(c);
@@ -71,7 +84,7 @@ void DibujaHorasSolares(TContextoDibujo& c) {
         }
         PonHiperbolaLimite(reloj, delta2, 1.0);
         if (Corte(reloj, theta, px, py)) {
-            double x2 = Finito(Tangente(theta) * 7000.0 + cx), y2 = 7000.0;
+            double y2 = Fondo(reloj, theta, 7000.0), x2 = Finito(Tangente(theta) * y2 + cx);
             RecortaSegmento(reloj, px, py, x2, y2);
             DibujaLinea(c, px, py, x2, y2);
             TerminaCurva(c);

@@ -17,7 +17,7 @@ void TLienzo::LineaReal(double x1, double y1, double x2, double y2) {
     Linea(Redondea(x1), Redondea(y1), Redondea(x2), Redondea(y2));
 }
 
-TLienzoPintor::TLienzoPintor(QPainter& pintor) : pintor_(pintor) {
+TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pintor), escalaLetra_(escalaLetra) {
     pintor_.setRenderHint(QPainter::Antialiasing, false);
     pintor_.setBackgroundMode(Qt::TransparentMode);
     pintor_.setBrush(QBrush(AQColor(brocha_)));
@@ -63,7 +63,9 @@ void TLienzoPintor::PonBrocha(TColor color) {
 
 void TLienzoPintor::PonTamanoLetra(int puntos) {
     QFont letra = pintor_.font();
-    letra.setPointSize(puntos < 1 ? 1 : puntos);
+    const int tamano = puntos < 1 ? 1 : puntos;
+    if (escalaLetra_ == 1.0) letra.setPointSize(tamano);
+    else letra.setPointSizeF(tamano * escalaLetra_);
     pintor_.setFont(letra);
 }
 

@@ -336,6 +336,8 @@ bool TMainForm::DibujaPantalla() {
     return hecho;
 }
 
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(EDestino::Pantalla); }
+
 void TMainForm::OcultaFondo() {
     // Over an empty area the gradient stays: only a drawn dial replaces it.
     if (!Image1->Imagen().isNull()) grad1->hide();
@@ -396,13 +398,11 @@ void TMainForm::Imprimir1Click() {
 }
 
 bool TMainForm::ImprimeEn(QPrinter& impresora) {
-    TDispositivos d;
-    d.impresora = &impresora;
-    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    const bool unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
     const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
     if (destino.isEmpty()) {
         // a record that cannot be drawn safely is refused with its reason
-        return DibujaReloj(EDestino::Impresora, d);
+        return ImprimeReloj(impresora, unaHoraMas);
     }
     // Printing to a file: the page is made aside and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
@@ -412,7 +412,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
         return false;
     }
     impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
-    const bool dibujado = DibujaReloj(EDestino::Impresora, d);
+    const bool dibujado = ImprimeReloj(impresora, unaHoraMas);
     impresora.setOutputFileName(destino);
     if (!dibujado) return false;
     QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));

@@ -56,6 +56,7 @@ public:
     void PonTextoPanel(int panel, const QString& texto) override;
     bool DibujaPantalla() override;
     void OcultaFondo() override;
+    bool HayRelojQueDibujar() const override;
 
     QString TextoPanel(int panel) const;
 

@@ -143,13 +143,14 @@ void TCaracteristicas::PonLocalizacion(const std::string& latitudUni, const std:
     (este ? E : W)->setChecked(true);
 }
 
-void TCaracteristicas::CalculaReloj() {
+bool TCaracteristicas::CalculaReloj() {
     TParametrosReloj p = LeeParametros();
-    ::CalculaReloj(p);
+    const bool aceptado = ::CalculaReloj(p);
     // On a refusal the boxes keep what they showed: p still holds their texts.
     EdEstilar->setText(QString::fromStdString(p.EdEstilar));
     EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
     EdGnomon->setText(QString::fromStdString(p.EdGnomon));
+    return aceptado;
 }
 
 void TCaracteristicas::CopiaDatosAVentana() {
@@ -173,10 +174,11 @@ void TCaracteristicas::ActualizaBarraEstado() {
 void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
 
 void TCaracteristicas::BitBtn1Click() {
-    // A refused input does not stop the sequence: the dial still held in Datos is drawn.
-    CalculaReloj();
+    // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
+    // refusal, one message: a record with no dial to draw is not drawn.
+    const bool aceptado = CalculaReloj();
     ActualizaBarraEstado();
-    if (principal_) {
+    if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
         principal_->DibujaPantalla();
         principal_->OcultaFondo();
     }

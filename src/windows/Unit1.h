@@ -26,6 +26,9 @@ public:
     virtual bool DibujaPantalla() = 0;
     // Hides the gradient background that covers the drawing area.
     virtual void OcultaFondo() = 0;
+    // Whether Datos holds a dial the screen can draw; after a refused computation a record
+    // that cannot be drawn is left alone, since the refusal has already been told.
+    virtual bool HayRelojQueDibujar() const { return true; }
 };
 
 class TCaracteristicas : public QDialog {
@@ -47,7 +50,8 @@ public:
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
-    void CalculaReloj();
+    // False when the input was refused (its message has been shown).
+    bool CalculaReloj();
     // Refills the window from Datos, after a design has been read.
     void CopiaDatosAVentana();
     // The seven status-bar panels of the main window from Datos and the whole-degree boxes.
