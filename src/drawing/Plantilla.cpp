@@ -15,6 +15,8 @@
 namespace {
 using namespace Plantilla;
 
+// Halves away from zero, unlike the drawing: the sheets have always been cut so, and halves
+// to even moves some cut line ends and text boxes by one unit.
 int U(double mm) { return static_cast<int>(std::lround(mm * UnidadesPorMm)); }
 
 // The box a text takes, estimated: the recording canvas cannot measure letters.
