@@ -105,7 +105,9 @@ std::string DXFPequeno() {
     return os.str();
 }
 
-TEST(DXFGolden, DisenoPequenoByteAByte) {
+// A change detector, not a proof: the golden file was written by the program itself; dxflib
+// reading it (below) and test_Geometria.cpp say whether it is right.
+TEST(DXFDetectorDeCambios, DisenoPequenoByteAByte) {
     const std::string escrito = DXFPequeno();
     const std::string ruta = CarpetaGolden + "reloj_pequeno.dxf";
     if (std::getenv("ORVANTO_REGENERA_GOLDEN")) {

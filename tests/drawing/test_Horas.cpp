@@ -1,3 +1,6 @@
+// A CHANGE DETECTOR, NOT A PROOF: the recordings were taken from the program itself, so a
+// pass says the output is the same as when they were taken, not that it is right. Whether the
+// curves are right is checked against an independent model in test_Geometria.cpp.
 // Hour-line cases that the golden designs do not reach, compared with the recordings in
 // golden/horas/: a line whose hour cut keeps the point the line before it left (sin psi = 0),
 // and a DXF file that fails inside the hour lines. Each recording holds the message, hashes of
@@ -81,7 +84,7 @@ void PreparaSubestiloCero() {
     CorreccionHoraria = 0.0;
 }
 
-TEST(Horas, CorteQueGuardaElPuntoAnterior) {
+TEST(DetectorDeCambiosHoras, CorteQueGuardaElPuntoAnterior) {
     PreparaSubestiloCero();
     const TGeometriaFija g = PreparaGeometria();
     ASSERT_EQ(PreparaCorte(AnguloHora(0.0, g), g).S, 0.0);
@@ -110,7 +113,7 @@ TEST(Horas, CorteQueGuardaElPuntoAnterior) {
 
 // The file fills up at several places inside the hour lines: the text written so far, the
 // message and the record are those of a drawing that stopped right there.
-TEST(Horas, DXFQueFallaEnLasHoras) {
+TEST(DetectorDeCambiosHoras, DXFQueFallaEnLasHoras) {
     TParametrosReloj p;
     p.EdSeparaciones2 = 4;
     PreparaDiseno(p);
