@@ -4,12 +4,20 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 namespace Controles {
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string Texto(const QLineEdit* e) { return e->text().toStdString(); }
+// A radio pair: checking one of them unchecks its partner.
+inline void Par(QRadioButton* a, QRadioButton* b, bool primero) { (primero ? a : b)->setChecked(true); }
+
 // A hint is "tooltip|long hint"; only the part before the bar shows as a tooltip.
 inline void PonSugerencia(QWidget* w, const QString& hint) {
     const auto barra = hint.indexOf(QLatin1Char('|'));

@@ -13,13 +13,6 @@
 
 using namespace Controles;
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string Texto(const QLineEdit* e) { return e->text().toStdString(); }
-// A radio pair: checking one of them unchecks its partner.
-void Par(QRadioButton* a, QRadioButton* b, bool primero) { (primero ? a : b)->setChecked(true); }
-}  // namespace
-
 TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina2"));
     QWidget* p = this;
