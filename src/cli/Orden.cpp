@@ -2,14 +2,14 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -22,7 +22,11 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
+#include "cli/Salida.h"
+#include "herramientas/DeclinacionPared.h"
+#include "Version.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
     "                   [--svg FILE.svg] [--guarda FILE.sol]\n"
+    "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
@@ -42,7 +47,15 @@ const char* Uso =
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
-    "or one SVG drawing in millimetres.\n";
+    "or one SVG drawing in millimetres.\n"
+    "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
+    "prints the wall's declination of each one, then their mean, spread and count.\n"
+    "\n"
+    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
+    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
+    "is refused before it is made (exit status 3).\n"
+    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
+    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
 
 struct TError {
     int estado;
@@ -158,6 +171,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            // An unset variable in a script must not pass for "no file".
+            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
             return args[++i];
         };
         if (a == "--abre") {
@@ -209,7 +224,7 @@ struct TRecogeMensajes {
 
 void Escribe(const std::string& ruta, const std::string& bytes) {
     try {
-        EscribeFicheroSeguro(ruta, bytes);
+        EscribeSalida(ruta, bytes);
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -223,6 +238,12 @@ void Dibuja(EDestino destino, const TDispositivos& d, const std::string& ruta) {
 
 // The screen target on a bitmap of the run's canvas size.
 QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    // Refused before the bitmap is made, not by the system once it has run out.
+    const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
+    if (necesita > hay)
+        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
+                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
+                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -244,26 +265,22 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
 }
 
 std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
-    const QString temporal = carpeta.filePath("pagina.pdf");
-    {
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setResolution(ppp);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setPageOrientation(QPageLayout::Portrait);
-        impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
-        impresora.setFullPage(true);
-        impresora.setOutputFileName(temporal);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(ppp);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    impresora.setFullPage(true);
+    std::string bytes;
+    try {
         TRecogeMensajes recoge;
-        if (!ImprimeReloj(impresora, p.UnaHoraMas))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
             throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, e.what()};
     }
-    QFile f(temporal);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
-        throw TError{SalidaEscritura, "Cannot produce the page for \"" + ruta + "\""};
-    return f.readAll().toStdString();
+    return bytes;
 }
 
 std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
@@ -291,13 +308,53 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
     return bytes;
 }
 
+// One line per observation, then the mean, the spread and the count of the accepted ones.
+int EjecutaPared(const std::string& ruta) {
+    // "-" reads the observations from standard input.
+    std::error_code ec;
+    std::ifstream fichero;
+    if (ruta != "-") {
+        fichero.open(ruta, std::ios::binary);
+        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    }
+    std::istream& entrada = ruta == "-" ? std::cin : fichero;
+    std::vector<TObservacionPared> observaciones;
+    std::string error;
+    if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + error};
+    if (entrada.bad()) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    std::vector<TResultadoPared> resultados;
+    for (const TObservacionPared& o : observaciones) {
+        resultados.push_back(CalculaObservacion(o));
+        const TResultadoPared& r = resultados.back();
+        if (r.aceptada)
+            std::cout << FormateaDeclinacion(r.declinacion) << '\n';
+        else
+            std::cout << "rechazada: " << r.motivo << '\n';
+    }
+    const TResumenPared s = ResumePared(resultados);
+    if (s.aceptadas == 0) {
+        std::cout << "media: ninguna observación aceptada, 0 de " << resultados.size() << '\n' << std::flush;
+        return SalidaRechazo;
+    }
+    char dispersion[32];
+    std::snprintf(dispersion, sizeof dispersion, "%.2f", s.dispersion);
+    std::cout << "media: " << FormateaDeclinacion(s.media) << ", dispersión: " << dispersion
+              << ", observaciones: " << s.aceptadas << " de " << resultados.size() << '\n'
+              << std::flush;
+    return 0;
+}
+
 int Ejecuta(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "--pared") {
+        if (args.size() != 2) throw TError{SalidaUso, "--pared takes one file and nothing else"};
+        return EjecutaPared(args[1]);
+    }
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << Uso;
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "orvanto-cli 1.2\n";
+        std::cout << "orvanto-cli " ORVANTO_VERSION "\n";
         return 0;
     }
     const TOrden o = LeeOrden(args);
@@ -314,7 +371,10 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
     if (!CalculaReloj(p)) return SalidaRechazo;
-    std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
+    // Standard output carries an output file: the results would corrupt it.
+    bool aLaSalida = o.guarda == SalidaEstandar;
+    for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
+    if (!aLaSalida) std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
 
     bool hayDibujo = false;
     for (const TSalida& s : o.salidas) {
@@ -339,7 +399,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     if (!o.guarda.empty()) {
         try {
-            GrabaFicheroSol(o.guarda);
+            EscribeSalida(o.guarda, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

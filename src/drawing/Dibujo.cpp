@@ -17,6 +17,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "Version.h"
 
 TEnlaceVentanas EnlaceVentanas;
 
@@ -179,7 +180,7 @@ void Pantalla(TContextoDibujo& c) {
 void Impresora(TContextoDibujo& c) {
     const TDispositivos& d = c.dispositivos;
     const std::string titulo =
-        QString::fromStdString("ORVANTO 1.2 :" + LeeCadena(c.reloj.Lugar)).left(45).toStdString();
+        QString::fromStdString("ORVANTO " ORVANTO_VERSION " :" + LeeCadena(c.reloj.Lugar)).left(45).toStdString();
     if (d.lienzo) {
         c.anchoSuperficie = d.anchoPagina;
         c.altoSuperficie = d.altoPagina;

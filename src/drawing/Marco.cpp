@@ -8,6 +8,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
 #include "data/Geometria.h"
+#include "Version.h"
 
 namespace {
 // Device coordinates beyond this never reach a painter: far outside any page, well inside int.
@@ -142,7 +143,7 @@ void DibujaLeyenda(TContextoDibujo& c) {
     const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)),
                                                 Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar));
     l->PonTamanoLetra(16);
-    l->Texto(70, 100, "ORVANTO v1.2");
+    l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
     const std::string estacion = reloj.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";

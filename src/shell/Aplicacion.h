@@ -12,7 +12,7 @@ class TMainForm;
 class TAboutBox;
 
 // The caption of every message box.
-extern const QString TituloAplicacion;     // "orvanto v1.2"
+extern const QString TituloAplicacion;     // "orvanto v" and the version
 // The help file that the help commands open at its contents page.
 extern QString ArchivoAyuda;
 

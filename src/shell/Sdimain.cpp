@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -29,10 +28,13 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
+#include "shell/Escritorio.h"
+#include "Version.h"
 
 namespace {
 QIcon Glifo(const QString& nombre) {
@@ -74,7 +76,7 @@ void TImagen::paintEvent(QPaintEvent*) {
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     : QMainWindow(parent), parametros_(parametros) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Orvanto v1.2"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION));
     QFont f(QStringLiteral("System"));
     f.setPixelSize(13);
     setFont(f);
@@ -350,7 +352,7 @@ void TMainForm::OptionbtnClick() { MuestraParametros(); }
 void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
 
 void TMainForm::OpenItemClick() {
-    OpenDialog->setDirectory(QCoreApplication::applicationDirPath());
+    PreparaDialogo(OpenDialog, true);
     if (OpenDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = OpenDialog->selectedFiles();
     if (elegidos.isEmpty()) return;
@@ -365,6 +367,7 @@ bool TMainForm::AbreFichero(const QString& ruta) {
         MuestraMensaje(Mensaje::FicheroCorrompido);
         return false;
     }
+    RecuerdaCarpeta(ruta);
     parametros_->CopiaDatosAVentana();
     MuestraParametros();
     return true;
@@ -373,6 +376,7 @@ bool TMainForm::AbreFichero(const QString& ruta) {
 void TMainForm::SaveItemClick() {
     SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    PreparaDialogo(SaveDialog, false);
     if (SaveDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = SaveDialog->selectedFiles();
     if (elegidos.isEmpty()) return;
@@ -386,6 +390,7 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
         MuestraMensaje(std::string("No se ha podido guardar el reloj.\n") + e.what());
         return false;
     }
+    RecuerdaCarpeta(ruta);
     return true;
 }
 
@@ -404,21 +409,13 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
         // a record that cannot be drawn safely is refused with its reason
         return ImprimeReloj(impresora, unaHoraMas);
     }
-    // Printing to a file: the page is made aside and put in place whole, so a failure
+    // Printing to a file: the page is made in memory and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) {
-        MuestraMensaje("No se ha podido imprimir en \"" + destino.toStdString() + "\"");
-        return false;
-    }
-    impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
-    const bool dibujado = ImprimeReloj(impresora, unaHoraMas);
-    impresora.setOutputFileName(destino);
-    if (!dibujado) return false;
-    QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));
     try {
-        if (!pagina.open(QIODevice::ReadOnly)) throw EErrorES("No se puede escribir \"" + destino.toStdString() + "\"");
-        EscribeFicheroSeguro(destino.toStdString(), pagina.readAll().toStdString());
+        std::string pagina;
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, unaHoraMas); }, destino.toStdString(), pagina))
+            return false;
+        EscribeFicheroSeguro(destino.toStdString(), pagina);
     } catch (const EErrorES& e) {
         MuestraMensaje(std::string("No se ha podido imprimir.\n") + e.what());
         return false;
@@ -430,6 +427,7 @@ void TMainForm::ExportarDXF1Click() {
     SaveDialog->setNameFilter(QStringLiteral("DXF files (*.DXF *.dxf)"));
     // a drawing named without extension is still a DXF file
     SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
+    PreparaDialogo(SaveDialog, false);
     const int resultado = SaveDialog->exec();
     // the dialog adds its suffix when asked for the files: ask before it is the record's again
     const QStringList elegidos = SaveDialog->selectedFiles();
@@ -461,6 +459,7 @@ void TMainForm::Plantilla1Click() {
     SaveDialog->setDefaultSuffix(QString());
     const QString titulo = SaveDialog->windowTitle();
     SaveDialog->setWindowTitle(QStringLiteral("Plantilla a tamaño real"));
+    PreparaDialogo(SaveDialog, false);
     const int resultado = SaveDialog->exec();
     const QStringList elegidos = SaveDialog->selectedFiles();
     const QString filtro = SaveDialog->selectedNameFilter();
@@ -503,17 +502,13 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::DeclinaClick() {
-    const double latitud = Datos.Latitud;
-    if (latitud != 0) {
-        MuestraMensaje(NotaDeclinacion().toStdString());
-        if (pared_) {
-            pared_->show();
-            pared_->raise();
-            pared_->activateWindow();
-        }
-    } else {
-        MuestraMensaje("Debe calcular antes el reloj");
-        if (pared_) pared_->close();
+    // A wall is measured before any dial exists: the tool takes its place from the parameter
+    // window and lets the user change it.
+    MuestraMensaje(NotaDeclinacion().toStdString());
+    if (pared_) {
+        pared_->show();
+        pared_->raise();
+        pared_->activateWindow();
     }
 }
 
