@@ -23,7 +23,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 #include "drawing/PlantillaFichero.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 #include "Disenos.h"
 
 namespace {
@@ -32,7 +32,6 @@ TParametrosReloj DisenoPorDefecto() { return TParametrosReloj{}; }
 
 void Calcula(TParametrosReloj p) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     if (!CalculaReloj(p)) std::abort();
 }
 

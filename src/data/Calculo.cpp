@@ -11,7 +11,7 @@
 #include "data/Formato.h"
 #include "data/Husos.h"
 #include "data/Mensajes.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 bool LeeEntero(const std::string& texto, int& valor) {
     std::size_t i = 0;

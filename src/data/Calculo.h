@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "data/Geometria.h"  // CorreccionHoraria, which CalculaReloj sets
+
 // The values of the parameter window, named after its controls, with its defaults.
 // Edit boxes hold their text (UTF-8); check boxes and radios their checked state;
 // sliders their position; spin boxes their value.
@@ -51,11 +53,6 @@ struct TParametrosReloj {
     int EdAdelantoVerano = 2;    // -12..14
     std::string EdZona;
 };
-
-// The longitude in degrees, east positive, from the reference meridian, that CalculaReloj last
-// accepted (the longitude itself at the default meridian 0). Defined in formulas (AnguloHora
-// reads it).
-extern double CorreccionHoraria;
 
 // The whole-number parse of every numeric box: leading spaces, an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 
 class QAction;
 class QFileDialog;
@@ -98,6 +98,7 @@ public:
     QMenu *FileMenu, *Extra1, *Help1;
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
     QAction *Declina, *tiempo, *Contenido1, *About1;
+    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
     TVentanaAyuda* VentanaAyuda = nullptr;
@@ -108,6 +109,7 @@ protected:
 private:
     void CreaBarraHerramientas();
     void CreaMenus();
+    void EnlazaBotones();
     void CreaBarraEstado();
     void CreaPanelProgreso();
     void EnlazaDibujo();

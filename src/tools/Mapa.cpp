@@ -13,12 +13,13 @@
 
 #include <cmath>
 
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 #include "tools/Controles.h"
 #include "tools/MapaMundo.h"
 
 #include "data/Formato.h"
 #include "data/Mensajes.h"
+#include "windows/Unit1.h"
 
 // The map picture lives in a static library: pull it in by name.
 static void IniciaRecursosMapa() { Q_INIT_RESOURCE(herramientas); }
@@ -249,23 +250,11 @@ void Tmap::BitBtn1Click() {
         }
     }
     if ((hayLatitud && hayLongitud) && parametros_ != nullptr) {
-        auto caja = [this](const char* nombre) { return parametros_->findChild<QLineEdit*>(nombre); };
-        auto radio = [this](const char* nombre) { return parametros_->findChild<QRadioButton*>(nombre); };
         const TGradosPartidos pa = PartePosicion(la);
         const TGradosPartidos po = PartePosicion(lo);
-        if (auto* c = caja("EdLatitudUni")) c->setText(QString::fromStdString(pa.Unidades));
-        if (auto* c = caja("EdLatitudDec")) c->setText(QString::fromStdString(pa.Decimales));
-        if (auto* r = radio(la >= 0.0 ? "N" : "S")) r->setChecked(true);
-        if (auto* c = caja("EdLongitudUni")) c->setText(QString::fromStdString(po.Unidades));
-        if (auto* c = caja("EdLongitudDec")) c->setText(QString::fromStdString(po.Decimales));
-        if (auto* r = radio(lo >= 0.0 ? "E" : "W")) r->setChecked(true);
+        parametros_->PonLocalizacion(pa.Unidades, pa.Decimales, la >= 0.0, po.Unidades, po.Decimales, lo >= 0.0);
         // A place chosen in the world view brings its zone, and the zone its clock.
-        if (enMundo_ && !zonaMundo_.empty()) {
-            if (auto* z = parametros_->findChild<TSelectorZona*>("EdZona")) {
-                z->MuestraZona(zonaMundo_);
-                z->Elige();
-            }
-        }
+        if (enMundo_ && !zonaMundo_.empty()) parametros_->PonZona(zonaMundo_);
     }
     accept();
 }

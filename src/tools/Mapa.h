@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TCaracteristicas;
 class TMapaMundo;
 
 // --- window -------------------------------------------------------------------------------
@@ -22,9 +23,8 @@ class Tmap : public QDialog {
 public:
     explicit Tmap(QWidget* parent = nullptr);
 
-    // The window whose location boxes "&Sí" fills, found by their names: EdLatitudUni,
-    // EdLatitudDec, EdLongitudUni, EdLongitudDec (edit boxes), N, S, E, W (radio buttons).
-    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+    // The parameter window whose location boxes "&Sí" fills.
+    void EstableceVentanaParametros(TCaracteristicas* ventana) { parametros_ = ventana; }
 
     // Handlers
     void FormActivate();
@@ -68,7 +68,7 @@ private:
 
     void MundoElegido();
 
-    QWidget* parametros_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
     bool hayPosicion_ = false;
     bool enMundo_ = false;
     std::string zonaMundo_;  // the zone of the place chosen in the world view

@@ -17,7 +17,7 @@
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace fs = std::filesystem;
 

@@ -20,10 +20,10 @@
 #include <cstring>
 
 #include "data/Datos.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "shell/Aplicacion.h"
 #include "formulas/formulas.h"
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 #include "tools/Mapa.h"
 #include "tools/MapaMundo.h"
 #include "tools/pared.h"

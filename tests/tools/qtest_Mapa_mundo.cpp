@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "formulas/formulas.h"
 #include "tools/Mapa.h"
 #include "tools/MapaMundo.h"

@@ -1,4 +1,4 @@
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 
 #include <QCompleter>
 #include <QLineEdit>

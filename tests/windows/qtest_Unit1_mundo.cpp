@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "formulas/formulas.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "components/SelectorZona.h"
+#include "windows/SelectorZona.h"
 
 class PruebaSelectorZona : public QObject {
     Q_OBJECT

@@ -1,27 +1,21 @@
-// The parameter window: everything that defines one dial, on four pages. It only moves
-// values between its controls and the computation; it never computes itself.
+// The parameter window: everything that defines one dial, on four pages, one small class per
+// page (windows/PaginasParametros.h). It only moves values between its controls and the
+// computation; it never computes itself.
 #pragma once
 
 #include <QDialog>
-#include <QSpinBox>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 #include "data/Calculo.h"
+#include "windows/PaginasParametros.h"
 
-class QCheckBox;
-class TSelectorZona;
-struct THorarioZona;
 class QFrame;
-class QLabel;
-class QLineEdit;
+class TSelectorZona;
 class QPushButton;
-class QRadioButton;
-class QSlider;
 class QTabWidget;
-class QToolButton;
-class QWidget;
 
 // What the parameter window needs from the main window.
 class IVentanaPrincipal {
@@ -38,23 +32,6 @@ public:
     virtual bool HayRelojQueDibujar() const { return true; }
 };
 
-// A spin box whose step may be negative: with -1 the up arrow lowers the value.
-class TSpinEdit : public QSpinBox {
-public:
-    explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
-    void EstablecePaso(int paso);
-    int Paso() const { return paso_; }
-    // The text as a whole number, or the minimum when it is not one.
-    int ValorLeido() const;
-    void stepBy(int pasos) override;
-
-protected:
-    StepEnabled stepEnabled() const override;
-
-private:
-    int paso_ = 1;
-};
-
 class TCaracteristicas : public QDialog {
     Q_OBJECT
 public:
@@ -67,8 +44,13 @@ public:
     // The controls' values, and back.
     TParametrosReloj LeeParametros() const;
     void EscribeParametros(const TParametrosReloj& p);
-    void LeeControlesMundo(TParametrosReloj& p) const;
-    void EscribeControlesMundo(const TParametrosReloj& p);
+    // A position chosen elsewhere (the map) into the location boxes, as they hold it: whole
+    // degrees and the digits of the fraction; the hemisphere and side radios follow.
+    void PonLocalizacion(const std::string& latitudUni, const std::string& latitudDec, bool norte,
+                         const std::string& longitudUni, const std::string& longitudDec, bool este);
+    // A zone chosen elsewhere (the map's world view), as if chosen in the zone picker: the
+    // meridian and the hours ahead follow.
+    void PonZona(const std::string& zona);
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
@@ -85,16 +67,17 @@ public:
     void BitBtn2Click();       // Cancel
     void SpeedButton1Click();  // the map (also Label36)
 
-    // Controls, named as the program names them.
+    // The pages and the window's own controls.
     QTabWidget* CUADERNO1;
-    QWidget* Pagina2;
-    QWidget* Pagina3;
-    QWidget* Pagina4;
-    QWidget* TabSheet1;
+    TPaginaLocalizacion* Pagina2;
+    TPaginaDibujo* Pagina3;
+    TPaginaDescripcion* Pagina4;
+    TPaginaAdelanto* TabSheet1;
     QFrame* Bevel1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // The pages' controls, named as the program names them (owned by their pages).
     QLabel* Label36;
     QToolButton* SpeedButton1;
     QLabel *Label1, *Label8, *Label27;
@@ -127,24 +110,15 @@ public:
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
     // The dial's clock: the zone picker, the reference meridian and the two hours ahead.
-    QLabel *LabelZona, *LabelMeridiano, *LabelMeridianoGrados, *LabelAdelantoInvierno, *LabelAdelantoVerano;
     TSelectorZona* EdZona;
     QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
-
-    // A zone chosen in the picker (or in the map) fills the meridian and the hours ahead.
-    void EdZonaElegida(const QString& zona, const THorarioZona& horario);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void CreaPaginaLocalizacion();
-    void CreaPaginaDibujo();
-    void CreaPaginaDescripcion();
-    void CreaPaginaAdelanto();
-    void CreaControlesMundo(QWidget* pagina);
-    void RotulaAdelantos();
+    void TomaControles();
 
     IVentanaPrincipal* principal_ = nullptr;
 };
