@@ -21,7 +21,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
-#include "data/Zonas.h"
+#include "herramientas/Zonas.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"

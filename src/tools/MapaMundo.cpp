@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "data/Zonas.h"
+#include "herramientas/Zonas.h"
 
 namespace {
 QString TextoCiudad(const TCiudadZona& c) {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "data/Zonas.h"
+#include "herramientas/Zonas.h"
 
 TSelectorZona::TSelectorZona(QWidget* parent) : QComboBox(parent) {
     setObjectName("EdZona");

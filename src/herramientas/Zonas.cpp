@@ -1,4 +1,4 @@
-#include "data/Zonas.h"
+#include "herramientas/Zonas.h"
 
 #include "data/Calculo.h"
 

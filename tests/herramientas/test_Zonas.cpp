@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/Zonas.h"
+#include "herramientas/Zonas.h"
 
 namespace {
 TEST(Zonas, TheZonesOfTheSystem) {
