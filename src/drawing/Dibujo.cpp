@@ -13,6 +13,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/LienzoPantalla.h"
 #include "formulas/formulas.h"
 
 TEnlaceVentanas EnlaceVentanas;
@@ -136,7 +137,7 @@ void Pantalla(const TDispositivos& d) {
     ImagenReloj->fill(Qt::white);
     {
         QPainter pintor(ImagenReloj.get());
-        TLienzoPintor lienzo(pintor);
+        TLienzoPantalla lienzo(pintor);
         DibujaEnPantalla(lienzo);
     }
     if (d.imagen) *d.imagen = *ImagenReloj;
