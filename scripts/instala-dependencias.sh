@@ -6,6 +6,10 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake make pkgconf
   qt6-base-dev
+  # the sun's accurate position for the wall-declination tool
+  liberfa-dev
+  # the tests hold that position against a second, independent ephemeris
+  libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the tests read the program's PDF, PNG and DXF files with other programs' readers

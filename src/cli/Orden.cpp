@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -23,6 +25,7 @@
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PlantillaFichero.h"
+#include "herramientas/DeclinacionPared.h"
 
 namespace {
 
@@ -35,13 +38,16 @@ const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
     "                   [--svg FILE.svg] [--guarda FILE.sol]\n"
+    "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
-    "or one SVG drawing in millimetres.\n";
+    "or one SVG drawing in millimetres.\n"
+    "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
+    "prints the wall's declination of each one, then their mean, spread and count.\n";
 
 struct TError {
     int estado;
@@ -285,7 +291,42 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
     return bytes;
 }
 
+// One line per observation, then the mean, the spread and the count of the accepted ones.
+int EjecutaPared(const std::string& ruta) {
+    std::error_code ec;
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (!entrada || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    std::vector<TObservacionPared> observaciones;
+    std::string error;
+    if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + error};
+    if (entrada.bad()) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    std::vector<TResultadoPared> resultados;
+    for (const TObservacionPared& o : observaciones) {
+        resultados.push_back(CalculaObservacion(o));
+        const TResultadoPared& r = resultados.back();
+        if (r.aceptada)
+            std::cout << FormateaDeclinacion(r.declinacion) << '\n';
+        else
+            std::cout << "rechazada: " << r.motivo << '\n';
+    }
+    const TResumenPared s = ResumePared(resultados);
+    if (s.aceptadas == 0) {
+        std::cout << "media: ninguna observación aceptada, 0 de " << resultados.size() << '\n' << std::flush;
+        return SalidaRechazo;
+    }
+    char dispersion[32];
+    std::snprintf(dispersion, sizeof dispersion, "%.2f", s.dispersion);
+    std::cout << "media: " << FormateaDeclinacion(s.media) << ", dispersión: " << dispersion
+              << ", observaciones: " << s.aceptadas << " de " << resultados.size() << '\n'
+              << std::flush;
+    return 0;
+}
+
 int Ejecuta(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "--pared") {
+        if (args.size() != 2) throw TError{SalidaUso, "--pared takes one file and nothing else"};
+        return EjecutaPared(args[1]);
+    }
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << Uso;
         return 0;

@@ -1,0 +1,3 @@
+# The accurate sun is held against a second, independent ephemeris (libnova).
+find_library(ORVANTO_LIBNOVA nova REQUIRED)
+target_link_libraries(data_test_SolPreciso PRIVATE ${ORVANTO_LIBNOVA})
