@@ -24,6 +24,7 @@
 #include "drawing/Lienzo.h"
 #include "drawing/LienzoPantalla.h"
 #include "drawing/PlantillaFichero.h"
+#include "drawing/VistaPrevia.h"
 #include "formulas/formulas.h"
 #include "Disenos.h"
 
@@ -170,6 +171,22 @@ BENCHMARK_CAPTURE(Fondo, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// One change in the parameter window to the redrawn preview bitmap: the latitude's decimals
+// typed anew, computed and drawn from a copy of the design.
+void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    TDibujoPantalla d;
+    std::string motivo;
+    int i = 0;
+    for (auto _ : state) {
+        p.EdLatitudDec = (++i % 2) ? "41" : "40";
+        if (!DibujaVistaPrevia(p, ancho, alto, d, motivo)) std::abort();
+        benchmark::DoNotOptimize(d.imagen.constBits());
+    }
+}
+BENCHMARK_CAPTURE(VistaPrevia, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VistaPrevia, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 
 void BM_ImpresoraPdf(benchmark::State& state) {
     Calcula(DisenoPesado());
