@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -31,6 +32,11 @@ public:
     virtual bool DibujaPantalla() = 0;
     // Hides the gradient background that covers the drawing area.
     virtual void OcultaFondo() = 0;
+    // Shows p, computed and drawn from a copy of the design, in place of the dial; false and
+    // the reason when p is refused (the dial shown stays as it was).
+    virtual bool MuestraVistaPrevia(const TParametrosReloj& /*p*/, std::string& /*motivo*/) { return false; }
+    // The preview ends; with `restaura` the drawing from before it comes back.
+    virtual void TerminaVistaPrevia(bool /*restaura*/) {}
 };
 
 // A spin box whose step may be negative: with -1 the up arrow lowers the value.
@@ -76,6 +82,10 @@ public:
     void BitBtn1Click();       // OK: the accept sequence
     void BitBtn2Click();       // Cancel
     void SpeedButton1Click();  // the map (also Label36)
+    void CheckVistaPreviaClick();
+    // A value changed: the preview follows once the event that changed it is over.
+    void ProgramaVistaPrevia();
+    void VistaPreviaTimer();
 
     // Controls, named as the program names them.
     QTabWidget* CUADERNO1;
@@ -118,6 +128,12 @@ public:
 
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
+
+    // The live preview in the main window, on by default, and the line that says why a value
+    // cannot be previewed.
+    QCheckBox* CheckVistaPrevia;
+    QLabel* LineaEstado;
+    QTimer* TemporizadorVistaPrevia;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
