@@ -39,7 +39,7 @@ constexpr int SalidaUso = 64;
 
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
-    "                   [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
+    "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
     "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
@@ -47,6 +47,7 @@ const char* Uso =
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
+    "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
     "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
@@ -154,6 +155,7 @@ struct TOrden {
     TInstanteLegal sombra;
     int ancho = 1280;
     int alto = 800;
+    int ppp = 300;
 };
 
 void LeeLienzo(const std::string& v, TOrden& o) {
@@ -196,6 +198,11 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.haySombra = true;
         } else if (a == "--lienzo") {
             LeeLienzo(siguiente(), o);
+        } else if (a == "--ppp") {
+            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing dots per inch after --ppp"};
+            const std::string& v = args[++i];
+            if (!LeeEntero(v, o.ppp) || o.ppp < 72 || o.ppp > 9600)
+                throw TError{SalidaUso, "Malformed dots per inch \"" + v + "\" (a whole number, 72 to 9600)"};
         } else if (a.rfind("--", 0) == 0) {
             throw TError{SalidaUso, "Unknown option " + a};
         } else {
@@ -269,23 +276,22 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
     return bytes.toStdString();
 }
 
-std::string DibujaPdf(const TParametrosReloj& p, const std::string& ruta) {
+std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
     QTemporaryDir carpeta;
     if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
     const QString temporal = carpeta.filePath("pagina.pdf");
     {
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setResolution(300);
+        impresora.setResolution(ppp);
         impresora.setPageSize(QPageSize(QPageSize::A4));
         impresora.setPageOrientation(QPageLayout::Portrait);
         impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
         impresora.setFullPage(true);
         impresora.setOutputFileName(temporal);
-        TDispositivos d;
-        d.impresora = &impresora;
-        d.unaHoraMas = p.UnaHoraMas;
-        Dibuja("impresora", d, ruta);
+        TRecogeMensajes recoge;
+        if (!ImprimeReloj(impresora, p.UnaHoraMas))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
     }
     QFile f(temporal);
     if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
@@ -386,7 +392,7 @@ int Ejecuta(const std::vector<std::string>& args) {
                 hayDibujo = true;
                 break;
             case TTipoSalida::Pdf:
-                Escribe(s.ruta, DibujaPdf(p, s.ruta));
+                Escribe(s.ruta, DibujaPdf(p, o.ppp, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Dxf:

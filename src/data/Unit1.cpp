@@ -462,13 +462,14 @@ void TCaracteristicas::EscribeParametros(const TParametrosReloj& p) {
     par(UnaHoraMas, DosHorasMas, p.UnaHoraMas || !p.DosHorasMas);
 }
 
-void TCaracteristicas::CalculaReloj() {
+bool TCaracteristicas::CalculaReloj() {
     TParametrosReloj p = LeeParametros();
-    ::CalculaReloj(p);
+    const bool aceptado = ::CalculaReloj(p);
     // On a refusal the boxes keep what they showed: p still holds their texts.
     EdEstilar->setText(QString::fromStdString(p.EdEstilar));
     EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
     EdGnomon->setText(QString::fromStdString(p.EdGnomon));
+    return aceptado;
 }
 
 void TCaracteristicas::CopiaDatosAVentana() {
@@ -494,14 +495,17 @@ void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
 void TCaracteristicas::BitBtn1Click() {
     TemporizadorVistaPrevia->stop();
     LineaEstado->clear();
-    // A refused input does not stop the sequence: the dial still held in Datos is drawn.
-    CalculaReloj();
+    // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
+    // refusal, one message: a record with no dial to draw is not drawn.
+    const bool aceptado = CalculaReloj();
     ActualizaBarraEstado();
-    if (principal_) {
+    if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
         // The accepted drawing replaces the preview; one that fails brings the old one back.
         const bool dibujado = principal_->DibujaPantalla();
         principal_->TerminaVistaPrevia(!dibujado);
         principal_->OcultaFondo();
+    } else if (principal_) {
+        principal_->TerminaVistaPrevia(true);
     }
     accept();
 }

@@ -37,6 +37,9 @@ public:
     virtual bool MuestraVistaPrevia(const TParametrosReloj& /*p*/, std::string& /*motivo*/) { return false; }
     // The preview ends; with `restaura` the drawing from before it comes back.
     virtual void TerminaVistaPrevia(bool /*restaura*/) {}
+    // Whether Datos holds a dial the screen can draw; after a refused computation a record
+    // that cannot be drawn is left alone, since the refusal has already been told.
+    virtual bool HayRelojQueDibujar() const { return true; }
 };
 
 // A spin box whose step may be negative: with -1 the up arrow lowers the value.
@@ -71,7 +74,8 @@ public:
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
-    void CalculaReloj();
+    // False when the input was refused (its message has been shown).
+    bool CalculaReloj();
     // Refills the window from Datos, after a design has been read.
     void CopiaDatosAVentana();
     // The seven status-bar panels of the main window from Datos and the whole-degree boxes.

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -177,10 +179,20 @@ void Impresora(const TDispositivos& d) {
     d.impresora->setDocName(QString::fromStdString(titulo));
     QPainter pintor;
     if (!pintor.begin(d.impresora)) throw EFalloDibujo(MensajeDibujo::Impresora);
-    AnchoSuperficie = d.impresora->width();
-    AltoSuperficie = d.impresora->height();
+    // The page is laid out in dots of 300 dpi, whatever the printer's resolution: letters,
+    // pens and positions are scaled to it, so every printer prints the same page.
+    const double ppx = d.impresora->logicalDpiX(), ppy = d.impresora->logicalDpiY();
+    const QRect pagina = d.impresora->pageLayout().paintRectPixels(PuntosPorPulgadaPagina);
+    const bool propia = ppx == PuntosPorPulgadaPagina && ppy == PuntosPorPulgadaPagina;
+    if (!propia && (ppx <= 0 || ppy <= 0 || pagina.isEmpty())) {
+        pintor.end();
+        throw EFalloDibujo(MensajeDibujo::Impresora);
+    }
+    AnchoSuperficie = propia ? d.impresora->width() : pagina.width();
+    AltoSuperficie = propia ? d.impresora->height() : pagina.height();
+    if (!propia) pintor.scale(ppx / PuntosPorPulgadaPagina, ppy / PuntosPorPulgadaPagina);
     try {
-        TLienzoPintor lienzo(pintor);
+        TLienzoPintor lienzo(pintor, propia ? 1.0 : PuntosPorPulgadaPagina / ppy);
         DibujaEnPagina(lienzo);
     } catch (...) {
         // A job that cannot be finished is not sent half-drawn.
@@ -410,6 +422,15 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) 
         return false;
     }
     return true;
+}
+
+bool DatosDibujables(const std::string& destino) { return CampoFueraDeRango(destino).empty(); }
+
+bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
+    TDispositivos d;
+    d.impresora = &impresora;
+    d.unaHoraMas = unaHoraMas;
+    return DibujaReloj("impresora", d);
 }
 
 void ReiniciaDibujo() {

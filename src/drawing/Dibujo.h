@@ -53,6 +53,16 @@ extern bool PolilineaGruesa;
 // drawn safely, a write error): the reason has been shown through MuestraMensaje.
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
+// Whether Datos holds what the target can draw safely: the check DibujaReloj makes first.
+bool DatosDibujables(const std::string& destino);
+
+// The printed page: the layout's dots are 300 to the inch on every printer.
+inline constexpr double PuntosPorPulgadaPagina = 300.0;
+// Prints the dial of Datos on one page of impresora, at whatever resolution the printer
+// has; the window's print command and the command line's page both come here. False when
+// the drawing was ended early (the reason has been shown).
+bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas);
+
 // Resets the drawing state to its start values (tests).
 void ReiniciaDibujo();
 

@@ -91,7 +91,9 @@ void TrazaHiperbola() {
             previo = q;
             hayPrevio = true;
         } else {
-            DibujaRecortado(previo, q);
+            // A curve that starts outside the frame has nothing to show on this side; its
+            // first sample alone would be a point beside the frame.
+            if (hayPrevio) DibujaRecortado(previo, q);
             break;
         }
     }

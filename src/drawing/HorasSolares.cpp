@@ -19,16 +19,28 @@ void PonHiperbolaLimite(double grados, double factor) {
 }
 
 // Where the hour line theta meets the current hyperbola, in frame coordinates; false when
-// it misses.
+// it misses. A cut at no finite point (the line parallel to an asymptote, or a square root
+// of a negative number) is a miss too: one piece of one line must not cost the whole dial.
 bool Corte(double theta, double& x, double& y) {
     CortaHiperbola(theta);
-    x = Finito(Datos.PuntoCorteX);
-    y = Finito(Datos.PuntoCorteY);
-    if (x == 0.0 && y == 0.0) return false;
-    TransformaPunto(x, y);
-    Finito(x);
-    Finito(y);
-    return true;
+    x = Datos.PuntoCorteX;
+    y = Datos.PuntoCorteY;
+    if (std::isfinite(x) && std::isfinite(y)) TransformaPunto(x, y);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        Datos.PuntoCorteX = 0.0;
+        Datos.PuntoCorteY = 0.0;
+        return false;
+    }
+    return !(Datos.PuntoCorteX == 0.0 && Datos.PuntoCorteY == 0.0);
+}
+
+// How far below the dial centre an hour line's far end lies: `largo` where the line at that
+// depth is already out of the frame, otherwise the frame's bottom, so that every line runs to
+// the border whatever the frame's size.
+double Fondo(double theta, double largo) {
+    const double x = Tangente(theta) * largo + Datos.CentroX;
+    const bool fuera = largo >= Datos.MarcoAlto || x < 0.0 || x > Datos.MarcoAncho;
+    return fuera ? largo : static_cast<double>(Datos.MarcoAlto);
 }
 }  // namespace
 
@@ -55,7 +67,8 @@ void DibujaHorasSolares() {
         const double sx = r * std::sin(theta) + cx, sy = r * std::cos(theta);
         if (std::fabs(theta) >= Pi / 2.0) continue;
         if (Datos.LineasCompletas) {
-            double x1 = sx, y1 = sy, x2 = Finito(Tangente(theta) * 2000.0 + cx), y2 = 2000.0;
+            double y2 = Fondo(theta, 2000.0);
+            double x1 = sx, y1 = sy, x2 = Finito(Tangente(theta) * y2 + cx);
             RecortaSegmento(x1, y1, x2, y2);
             DibujaLinea(x1, y1, x2, y2);
             TerminaCurva();
@@ -72,7 +85,7 @@ void DibujaHorasSolares() {
         }
         PonHiperbolaLimite(delta2, 1.0);
         if (Corte(theta, px, py)) {
-            double x2 = Finito(Tangente(theta) * 7000.0 + cx), y2 = 7000.0;
+            double y2 = Fondo(theta, 7000.0), x2 = Finito(Tangente(theta) * y2 + cx);
             RecortaSegmento(px, py, x2, y2);
             DibujaLinea(px, py, x2, y2);
             TerminaCurva();

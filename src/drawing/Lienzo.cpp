@@ -11,7 +11,7 @@ namespace {
 QColor AQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
-TLienzoPintor::TLienzoPintor(QPainter& pintor) : pintor_(pintor) {
+TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pintor), escalaLetra_(escalaLetra) {
     pintor_.setRenderHint(QPainter::Antialiasing, false);
     pintor_.setBackgroundMode(Qt::TransparentMode);
     pintor_.setBrush(QBrush(AQColor(brocha_)));
@@ -57,7 +57,9 @@ void TLienzoPintor::PonBrocha(TColor color) {
 
 void TLienzoPintor::PonTamanoLetra(int puntos) {
     QFont letra = pintor_.font();
-    letra.setPointSize(puntos < 1 ? 1 : puntos);
+    const int tamano = puntos < 1 ? 1 : puntos;
+    if (escalaLetra_ == 1.0) letra.setPointSize(tamano);
+    else letra.setPointSizeF(tamano * escalaLetra_);
     pintor_.setFont(letra);
 }
 

@@ -56,7 +56,9 @@ public:
 // Paints through a QPainter that is already active on a QImage, a QPrinter or any device.
 class TLienzoPintor : public TLienzo {
 public:
-    explicit TLienzoPintor(QPainter& pintor);
+    // escalaLetra: points of the device per point asked, for a painter that draws in other
+    // units than the device's own (the printed page, laid out in 300-dpi dots).
+    explicit TLienzoPintor(QPainter& pintor, double escalaLetra = 1.0);
 
     void PonAnchoPluma(int ancho) override;
     void PonColorPluma(TColor color) override;
@@ -74,6 +76,7 @@ public:
 private:
     void AplicaPluma();
     QPainter& pintor_;
+    double escalaLetra_ = 1.0;
     int ancho_ = 1;
     TColor color_ = Colores::Negro;
     EEstiloPluma estilo_ = EEstiloPluma::Continua;

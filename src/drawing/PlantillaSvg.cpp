@@ -62,6 +62,8 @@ class TTrazador {
 public:
     explicit TTrazador(std::ostringstream& o) : o_(o) {}
     void Linea(const TTrazo& t) {
+        // A line onto its own start would paint a round dot.
+        if (t.x1 == t.x2 && t.y1 == t.y2) return;
         const bool sigue = abierto_ && t.ancho == ancho_ && t.color == color_ && t.estilo == estilo_ &&
                            t.x1 == x_ && t.y1 == y_;
         if (!sigue) {

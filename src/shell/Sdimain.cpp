@@ -439,6 +439,8 @@ void TMainForm::Sombra1Click() {
     sombra_->activateWindow();
 }
 
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables("pantalla"); }
+
 void TMainForm::OcultaFondo() {
     // Over an empty area the gradient stays: only a drawn dial replaces it.
     if (!Image1->Imagen().isNull()) grad1->hide();
@@ -499,13 +501,11 @@ void TMainForm::Imprimir1Click() {
 }
 
 bool TMainForm::ImprimeEn(QPrinter& impresora) {
-    TDispositivos d;
-    d.impresora = &impresora;
-    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    const bool unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
     const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
     if (destino.isEmpty()) {
         // a record that cannot be drawn safely is refused with its reason
-        return DibujaReloj("impresora", d);
+        return ImprimeReloj(impresora, unaHoraMas);
     }
     // Printing to a file: the page is made aside and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
@@ -515,7 +515,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
         return false;
     }
     impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
-    const bool dibujado = DibujaReloj("impresora", d);
+    const bool dibujado = ImprimeReloj(impresora, unaHoraMas);
     impresora.setOutputFileName(destino);
     if (!dibujado) return false;
     QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));

@@ -80,6 +80,8 @@ public:
     std::optional<TSombraPunta> MuestraSombra(double segundosUnix);
     void OcultaSombra();
 
+    bool HayRelojQueDibujar() const override;
+
     QString TextoPanel(int panel) const;
 
     // Handlers

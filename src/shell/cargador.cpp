@@ -164,12 +164,14 @@ void Tcarga::Button1Click() {
         MuestraMensaje(e.what());
         return;
     }
+    bool aceptado = true;
     if (parametros_) {
         parametros_->CopiaDatosAVentana();
-        parametros_->CalculaReloj();
+        aceptado = parametros_->CalculaReloj();
         parametros_->ActualizaBarraEstado();
     }
-    if (principal_) {
+    // A refused design has had its message: a record with no dial to draw says nothing more.
+    if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
         principal_->DibujaPantalla();
         principal_->OcultaFondo();
     }

@@ -438,12 +438,8 @@ TEST(FalloDeCalculo, CercaDelLimiteInferiorSeRecorta) {
         int lineas = 0;
         for (const char* capa : {"fechas", "horas"}) {
             for (const TTrazo& t : r.LineasDe(capa)) {
-                // A vertex beyond one side comes back as a single point: no pixel, but still near.
-                if (t.x1 == t.x2 && t.y1 == t.y2) {
-                    EXPECT_LT(std::abs(t.x1) + std::abs(t.y1), 100000) << destino;
-                    continue;
-                }
-                ++lineas;
+                // A single point sets no pixel, but it too stays in the frame.
+                lineas += !(t.x1 == t.x2 && t.y1 == t.y2);
                 EXPECT_TRUE(dentro(t.x1, t.y1)) << destino << " " << t.x1 << "," << t.y1;
                 EXPECT_TRUE(dentro(t.x2, t.y2)) << destino << " " << t.x2 << "," << t.y2;
             }
@@ -452,7 +448,6 @@ TEST(FalloDeCalculo, CercaDelLimiteInferiorSeRecorta) {
         for (const TPolilinea& q : r.PolilineasDe("fechas")) {
             for (std::size_t i = 0; i + 1 < q.v.size(); i += 2) {
                 const TPunto2 a = q.v[i], b = q.v[i + 1];
-                if (a.x == b.x && a.y == b.y) continue;
                 EXPECT_TRUE(a.x >= 0 && a.x <= Datos.MarcoAncho && a.y >= 0 && a.y <= Datos.MarcoAlto);
                 EXPECT_TRUE(b.x >= 0 && b.x <= Datos.MarcoAncho && b.y >= 0 && b.y <= Datos.MarcoAlto);
             }

@@ -271,7 +271,7 @@ TEST(Plantilla, SvgEsLaCaraEnMilimetros) {
         std::vector<long long> puntos, deSvg;
         const TTrazo* previo = nullptr;
         for (const TTrazo& t : cara.trazos.Trazos()) {
-            if (t.tipo != ETrazo::Linea) continue;
+            if (t.tipo != ETrazo::Linea || (t.x1 == t.x2 && t.y1 == t.y2)) continue;
             if (!previo || previo->x2 != t.x1 || previo->y2 != t.y1) {
                 puntos.push_back(t.x1);
                 puntos.push_back(t.y1);
@@ -283,6 +283,12 @@ TEST(Plantilla, SvgEsLaCaraEnMilimetros) {
         for (const auto& v : svg.caminos) deSvg.insert(deSvg.end(), v.begin(), v.end());
         ASSERT_EQ(deSvg.size(), puntos.size()) << c.nombre;
         EXPECT_TRUE(deSvg == puntos) << c.nombre;
+        // No path is a dot: every one has two different points.
+        for (const auto& v : svg.caminos) {
+            bool largo = false;
+            for (std::size_t i = 2; i + 1 < v.size(); i += 2) largo = largo || v[i] != v[0] || v[i + 1] != v[1];
+            EXPECT_TRUE(largo) << c.nombre << ": a path of one point at " << v[0] << "," << v[1];
+        }
         // The outline of the frame is the first path: Anchura x Altura cm.
         ASSERT_FALSE(svg.caminos.empty());
         const std::vector<long long> marco = {0, 0, 0, cara.alto, cara.ancho, cara.alto, cara.ancho, 0, 0, 0};

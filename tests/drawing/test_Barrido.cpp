@@ -1,0 +1,206 @@
+// Many accepted designs on every target: each one draws, and nothing but the centre cross
+// leaves the dial frame (no segment end, no DXF vertex, no hour number).
+#include <cstdint>
+#include <sstream>
+
+#include "Ayuda.h"
+
+namespace {
+struct TDisenoBarrido {
+    std::string nombre;
+    TParametrosReloj p;
+    int ancho, alto;  // screen canvas
+};
+
+// A small deterministic generator: the same designs on every machine.
+struct TAzar {
+    std::uint64_t s;
+    std::uint32_t Siguiente() {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(s >> 33);
+    }
+    int Entre(int a, int b) { return a + static_cast<int>(Siguiente() % static_cast<std::uint32_t>(b - a + 1)); }
+};
+
+TParametrosReloj Diseno(int latCentesimas, int declDecimas, bool oeste, int altura, int anchura, bool completas) {
+    TParametrosReloj p;
+    char dec[8];
+    std::snprintf(dec, sizeof dec, "%02d", latCentesimas % 100);
+    p.EdLatitudUni = std::to_string(latCentesimas / 100);
+    p.EdLatitudDec = dec;
+    p.EdDeclinacionUni = std::to_string(declDecimas / 10);
+    p.EdDeclinacionDec = std::to_string(declDecimas % 10);
+    p.ED = !oeste;
+    p.WD = oeste;
+    p.EdAltura = std::to_string(altura);
+    p.EdAnchura = std::to_string(anchura);
+    p.CheckLineasCompletas = completas;
+    return p;
+}
+
+std::vector<TDisenoBarrido> Disenos() {
+    std::vector<TDisenoBarrido> r;
+    // Rows that once failed or sit on a limit.
+    r.push_back({"sur_lat28", Diseno(2800, 0, false, 100, 140, false), 1280, 800});
+    r.push_back({"sur_lat24", Diseno(2400, 0, false, 100, 140, false), 1280, 800});
+    r.push_back({"limite_inferior", Diseno(2346, 0, false, 100, 140, false), 1280, 800});
+    r.push_back({"limite_superior", Diseno(8000, 0, false, 100, 140, false), 1280, 800});
+    r.push_back({"este88", Diseno(4000, 880, false, 100, 140, false), 1280, 800});
+    r.push_back({"oeste88_completas", Diseno(4000, 880, true, 100, 140, true), 1280, 800});
+    r.push_back({"alto_completas", Diseno(4540, 150, false, 300, 100, true), 1280, 800});
+    r.push_back({"lienzo_alto", Diseno(4540, 0, false, 100, 140, false), 800, 6000});
+    r.push_back({"lienzo_alto_completas", Diseno(4540, 0, false, 100, 140, true), 800, 6000});
+    r.push_back({"muy_ancho", Diseno(3000, 300, true, 10, 100, false), 1280, 800});
+    r.push_back({"muy_alto", Diseno(3000, 300, false, 100, 10, false), 1280, 800});
+    const int lienzos[][2] = {{1280, 800}, {640, 480}, {500, 1500}, {2200, 700}, {1000, 1000}};
+    const int marcos[][2] = {{100, 140}, {140, 100}, {100, 100}, {300, 60}, {50, 400}, {90, 100}};
+    TAzar azar{12};
+    for (int i = 0; i < 480; ++i) {
+        // A third of the designs near the tropic, where the limit curves are the hardest.
+        const int lat = i % 3 == 0 ? azar.Entre(2346, 2820) : azar.Entre(2346, 8000);
+        const int decl = azar.Entre(0, 880);
+        const bool oeste = azar.Entre(0, 1) == 1;
+        const auto& m = marcos[azar.Entre(0, 5)];
+        const auto& l = lienzos[azar.Entre(0, 4)];
+        TParametrosReloj p = Diseno(lat, decl, oeste, m[0], m[1], i % 4 == 3);
+        p.EdSeparaciones2 = azar.Entre(0, 4);
+        p.EdMes = azar.Entre(0, 2);
+        p.EdHoraInicio = azar.Entre(4, 12);
+        p.EdHoraFinal = azar.Entre(0, 9);
+        p.EdPrecision2 = 7;
+        p.Inviernoprimavera2 = azar.Entre(0, 3) != 0;
+        p.Veranootono2 = azar.Entre(0, 3) != 0;
+        p.CheckHiperbolas = azar.Entre(0, 5) != 0;
+        r.push_back({"azar" + std::to_string(i) + "_lat" + p.EdLatitudUni + "_" + p.EdLatitudDec, p, l[0], l[1]});
+    }
+    return r;
+}
+
+// Layers whose every point must lie in the frame; the frame, the page and the cross may not.
+bool Vigilada(const std::string& capa) {
+    return capa == "subestilo" || capa == "fechas" || capa == "horas solares" || capa == "horas";
+}
+
+// The calls of a screen or printer drawing that leave the frame, described; empty when none.
+std::string FueraDelMarco(const TLienzoGrabador& g) {
+    const int x0 = Datos.MarcoIzquierda, y0 = Datos.MarcoArriba;
+    const int x1 = x0 + Datos.MarcoAncho, y1 = y0 + Datos.MarcoAlto;
+    auto dentro = [&](int x, int y) { return x0 <= x && x <= x1 && y0 <= y && y <= y1; };
+    std::string capa;
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (!Vigilada(capa)) continue;
+        std::ostringstream o;
+        if (t.tipo == ETrazo::Linea && !(dentro(t.x1, t.y1) && dentro(t.x2, t.y2)))
+            o << capa << ": line " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2;
+        if (t.tipo == ETrazo::Texto && !dentro(t.x1, t.y1)) o << capa << ": text " << t.texto << " at " << t.x1 << "," << t.y1;
+        if (!o.str().empty()) return o.str() + " outside " + std::to_string(x0) + "," + std::to_string(y0) + " - " +
+                                     std::to_string(x1) + "," + std::to_string(y1);
+    }
+    return {};
+}
+
+// The same for a DXF text: every vertex but those of the centre cross, its two last polylines.
+std::string FueraDelMarco(const std::string& dxf) {
+    const std::vector<TPolilinea> p = LeePolilineas(dxf, Datos.MarcoAlto);
+    if (p.size() < 2) return "no centre cross";
+    const double W = Datos.MarcoAncho, H = Datos.MarcoAlto, e = 1e-4;
+    for (std::size_t i = 0; i + 2 < p.size(); ++i)
+        for (const TPunto2& v : p[i].v)
+            if (!(v.x >= -e && v.x <= W + e && v.y >= -e && v.y <= H + e)) {
+                std::ostringstream o;
+                o << "polyline " << i << ": vertex " << v.x << "," << v.y << " outside " << W << " x " << H;
+                return o.str();
+            }
+    return {};
+}
+
+class Barrido : public ::testing::TestWithParam<TDisenoBarrido> {};
+
+TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
+    const TDisenoBarrido& c = GetParam();
+    PreparaDiseno(c.p);
+    for (const char* primero : {"pantalla", "impresora"}) {
+        TCapturaMensajes m;
+        TLienzoGrabador g;
+        AvisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
+        TDispositivos d;
+        d.lienzo = &g;
+        d.anchoPantalla = c.ancho;
+        d.altoPantalla = c.alto;
+        const bool ok = DibujaReloj(primero, d);
+        AvisoCapa = nullptr;
+        ASSERT_TRUE(ok) << primero << ": " << (m.textos.empty() ? "" : m.textos[0]);
+        EXPECT_EQ(FueraDelMarco(g), "") << primero;
+        EXPECT_FALSE(g.De(ETrazo::Linea).empty());
+        // The DXF export after this drawing, in its units.
+        std::ostringstream dxf;
+        TDispositivos x;
+        x.dxf = &dxf;
+        ASSERT_TRUE(DibujaReloj("DXF", x)) << "DXF after " << primero << ": " << (m.textos.empty() ? "" : m.textos[0]);
+        EXPECT_EQ(FueraDelMarco(dxf.str()), "") << "DXF after " << primero;
+        EXPECT_TRUE(m.textos.empty());
+    }
+}
+
+struct TCasoBorde {
+    const char* nombre;
+    const char* destino;
+    int alturaCm, anchuraCm;
+    int ancho, alto;  // screen canvas
+    bool completas;
+};
+
+// The far end of every complete line and of every outer piece lies on the frame's border,
+// however tall the frame: on the printed page, on a tall bitmap, on one taller than 7000.
+void PrintTo(const TCasoBorde& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const TDisenoBarrido& c, std::ostream* os) { *os << c.nombre; }
+
+class Borde : public ::testing::TestWithParam<TCasoBorde> {};
+
+TEST_P(Borde, LineasHorariasLleganAlBorde) {
+    const TCasoBorde& c = GetParam();
+    PreparaDiseno(Diseno(4540, 100, false, c.alturaCm, c.anchuraCm, c.completas));
+    TLienzoGrabador g;
+    AvisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
+    TDispositivos d;
+    d.lienzo = &g;
+    d.anchoPantalla = c.ancho;
+    d.altoPantalla = c.alto;
+    const bool ok = DibujaReloj(c.destino, d);
+    AvisoCapa = nullptr;
+    ASSERT_TRUE(ok);
+    ASSERT_GT(Datos.MarcoAlto, 2000);
+    const int x0 = Datos.MarcoIzquierda, x1 = x0 + Datos.MarcoAncho, y1 = Datos.MarcoArriba + Datos.MarcoAlto;
+    // The lines of each hour follow the width of its pen.
+    std::vector<std::vector<TTrazo>> horas;
+    std::string capa;
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (capa != "horas solares") continue;
+        if (t.tipo == ETrazo::AnchoPluma) horas.emplace_back();
+        if (t.tipo == ETrazo::Linea && !horas.empty() && !(t.x1 == t.x2 && t.y1 == t.y2)) horas.back().push_back(t);
+    }
+    int vistas = 0;
+    for (const auto& h : horas) {
+        // Complete: the one line; in two pieces: the outer one, after the inner.
+        if (h.empty() || (!c.completas && h.size() < 2)) continue;
+        const TTrazo& t = h.back();
+        ++vistas;
+        EXPECT_TRUE(t.y2 == y1 || t.x2 == x0 || t.x2 == x1)
+            << "line " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2 << " stops inside the frame, bottom at " << y1;
+    }
+    EXPECT_GE(vistas, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marcos, Borde,
+    ::testing::Values(TCasoBorde{"pagina_completas", "impresora", 300, 100, 0, 0, true},
+                      TCasoBorde{"pagina_dos_tramos", "impresora", 300, 100, 0, 0, false},
+                      TCasoBorde{"lienzo_alto_completas", "pantalla", 300, 100, 800, 6000, true},
+                      TCasoBorde{"lienzo_muy_alto_dos_tramos", "pantalla", 400, 50, 1000, 20000, false}),
+    [](const ::testing::TestParamInfo<TCasoBorde>& i) { return std::string(i.param.nombre); });
+
+INSTANTIATE_TEST_SUITE_P(Disenos, Barrido, ::testing::ValuesIn(Disenos()),
+                         [](const ::testing::TestParamInfo<TDisenoBarrido>& i) { return i.param.nombre; });
+}  // namespace
