@@ -53,3 +53,10 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPa
     d = std::move(nuevo);
     return true;
 }
+
+bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo) {
+    motivo.clear();
+    TGuardaEstado guarda(motivo);
+    TParametrosReloj copia = p;
+    return CalculaReloj(copia);
+}

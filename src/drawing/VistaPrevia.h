@@ -21,3 +21,5 @@ struct TDibujoPantalla {
 // enabled). Datos, CorreccionHoraria and the drawing state are as they were afterwards. False
 // when p is refused or the copy cannot be drawn: motivo holds the message and d is untouched.
 bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPantalla& d, std::string& motivo);
+// Only the checks and the computation, on a copy: false and the message when p is refused.
+bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo);

@@ -379,8 +379,12 @@ bool TMainForm::DibujaPantalla() {
 }
 
 bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) {
-    // Only over a dial already drawn: before that the gradient covers the area.
-    if (Image1->Imagen().isNull()) return false;
+    // Only over a dial already drawn: before that the gradient covers the area, and only the
+    // checks run.
+    if (Image1->Imagen().isNull() || !grad1->isHidden()) {
+        CompruebaParametros(p, motivo);
+        return false;
+    }
     if (!vistaPrevia_) anterior_ = Image1->Dibujo();
     TDibujoPantalla d;
     if (!DibujaVistaPrevia(p, AnchoArea(), AltoArea(), d, motivo)) return false;
@@ -408,7 +412,14 @@ void TMainForm::TamanoAsentado() {
         if (DibujaVistaPrevia(*vistaPrevia_, AnchoArea(), AltoArea(), d, motivo)) PonDibujo(d);
         return;
     }
+    // The record again, quietly: a parameter window left open stays, no progress panel.
+    const TEnlaceVentanas enlace = EnlaceVentanas;
+    EnlaceVentanas.OcultaParametros = nullptr;
+    EnlaceVentanas.MuestraProgreso = nullptr;
+    EnlaceVentanas.OcultaProgreso = nullptr;
+    EnlaceVentanas.Progreso = nullptr;
     DibujaPantalla();
+    EnlaceVentanas = enlace;
 }
 
 void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {

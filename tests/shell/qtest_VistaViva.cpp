@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "components/Gradpanl.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
@@ -69,6 +70,8 @@ private slots:
     void sinVistaPrevia();
     void vistaPreviaYCambioDeTamano();
     void sombraSobreElReloj();
+    void cambioDeTamanoConLosParametrosAbiertos();
+    void antesDelPrimerDibujoSoloLasComprobaciones();
 
 private:
     // The resize timer's 100 ms, without waiting for them: pending events, then its timeout.
@@ -300,6 +303,48 @@ void PruebaVistaViva::sombraSobreElReloj() {
     // Closing the simulator takes the shadow off.
     frm_Sombra->BtnCerrar->click();
     QVERIFY(!MainForm->Image1->Sombra().has_value());
+    QVERIFY(mensajes.empty());
+}
+
+// Without preview the record is drawn again for the new size, and the parameter window that
+// is open stays open.
+void PruebaVistaViva::cambioDeTamanoConLosParametrosAbiertos() {
+    const std::string registro = Registro();
+    Caracteristicas->show();
+    Caracteristicas->CheckVistaPrevia->click();
+    CambiaYMira(Caracteristicas->EdLatitudUni, QStringLiteral("35"));
+    MainForm->resize(820, 610);
+    Asienta();
+    QVERIFY(Caracteristicas->isVisible());
+    QVERIFY(MainForm->Panel1->isHidden());
+    QCOMPARE(MainForm->Image1->Imagen().size(), MainForm->Image1->size());
+    QVERIFY(MainForm->Image1->Imagen() == DibujoDeDatos(MainForm->Image1->size()));
+    // Only the frame of the record follows the new drawing.
+    QVERIFY(std::memcmp(Registro().data(), registro.data(), 0x170) == 0);
+    QVERIFY(Registro() != registro);
+    QVERIFY(mensajes.empty());
+}
+
+// At start the gradient covers the area: nothing is previewed, but a refused value is still
+// explained in the window.
+void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
+    DestruyeVentanas();
+    ReiniciaDatos();
+    ReiniciaDibujo();
+    CreaVentanas();
+    carga->AlCerrar = [] {};
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    Caracteristicas->show();
+    const std::string registro = Registro();
+    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("95"));
+    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Declinacion));
+    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("15"));
+    QVERIFY(Caracteristicas->LineaEstado->text().isEmpty());
+    QVERIFY(MainForm->Image1->Imagen().isNull());
+    QVERIFY(!MainForm->grad1->isHidden());
+    QVERIFY(!MainForm->EnVistaPrevia());
+    QVERIFY(Registro() == registro);
     QVERIFY(mensajes.empty());
 }
 
