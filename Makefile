@@ -1,14 +1,16 @@
 # The two commands of the README: `make run` and `make test`; `make bench` for the benchmarks.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra CMake settings for every build below (CI: -DORVANTO_WERROR=ON).
+CMAKE_EXTRA ?= -DORVANTO_WERROR=OFF
 
-.PHONY: deps build run test test-sanitizers fuzz bench clean
+.PHONY: deps build run test test-sanitizers fuzz bench install-check variants clean
 
 deps:
 	@bash scripts/instala-dependencias.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -19,7 +21,7 @@ test: build
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps
-	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BENCH=OFF
+	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BENCH=OFF $(CMAKE_EXTRA)
 	cmake --build $(BUILD)-san -j $(JOBS)
 	cd $(BUILD)-san && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -32,6 +34,23 @@ fuzz: deps
 	  -DORVANTO_FUZZ=ON -DORVANTO_TESTS=OFF -DORVANTO_BENCH=OFF -DORVANTO_GUI=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_sol
 	@bash scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# A distribution's build: Release with GCC, installed into a staging folder and checked there
+# (desktop entry, file type, icons, metadata, manual pages, examples), packed as a .deb, and
+# the suite run once more as the unprivileged user nobody.
+install-check: deps
+	CC=gcc CXX=g++ cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DORVANTO_BENCH=OFF $(CMAKE_EXTRA)
+	cmake --build $(BUILD)-release -j $(JOBS)
+	rm -rf $(BUILD)-release/escena
+	DESTDIR=$(CURDIR)/$(BUILD)-release/escena cmake --install $(BUILD)-release
+	bash scripts/valida-instalacion.sh $(BUILD)-release/escena /usr
+	cd $(BUILD)-release && cpack -G DEB
+	JOBS=$(JOBS) bash scripts/prueba-sin-privilegios.sh $(BUILD)-release
+
+# GCC and clang, Debug, RelWithDebInfo and Release: every build without a warning.
+variants: deps
+	bash scripts/compila-variantes.sh $(JOBS)
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)

@@ -17,30 +17,27 @@ J=X4i/2.86i           # 100 dpi below: exactly 400 x 286 pixels
 comun=(--PS_MEDIA=4ix2.86i --PS_PAGE_ORIENTATION=portrait --PS_CHAR_ENCODING=ISOLatin1+
        --FONT_ANNOT_PRIMARY=7p,Helvetica-Bold,black)
 
-# The cities stand at the pixels the map window stores for them; their positions come from
-# the window's own mapping, taken at the pixel where its cross-hair crosses (x + 1, y + 1).
-# pixel x, pixel y, justification of the name, name (ISO Latin-1 octal escapes)
+# The cities at their real positions (the map window stores the same ones).
+# longitude, latitude, justification of the name, name (ISO Latin-1 octal escapes)
 cat > ciudades.txt <<'FIN'
-222 174 ML Albacete
-256 194 ML Alicante
-315  97 ML Barcelona
-196  42 ML Bilbao
-180 231 ML Granada
- 47 177 MR Lisboa
- 75  35 MR La Coru\361a
-178 128 ML Madrid
-121 222 MR Sevilla
-258 159 ML Valencia
-156  92 ML Valladolid
- 66  70 MR Vigo
-245  91 ML Zaragoza
+-1.8585 38.9943 ML Albacete
+-0.4810 38.3452 ML Alicante
+ 2.1686 41.3874 ML Barcelona
+-2.9350 43.2630 ML Bilbao
+-3.5986 37.1773 ML Granada
+-9.1393 38.7223 MR Lisboa
+-8.4115 43.3623 MR La Coru\361a
+-3.7038 40.4168 ML Madrid
+-5.9845 37.3891 MR Sevilla
+-0.3763 39.4699 ML Valencia
+-4.7245 41.6523 ML Valladolid
+-8.7207 42.2406 MR Vigo
+-0.8891 41.6488 ML Zaragoza
 FIN
 
-awk '{ lon = -11.2 + 17.2 * ($1 + 1) / 400; lat = 44.5 - 9 * ($2 + 1) / 286;
-       printf "%.6f %.6f\n", lon, lat }' ciudades.txt > puntos.txt
-awk '{ lon = -11.2 + 17.2 * ($1 + 1) / 400; lat = 44.5 - 9 * ($2 + 1) / 286;
-       d = ($3 == "ML") ? 0.2 : -0.2; nombre = $4; for (i = 5; i <= NF; i++) nombre = nombre " " $i;
-       printf "%.6f %.6f %s %s\n", lon + d, lat, $3, nombre }' ciudades.txt > nombres.txt
+awk '{ printf "%s %s\n", $1, $2 }' ciudades.txt > puntos.txt
+awk '{ d = ($3 == "ML") ? 0.2 : -0.2; nombre = $4; for (i = 5; i <= NF; i++) nombre = nombre " " $i;
+       printf "%.6f %s %s %s\n", $1 + d, $2, $3, nombre }' ciudades.txt > nombres.txt
 
 {
   gmt pscoast -R$R -J$J -Xa0 -Ya0 -Dl -A0/0/1 -G222/206/150 -S150/190/225 \

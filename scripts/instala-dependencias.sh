@@ -18,6 +18,12 @@ PAQUETES=(
   clang libfuzzer-14-dev libclang-rt-14-dev
   # screenshots of real windows (scripts/captura.sh)
   xvfb xauth x11-apps
+  # Qt's own Spanish for the standard dialogs (the program loads qtbase_es)
+  qt6-translations-l10n
+  # the installation check: desktop entry, file type, metadata, manual pages, the .deb
+  desktop-file-utils shared-mime-info libxml2-utils appstream man-db file dpkg-dev
+  # a design opened by the desktop in the screenshots (xdg-open), and the icon's PNG sizes
+  xdg-utils libfile-mimeinfo-perl librsvg2-bin
 )
 
 faltan=()

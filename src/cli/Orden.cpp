@@ -29,6 +29,7 @@
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "herramientas/DeclinacionPared.h"
+#include "Version.h"
 
 namespace {
 
@@ -326,9 +327,14 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
 
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
+    // "-" reads the observations from standard input.
     std::error_code ec;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    std::ifstream fichero;
+    if (ruta != "-") {
+        fichero.open(ruta, std::ios::binary);
+        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    }
+    std::istream& entrada = ruta == "-" ? std::cin : fichero;
     std::vector<TObservacionPared> observaciones;
     std::string error;
     if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + error};
@@ -365,7 +371,7 @@ int Ejecuta(const std::vector<std::string>& args) {
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "orvanto-cli 1.2\n";
+        std::cout << "orvanto-cli " ORVANTO_VERSION "\n";
         return 0;
     }
     const TOrden o = LeeOrden(args);

@@ -1,6 +1,7 @@
 // The dial record: one design, laid out byte for byte as the 504-byte .sol file.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -154,7 +155,9 @@ std::string LeeCadena(const TCadena<N>& c) {
 
 template <int N>
 void PonCadena(TCadena<N>& c, const std::string& utf8) {
-    std::string b = Utf8ACp1252(utf8, N);
-    for (std::size_t i = 0; i < b.size(); ++i) c.Texto[i] = static_cast<unsigned char>(b[i]);
-    c.Longitud = static_cast<std::uint8_t>(b.size());
+    const std::string b = Utf8ACp1252(utf8, N);
+    // bounded by the field itself, whatever the conversion returned
+    const std::size_t n = b.size() < std::size_t{N} ? b.size() : std::size_t{N};
+    std::copy_n(b.begin(), n, c.Texto);
+    c.Longitud = static_cast<std::uint8_t>(n);
 }

@@ -8,11 +8,12 @@
 #include <unistd.h>
 
 #include "data/Datos.h"
+#include "data/ErrorSistema.h"
 
 namespace {
 std::string Falla(const std::string& que, const std::string& ruta, int err) {
     std::string s = que + " \"" + ruta + "\"";
-    if (err != 0) s += ": " + std::string(std::strerror(err));
+    if (err != 0) s += ": " + TextoErrorSistema(err);
     return s;
 }
 

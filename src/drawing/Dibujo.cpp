@@ -17,6 +17,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/LienzoPantalla.h"
 #include "formulas/formulas.h"
+#include "Version.h"
 
 TEnlaceVentanas EnlaceVentanas;
 std::string Destino;
@@ -167,7 +168,7 @@ void DibujaEnPagina(TLienzo& lienzo) {
 
 void Impresora(const TDispositivos& d) {
     const std::string titulo =
-        QString::fromStdString("ORVANTO 1.2 :" + LeeCadena(Datos.Lugar)).left(45).toStdString();
+        QString::fromStdString("ORVANTO " ORVANTO_VERSION " :" + LeeCadena(Datos.Lugar)).left(45).toStdString();
     if (d.lienzo) {
         AnchoSuperficie = d.anchoPagina;
         AltoSuperficie = d.altoPagina;

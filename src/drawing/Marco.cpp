@@ -9,6 +9,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
 #include "formulas/formulas.h"
+#include "Version.h"
 
 namespace {
 // Fits Anchura x Altura into aw x ah, keeping the aspect ratio, and stores the frame.
@@ -115,7 +116,7 @@ void DibujaLeyenda() {
     const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(Datos.Altura, Datos.Latitud)),
                                                 Finito(Datos.AnguloEstilar), Finito(Datos.AnguloSubestilar));
     l->PonTamanoLetra(16);
-    l->Texto(70, 100, "ORVANTO v1.2");
+    l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(Datos.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
     const std::string estacion = Datos.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";

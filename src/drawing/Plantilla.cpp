@@ -11,6 +11,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/PlantillaFichero.h"
 #include "formulas/formulas.h"
+#include "Version.h"
 
 namespace {
 using namespace Plantilla;
@@ -246,7 +247,7 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Marcas(l, corte, h);
     l.PonTamanoLetra(11);
     l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
-    l.Texto(U(120.0), U(Margen), "ORVANTO v1.2 · plantilla");
+    l.Texto(U(120.0), U(Margen), "ORVANTO v" ORVANTO_VERSION " · plantilla");
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
             "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");

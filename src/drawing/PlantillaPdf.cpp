@@ -14,6 +14,7 @@
 #include "data/FicheroSol.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
+#include "Version.h"
 
 std::string PlantillaPdf(const TCara& cara) {
     const TCorte corte = CortaEnHojas(cara);
@@ -28,8 +29,8 @@ std::string PlantillaPdf(const TCara& cara) {
         pdf.setResolution(static_cast<int>(25.4 * Plantilla::UnidadesPorMm));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QString::fromStdString("ORVANTO 1.2 plantilla: " + LeeCadena(Datos.Lugar)));
-        pdf.setCreator(QStringLiteral("ORVANTO 1.2"));
+        pdf.setTitle(QString::fromStdString("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(Datos.Lugar)));
+        pdf.setCreator(QStringLiteral("ORVANTO " ORVANTO_VERSION));
         QPainter pintor;
         if (!pintor.begin(&pdf)) throw EErrorES(MensajePlantilla::Pdf);
         // Letters one by one: a ligature would make "fila" unsearchable in the text of the sheet.

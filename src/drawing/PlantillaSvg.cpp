@@ -6,13 +6,15 @@
 #include "data/Formato.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
+#include "Version.h"
 
 namespace {
 // Face units as mm, exactly: no floating point, no locale.
 std::string Mm(long long unidades) {
     const long long u = Plantilla::UnidadesPorMm;
     const long long a = std::llabs(unidades);
-    std::string s = (unidades < 0 ? "-" : "") + std::to_string(a / u);
+    std::string s = unidades < 0 ? "-" : "";
+    s += std::to_string(a / u);
     const long long resto = a % u;
     if (resto != 0) {
         std::string d = std::to_string(resto);
@@ -103,7 +105,7 @@ std::string PlantillaSvg(const TCara& cara) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
-    o << "<title>" << Escapa("ORVANTO 1.2 plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
+    o << "<title>" << Escapa("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
     o << "<desc>" << Escapa("Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
                             std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
                             " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "

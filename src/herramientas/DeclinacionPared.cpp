@@ -45,11 +45,11 @@ std::string Recorta(const std::string& s) {
 
 bool LeeZona(const QString& texto, QTimeZone& zona) {
     const QString t = texto.trimmed();
-    static const QRegularExpression desfase(QStringLiteral("^([+-])(\\d{2}):(\\d{2})$"));
+    static const QRegularExpression desfase(QStringLiteral("^([+-])(\\d{2})(?::?(\\d{2}))?$"));
     const auto m = desfase.match(t);
     if (m.hasMatch()) {
         const int horas = m.captured(2).toInt();
-        const int minutos = m.captured(3).toInt();
+        const int minutos = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
         if (minutos > 59 || horas * 60 + minutos > 14 * 60) return false;
         const int s = (horas * 3600 + minutos * 60) * (m.captured(1) == "-" ? -1 : 1);
         zona = QTimeZone(s);
@@ -197,7 +197,7 @@ bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observac
         static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
         if (!o.fecha.isValid() || !iso.match(QString::fromStdString(campos[0])).hasMatch())
             return falla("fecha no válida \"" + campos[0] + "\" (AAAA-MM-DD)");
-        static const QRegularExpression hhmm(QStringLiteral("^(\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+        static const QRegularExpression hhmm(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
         const auto m = hhmm.match(QString::fromStdString(campos[1]));
         if (m.hasMatch()) o.hora = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         if (!m.hasMatch() || !o.hora.isValid()) return falla("hora no válida \"" + campos[1] + "\" (HH:MM o HH:MM:SS)");

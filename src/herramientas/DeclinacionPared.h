@@ -40,7 +40,8 @@ struct TResultadoPared {
     qint64 instante = 0;      // POSIX seconds (UTC)
 };
 
-// An IANA zone name or an offset "+HH:MM" / "-HH:MM" (up to 14 hours). False for anything else.
+// An IANA zone name or an offset "+HH:MM", "-HH:MM" (also "+HHMM", "+HH"), up to 14 hours.
+// False for anything else.
 bool LeeZona(const QString& texto, QTimeZone& zona);
 
 // 90 - beta - mu brought into (-180, 180].

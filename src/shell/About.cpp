@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Version.h"
+
 namespace {
 QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, int pixeles, const QColor& color,
               int x, int y) {
@@ -52,8 +54,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     // a black copy shifted right and down under the coloured one gives the shadow
     ProductNameSombra = Texto(Panel1, "ProductNameSombra", QStringLiteral("ORVANTO"), 35, Qt::black, 76 + 4, 14 + 3);
     ProductName = Texto(Panel1, "ProductName", QStringLiteral("ORVANTO"), 35, Qt::red, 76, 14);
-    VersionSombra = Texto(Panel1, "VersionSombra", QStringLiteral("v1.2"), 21, Qt::black, 300 + 2, 26 + 2);
-    Version = Texto(Panel1, "Version", QStringLiteral("v1.2"), 21, Qt::blue, 300, 26);
+    VersionSombra = Texto(Panel1, "VersionSombra", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::black, 300 + 2, 26 + 2);
+    Version = Texto(Panel1, "Version", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::blue, 300, 26);
 
     Bevel1 = new QFrame(Panel1);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -76,7 +78,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         return l;
     };
     Copyright = linea("Copyright", QStringLiteral("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
-    Comments = linea("Comments", QStringLiteral("Contacto: orvanto@example.org"), Qt::yellow, 116);
+    Comments = linea("Comments", QStringLiteral("Contacto: " ORVANTO_CONTACTO), Qt::yellow, 116);
+    // a contact address is as long as it is: the letters get smaller rather than cut
+    for (QFont f = Comments->font();
+         f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(Comments->text()) > Comments->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        Comments->setFont(f);
+    }
 
     OKButton = new QPushButton(QStringLiteral("VOLVER AL PROGRAMA"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));

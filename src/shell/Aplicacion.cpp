@@ -10,9 +10,11 @@
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
 #include "shell/About.h"
+#include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
 #include "tools/Sombra.h"
+#include "Version.h"
 
 #if __has_include("tools/Mapa.h")
 #include "tools/Mapa.h"
@@ -27,7 +29,7 @@
 #define ORVANTO_HAY_TIEMPO 1
 #endif
 
-const QString TituloAplicacion = QStringLiteral("orvanto v1.2");
+const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
 QString ArchivoAyuda;
 
 Tcarga* carga = nullptr;
@@ -55,8 +57,9 @@ static void IniciaRecursos() { Q_INIT_RESOURCE(ventanas); }
 void PreparaAplicacion(QApplication& app) {
     IniciaRecursos();
     app.setApplicationName(QStringLiteral("orvanto"));
-    app.setApplicationVersion(QStringLiteral("1.2"));
+    app.setApplicationVersion(QStringLiteral(ORVANTO_VERSION));
     ArchivoAyuda = QStringLiteral("Helpsol.hlp");
+    CargaTraduccionQt(app);
     // Closing the splash ends the program, not the closing of whichever window was last.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));
@@ -89,7 +92,9 @@ void CreaVentanas() {
     VentanaMapa = VentanaVacia("map", QStringLiteral("Mapa"));
 #endif
 #ifdef ORVANTO_HAY_PARED
-    frm_pared = new Tfrm_pared;
+    auto* pared = new Tfrm_pared;
+    pared->EstableceVentanaParametros(Caracteristicas);
+    frm_pared = pared;
 #else
     frm_pared = VentanaVacia("frm_pared", QStringLiteral("Declinación de la pared"));
 #endif

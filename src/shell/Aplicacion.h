@@ -13,7 +13,7 @@ class TAboutBox;
 class Tfrm_Sombra;
 
 // The caption of every message box.
-extern const QString TituloAplicacion;     // "orvanto v1.2"
+extern const QString TituloAplicacion;     // "orvanto v" and the version
 // The help file that the help commands open at its contents page.
 extern QString ArchivoAyuda;
 

@@ -36,6 +36,8 @@
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
 #include "tools/Sombra.h"
+#include "shell/Escritorio.h"
+#include "Version.h"
 
 namespace {
 QIcon Glifo(const QString& nombre) {
@@ -104,7 +106,7 @@ void TImagen::paintEvent(QPaintEvent*) {
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     : QMainWindow(parent), parametros_(parametros) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Orvanto v1.2"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION));
     QFont f(QStringLiteral("System"));
     f.setPixelSize(13);
     setFont(f);
@@ -464,7 +466,7 @@ void TMainForm::OptionbtnClick() { MuestraParametros(); }
 void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
 
 void TMainForm::OpenItemClick() {
-    OpenDialog->setDirectory(QCoreApplication::applicationDirPath());
+    PreparaDialogo(OpenDialog, true);
     if (OpenDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = OpenDialog->selectedFiles();
     if (elegidos.isEmpty()) return;
@@ -479,6 +481,7 @@ bool TMainForm::AbreFichero(const QString& ruta) {
         MuestraMensaje(Mensaje::FicheroCorrompido);
         return false;
     }
+    RecuerdaCarpeta(ruta);
     parametros_->CopiaDatosAVentana();
     MuestraParametros();
     return true;
@@ -487,6 +490,7 @@ bool TMainForm::AbreFichero(const QString& ruta) {
 void TMainForm::SaveItemClick() {
     SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    PreparaDialogo(SaveDialog, false);
     if (SaveDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = SaveDialog->selectedFiles();
     if (elegidos.isEmpty()) return;
@@ -500,6 +504,7 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
         MuestraMensaje(std::string("No se ha podido guardar el reloj.\n") + e.what());
         return false;
     }
+    RecuerdaCarpeta(ruta);
     return true;
 }
 
@@ -544,6 +549,7 @@ void TMainForm::ExportarDXF1Click() {
     SaveDialog->setNameFilter(QStringLiteral("DXF files (*.DXF *.dxf)"));
     // a drawing named without extension is still a DXF file
     SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
+    PreparaDialogo(SaveDialog, false);
     const int resultado = SaveDialog->exec();
     // the dialog adds its suffix when asked for the files: ask before it is the record's again
     const QStringList elegidos = SaveDialog->selectedFiles();
@@ -575,6 +581,7 @@ void TMainForm::Plantilla1Click() {
     SaveDialog->setDefaultSuffix(QString());
     const QString titulo = SaveDialog->windowTitle();
     SaveDialog->setWindowTitle(QStringLiteral("Plantilla a tamaño real"));
+    PreparaDialogo(SaveDialog, false);
     const int resultado = SaveDialog->exec();
     const QStringList elegidos = SaveDialog->selectedFiles();
     const QString filtro = SaveDialog->selectedNameFilter();
@@ -617,17 +624,13 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::DeclinaClick() {
-    const double latitud = Datos.Latitud;
-    if (latitud != 0) {
-        MuestraMensaje(NotaDeclinacion().toStdString());
-        if (pared_) {
-            pared_->show();
-            pared_->raise();
-            pared_->activateWindow();
-        }
-    } else {
-        MuestraMensaje("Debe calcular antes el reloj");
-        if (pared_) pared_->close();
+    // A wall is measured before any dial exists: the tool takes its place from the parameter
+    // window and lets the user change it.
+    MuestraMensaje(NotaDeclinacion().toStdString());
+    if (pared_) {
+        pared_->show();
+        pared_->raise();
+        pared_->activateWindow();
     }
 }
 

@@ -14,7 +14,9 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/Unit1.h"
+#include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
+#include "Version.h"
 
 namespace {
 QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto, const QColor& color, int x, int y) {
@@ -33,6 +35,15 @@ QLabel* Titulo(QWidget* padre, const char* nombre, const QString& texto, const Q
     return l;
 }
 
+// A contact address is as long as it is: the letters get smaller rather than cut.
+void EncogeHastaCaber(QLabel* l) {
+    QFont f = l->font();
+    for (int px = f.pixelSize(); px > 7 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width(); --px) {
+        f.setPixelSize(px - 1);
+        l->setFont(f);
+    }
+}
+
 QLabel* Linea(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -43,7 +54,7 @@ QLabel* Linea(QWidget* padre, const char* nombre, const QString& texto, int x, i
 
 Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("carga"));
-    setWindowTitle(QStringLiteral("Orvanto v1.2 · por el equipo Orvanto"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION " · por el equipo Orvanto"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(395, 264);
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -61,11 +72,11 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Image1->setGeometry(24, 22, 32, 32);
     Image1->setPixmap(QPixmap(QStringLiteral(":/imagenes/icono.png")));
 
-    Label1 = Titulo(this, "Label1", QStringLiteral("ORVANTO v1.2"), Qt::black, 72, 18);
+    Label1 = Titulo(this, "Label1", QStringLiteral("ORVANTO v" ORVANTO_VERSION), Qt::black, 72, 18);
     // the red word 3 pixels left of and above the black one, and the blue version likewise
     Label2 = Titulo(this, "Label2", QStringLiteral("ORVANTO"), Qt::red, Label1->x() - 3, Label1->y() - 3);
     const int avance = Label1->fontMetrics().horizontalAdvance(QStringLiteral("ORVANTO "));
-    Label4 = Titulo(this, "Label4", QStringLiteral("v1.2"), Qt::blue, Label1->x() - 3 + avance, Label1->y() - 3);
+    Label4 = Titulo(this, "Label4", QStringLiteral("v" ORVANTO_VERSION), Qt::blue, Label1->x() - 3 + avance, Label1->y() - 3);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -80,8 +91,10 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Edit1->setGeometry(25, 118, 345, 21);
     Edit1->setEnabled(false);
 
-    Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 206, 345);
-    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: orvanto@example.org"), 25, 224, 250);
+    // the two lines above the button row, so that the whole address shows
+    Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 186, 345);
+    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: " ORVANTO_CONTACTO), 25, 204, 345);
+    EncogeHastaCaber(Label6);
 
     Button1 = new QPushButton(QStringLiteral("Empieza!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -164,6 +177,7 @@ void Tcarga::Button1Click() {
         MuestraMensaje(e.what());
         return;
     }
+    RecuerdaCarpeta(argumentos_.first());
     bool aceptado = true;
     if (parametros_) {
         parametros_->CopiaDatosAVentana();

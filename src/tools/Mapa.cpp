@@ -16,41 +16,10 @@
 #include "tools/Controles.h"
 
 #include "data/Formato.h"
+#include "data/Mensajes.h"
 
 // The map picture lives in a static library: pull it in by name.
 static void IniciaRecursosMapa() { Q_INIT_RESOURCE(herramientas); }
-
-void PixelAPosicion(const TLimitesMapa& b, int X, int Y, int ancho, int alto, double& latitud,
-                    double& longitud) {
-    longitud = (b.LongitudDerecha - b.LongitudIzquierda) * X / ancho + b.LongitudIzquierda;
-    latitud = (b.LatitudInferior - b.LatitudSuperior) * Y / alto + b.LatitudSuperior;
-}
-
-const TCiudadMapa CiudadesMapa[NumeroCiudades] = {
-    {"Albacete", 222, 174}, {"Alicante", 256, 194},  {"Barcelona", 315, 97},  {"Bilbao", 196, 42},
-    {"Granada", 180, 231},  {"Lisboa", 47, 177},     {"La Coruña", 75, 35},   {"Madrid", 178, 128},
-    {"Sevilla", 121, 222},  {"Valencia", 258, 159},  {"Valladolid", 156, 92}, {"Vigo", 66, 70},
-    {"Zaragoza", 245, 91},
-};
-
-std::string FormateaPosicion(double grados) { return FormateaFijo(grados, 2, 8); }
-
-TGradosPartidos PartePosicion(double grados) {
-    const double centesimas = std::nearbyint(std::fabs(grados) * 100.0);
-    const long long c = std::isfinite(centesimas) ? static_cast<long long>(centesimas) : 0;
-    long long unidades = c / 100;
-    long long fraccion = c % 100;
-    std::string decimales;
-    if (fraccion % 10 == 0) {
-        decimales = std::to_string(fraccion / 10);
-    } else if (fraccion < 10) {
-        // 0.01 .. 0.09 cannot be typed: the nearest tenth, halves to even.
-        decimales = std::to_string(static_cast<long long>(std::nearbyint(fraccion / 10.0)));
-    } else {
-        decimales = std::to_string(fraccion);
-    }
-    return {std::to_string(unidades), decimales};
-}
 
 namespace {
 using Controles::Control;
@@ -97,7 +66,7 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     LineaV = LineaCruz(this, "LineaV");
     LineaV->setGeometry(176, 16, 2, 289);
 
-    ComboBox1 = Control<QComboBox>(this, "ComboBox1", 304, 264, 113, 22);
+    ComboBox1 = Control<QComboBox>(this, "ComboBox1", 296, 264, 140, 22);
     ComboBox1->setEditable(true);
     for (const TCiudadMapa& c : CiudadesMapa) ComboBox1->addItem(QString::fromUtf8(c.Nombre));
     ComboBox1->setCurrentIndex(-1);
@@ -132,6 +101,8 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tmap::ComboBox1Change);
     connect(ComboBox1, &QComboBox::activated, this, &Tmap::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &Tmap::BitBtn1Click);
+    connect(lat, &QLineEdit::textEdited, this, &Tmap::CajasEditadas);
+    connect(long_, &QLineEdit::textEdited, this, &Tmap::CajasEditadas);
     connect(BitBtn2, &QPushButton::clicked, this, &Tmap::BitBtn2Click);
 }
 
@@ -174,30 +145,62 @@ void Tmap::Image1MouseMove(int X, int Y) {
 
 void Tmap::Image1MouseUp(int, int) { Arrastrando = false; }
 
+void Tmap::PonPosicion(double latitud, double longitud, const char* letraOeste) {
+    LatitudMapa = latitud;
+    LongitudMapa = longitud;
+    hayPosicion_ = true;
+    int X = 0, Y = 0;
+    PosicionAPixel(Limites, latitud, longitud, Image1->width(), Image1->height(), X, Y);
+    MueveCruz(X, Y);
+    MuestraPosicion(letraOeste);
+}
+
 void Tmap::ComboBox1Change() {
     const int i = ComboBox1->currentIndex();
     // Text typed into the box that names no city changes nothing.
     if (i < 0 || i >= NumeroCiudades || ComboBox1->currentText() != ComboBox1->itemText(i)) return;
-    const TCiudadMapa& c = CiudadesMapa[i];
-    MueveCruz(c.X, c.Y);
-    CalculaPosicion(c.X, c.Y);
-    MuestraPosicion("W");
+    PonPosicion(CiudadesMapa[i].Latitud, CiudadesMapa[i].Longitud, "W");
+}
+
+// A position typed into the boxes moves the cross-hair there.
+void Tmap::CajasEditadas() {
+    double la = 0, lo = 0;
+    if (!LeePosicion(lat->text().toStdString(), la) || !LeePosicion(long_->text().toStdString(), lo)) return;
+    LatitudMapa = la;
+    LongitudMapa = lo;
+    hayPosicion_ = true;
+    int X = 0, Y = 0;
+    PosicionAPixel(Limites, la, lo, Image1->width(), Image1->height(), X, Y);
+    MueveCruz(X, Y);
+    L->setText(lo >= 0.0 ? "E" : "O");
 }
 
 void Tmap::BitBtn1Click() {
-    // Before any point was chosen there is nothing to copy.
-    if (hayPosicion_ && parametros_ != nullptr) {
+    // What the boxes show is what goes into the parameter window.
+    double la = 0, lo = 0;
+    const bool hayLatitud = LeePosicion(lat->text().toStdString(), la);
+    const bool hayLongitud = LeePosicion(long_->text().toStdString(), lo);
+    if (hayPosicion_ || hayLatitud || hayLongitud) {
+        if (!hayLatitud) {
+            MuestraMensaje("La latitud del mapa no es un número: \"" + lat->text().trimmed().toStdString() + "\"");
+            return;
+        }
+        if (!hayLongitud) {
+            MuestraMensaje("La longitud del mapa no es un número: \"" + long_->text().trimmed().toStdString() + "\"");
+            return;
+        }
+    }
+    if ((hayLatitud && hayLongitud) && parametros_ != nullptr) {
         auto caja = [this](const char* nombre) { return parametros_->findChild<QLineEdit*>(nombre); };
         auto radio = [this](const char* nombre) { return parametros_->findChild<QRadioButton*>(nombre); };
-        const TGradosPartidos la = PartePosicion(LatitudMapa);
-        const TGradosPartidos lo = PartePosicion(LongitudMapa);
-        if (auto* c = caja("EdLatitudUni")) c->setText(QString::fromStdString(la.Unidades));
-        if (auto* c = caja("EdLatitudDec")) c->setText(QString::fromStdString(la.Decimales));
-        // Only a drag far below the picture reaches the southern hemisphere.
-        if (auto* r = radio(LatitudMapa >= 0.0 ? "N" : "S")) r->setChecked(true);
-        if (auto* c = caja("EdLongitudUni")) c->setText(QString::fromStdString(lo.Unidades));
-        if (auto* c = caja("EdLongitudDec")) c->setText(QString::fromStdString(lo.Decimales));
-        if (auto* r = radio(LongitudMapa >= 0.0 ? "E" : "W")) r->setChecked(true);
+        const TGradosPartidos pa = PartePosicion(la);
+        const TGradosPartidos po = PartePosicion(lo);
+        if (auto* c = caja("EdLatitudUni")) c->setText(QString::fromStdString(pa.Unidades));
+        if (auto* c = caja("EdLatitudDec")) c->setText(QString::fromStdString(pa.Decimales));
+        if (auto* r = radio(la >= 0.0 ? "N" : "S")) r->setChecked(true);
+        if (auto* c = caja("EdLongitudUni")) c->setText(QString::fromStdString(po.Unidades));
+        if (auto* c = caja("EdLongitudDec")) c->setText(QString::fromStdString(po.Decimales));
+        if (auto* r = radio(lo >= 0.0 ? "E" : "W")) r->setChecked(true);
     }
     accept();
 }
@@ -237,4 +240,7 @@ void Tmap::changeEvent(QEvent* e) {
 void Tmap::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     FormActivate();
+    // The map opens at the place the parameter window holds.
+    double la = 0, lo = 0;
+    if (Controles::LeeLugarParametros(parametros_, la, lo)) PonPosicion(la, lo, "O");
 }

@@ -6,44 +6,13 @@
 
 #include <string>
 
+#include "herramientas/GeografiaMapa.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// --- computation, no window -------------------------------------------------------------
-
-// The picture's extent in degrees (west longitudes negative); linear in both axes.
-struct TLimitesMapa {
-    double LatitudSuperior = 44.5;     // y = 0
-    double LatitudInferior = 35.5;     // y = picture height
-    double LongitudIzquierda = -11.2;  // x = 0
-    double LongitudDerecha = 6.0;      // x = picture width
-};
-
-// Position of pixel (X, Y) of a picture ancho x alto; pixels outside extrapolate.
-void PixelAPosicion(const TLimitesMapa& b, int X, int Y, int ancho, int alto, double& latitud,
-                    double& longitud);
-
-struct TCiudadMapa {
-    const char* Nombre;  // UTF-8
-    int X, Y;            // pixel of the 400 x 286 picture
-};
-inline constexpr int NumeroCiudades = 13;
-extern const TCiudadMapa CiudadesMapa[NumeroCiudades];
-
-// A position as the two boxes show it: two decimals, right-aligned in 8 characters.
-std::string FormateaPosicion(double grados);
-
-// A position as the parameter window's boxes hold it: whole degrees of |grados| and the
-// digits of its fraction to two decimals. The decimals box reads its digits as a fraction
-// (5 -> 0.5, 47 -> 0.47) and so cannot hold 0.01 .. 0.09: those go to the nearest tenth.
-struct TGradosPartidos {
-    std::string Unidades;
-    std::string Decimales;
-};
-TGradosPartidos PartePosicion(double grados);
 
 // --- window -------------------------------------------------------------------------------
 
@@ -87,6 +56,8 @@ private:
     void CalculaPosicion(int X, int Y);
     void MuestraPosicion(const char* letraOeste);
     void MueveCruz(int X, int Y);
+    void PonPosicion(double latitud, double longitud, const char* letraOeste);
+    void CajasEditadas();
 
     QWidget* parametros_ = nullptr;
     bool hayPosicion_ = false;

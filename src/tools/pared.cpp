@@ -1,58 +1,32 @@
 #include "tools/pared.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDate>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QHeaderView>
-#include <QTableView>
+#include <QTableWidget>
 
 #include <cmath>
 
 #include "tools/Controles.h"
 
-#include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "formulas/formulas.h"
-
-// --- computation ----------------------------------------------------------------------------
-
-int AdelantoLegal(int dia) { return (dia >= 91 && dia <= 272) ? 2 : 1; }
-
-int DiaDelAno(int mes, int diaMes) {
-    static const int Longitudes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int n = 0;
-    for (int m = 1; m < mes && m <= 12; ++m) n += Longitudes[m - 1];
-    return n + diaMes;
-}
-
-double AnguloHorarioObservacion(int dia, int hora, int minuto, double longitud) {
-    const double T = hora + minuto / 60.0;
-    const double N = EcuacionTiempo(dia);
-    const double T0 = 12.0 - N / 60.0 - longitud / 15.0 + AdelantoLegal(dia);
-    return 15.0 * (T - T0);
-}
-
-bool AzimutSol(double fi, double H, double deltaSol, double& beta) {
-    const double h = GradosARad(H);
-    const double denominador = std::sin(fi) * std::cos(h) - std::cos(fi) * Tangente(GradosARad(deltaSol));
-    if (denominador == 0.0) return false;
-    beta = RadAGrados(std::atan(std::sin(h) / denominador));
-    return true;
-}
-
-double DeclinacionPared(double beta, double mu) { return 90.0 - beta - mu; }
+#include "herramientas/GeografiaMapa.h"
 
 namespace {
 QLocale LocaleUsuario() {
@@ -83,6 +57,8 @@ bool LeeNumero(const std::string& texto, double& valor) {
 std::string MensajePared::NoEsNumero(const std::string& texto) {
     return "'" + texto + "' no es un número válido.";
 }
+
+std::string MensajePared::Rechazada(const std::string& motivo) { return "Observación rechazada: " + motivo + "."; }
 
 // --- figures --------------------------------------------------------------------------------
 
@@ -211,8 +187,8 @@ QPixmap DibujaFiguraTarde() {
     p.setRenderHint(QPainter::Antialiasing);
 
     const QPointF P(230, 160);      // plumb point
-    const QPointF Q(121, 160);      // foot of the parallel north arrow
-    const double norte = 110;       // degrees from +x: delta = 20 towards the west
+    const QPointF Q(110, 160);      // foot of the parallel north arrow
+    const double norte = 70;        // degrees from +x: the wall declines 20 towards the east
     const double sombra = 40;       // afternoon shadow
 
     Muro(p, P.y());
@@ -220,44 +196,47 @@ QPixmap DibujaFiguraTarde() {
     p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(P, QPointF(P.x(), P.y() - 30));
     p.setFont(Letra(11));
-    p.drawText(QPointF(P.x() - 52, P.y() + 18), "Plomada");
+    p.drawText(QPointF(P.x() + 8, P.y() + 18), "Plomada");
 
     // Meridian through the plumb point, dashed.
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawLine(Polar(P, 80, norte + 180), Polar(P, 140, norte));
+    p.drawLine(Polar(P, 80, norte + 180), Polar(P, 150, norte));
     p.setFont(Letra(11));
-    p.drawText(Polar(P, 140, norte) + QPointF(-62, 4), "Meridiana");
+    p.drawText(Polar(P, 100, norte) + QPointF(-58, 0), "Meridiana");
 
-    // A parallel north arrow on the left, with the angles it makes.
+    // A parallel north arrow on the left, with the angles it makes with the wall.
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawLine(Q, Polar(Q, 75, norte + 180));
-    Flecha(p, Q, Polar(Q, 120, norte));
-    NorteVerdadero(p, Polar(Q, 124, norte) + QPointF(-26, 6));
+    p.drawLine(Q, Polar(Q, 80, norte + 180));
+    Flecha(p, Q, Polar(Q, 125, norte));
+    NorteVerdadero(p, Polar(Q, 128, norte) + QPointF(-30, 8));
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawLine(Q, QPointF(Q.x(), AltoFigura - 6));
     p.setPen(QPen(Qt::black, 1));
-    Arco(p, Q, 34, norte, 180);
-    Arco(p, Q, 28, 270, norte + 180);
+    Arco(p, Q, 40, 0, norte);
+    PuntaArco(p, Q, 40, norte, true);
+    Arco(p, Q, 52, norte + 180, 270);
+    PuntaArco(p, Q, 52, 270, true);
     p.setFont(Letra(11, true));
-    p.drawText(Polar(Q, 46, 146) + QPointF(-22, 6), QString::fromUtf8("90−δ"));
+    p.drawText(Polar(Q, 52, 30) + QPointF(0, 4), QString::fromUtf8("90−δ"));
     p.setFont(Letra(15, true));
-    p.drawText(QPointF(Q.x() - 30, 206), QString::fromUtf8("δ"));
+    p.drawText(QPointF(Q.x() + 4, Q.y() + 66), QString::fromUtf8("δ"));
 
     // Shadow direction.
     p.setPen(QPen(Qt::black, 2));
-    Flecha(p, P, Polar(P, 160, sombra));
+    Flecha(p, P, Polar(P, 175, sombra));
     p.setFont(Letra(11));
-    p.drawText(QPointF(276, 26), "Dir. Sombra (vespertina)");
+    p.drawText(QPointF(282, 26), "Dir. Sombra (vespertina)");
 
-    // Angles at the plumb point.
+    // Angles at the plumb point: upsilon from the wall to the shadow, beta from the shadow to
+    // the meridian, both counter-clockwise.
     p.setPen(QPen(Qt::black, 1));
     Arco(p, P, 70, 0, sombra);
     PuntaArco(p, P, 70, sombra, true);
-    Arco(p, P, 100, sombra, norte);
-    PuntaArco(p, P, 100, norte, true);
+    Arco(p, P, 110, sombra, norte);
+    PuntaArco(p, P, 110, norte, true);
     p.setFont(Letra(15, true));
-    p.drawText(QPointF(222, 86), QString::fromUtf8("β"));
-    p.drawText(QPointF(296, 126), QString::fromUtf8("υ"));
+    p.drawText(Polar(P, 122, 58) + QPointF(-4, 4), QString::fromUtf8("β"));
+    p.drawText(Polar(P, 80, 18) + QPointF(0, 4), QString::fromUtf8("υ"));
     return pm;
 }
 
@@ -293,6 +272,8 @@ QLabel* Nota(QWidget* padre, const char* nombre, int x, int y, int w, int h, con
     }
     return l;
 }
+
+QString Grados2(double v) { return QString::fromStdString(FormateaGeneral(std::nearbyint(v * 100.0) / 100.0, 6)); }
 }  // namespace
 
 Tfrm_pared::Tfrm_pared(QWidget* parent)
@@ -303,16 +284,18 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     setFont(f);
-    setGeometry(184 + 4, 97 + 23, 465 - 8, 407 - 27);
-    setFixedSize(465 - 8, 407 - 27);
+    setGeometry(184 + 4, 97 + 23, 980, 480);
+    setFixedSize(980, 480);
 
     CreaObservacion();
+    CreaLugar();
     CreaPestanas();
-    CreaCalendario();
+    CreaTabla();
+    MuestraZona();
 }
 
 void Tfrm_pared::CreaObservacion() {
-    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 73);
+    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 100);
     GroupBox1->setTitle(QString::fromUtf8("Datos de la observación de la sombra"));
     QFont negrita = GroupBox1->font();
     negrita.setBold(true);
@@ -335,40 +318,83 @@ void Tfrm_pared::CreaObservacion() {
         l->lower();
     }
 
-    Label8 = Etiqueta(GroupBox1, "Label8", 16, 16, "Hora (24H)", 16);
-    Label9 = Etiqueta(GroupBox1, "Label9", 164, 16, "h :");
-    Label11 = Etiqueta(GroupBox1, "Label11", 236, 16, "m");
-    Label7 = Etiqueta(GroupBox1, "Label7", 16, 40, QString::fromUtf8("Día del año :"), 16);
-    for (QLabel* l : {Label8, Label9, Label11, Label7}) {
+    Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, "Hora (24H)", 14);
+    Label9 = Etiqueta(GroupBox1, "Label9", 142, 20, "h :");
+    Label11 = Etiqueta(GroupBox1, "Label11", 196, 20, "m :");
+    Label12 = Etiqueta(GroupBox1, "Label12", 250, 20, "s");
+    Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, "Fecha :", 14);
+    LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, "Zona :", 14);
+    for (QLabel* l : {Label8, Label9, Label11, Label12, Label7, LabelZona}) {
         QFont g = l->font();
         g.setBold(false);
-        if (l == Label9 || l == Label11) g.setPixelSize(11);
+        if (l == Label9 || l == Label11 || l == Label12) g.setPixelSize(11);
         l->setFont(g);
         l->adjustSize();
     }
-    btn_cal = Control<QPushButton>(GroupBox1, "btn_cal", 184, 43, 65, 20);
-    btn_cal->setFont(normal);
-    btn_cal->setText("Calendario");
     Label6 = Control<QLabel>(GroupBox1, "Label6", 264, 10, 137, 53);
     Label6->setFont(normal);
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setText(QString::fromUtf8("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
 
-    hora = Giratorio(this, "hora", 144, 16, 41, 0, 23, 1, 11, 2);
-    minuto = Giratorio(this, "minuto", 216, 16, 41, 0, 59, 5, 30, 2);
-    dia = Giratorio(this, "dia", 144, 42, 57, 1, 365, 1, 30, 3);
-    // The spin edits lie on the form over the group box, and the labels of the box around them.
-    hora->raise();
-    minuto->raise();
-    dia->raise();
-    if (auto* e = dia->findChild<QLineEdit*>()) e->installEventFilter(this);
-    dia->installEventFilter(this);
+    hora = Giratorio(GroupBox1, "hora", 100, 16, 41, 0, 23, 1, 11, 2);
+    minuto = Giratorio(GroupBox1, "minuto", 154, 16, 41, 0, 59, 5, 30, 2);
+    segundo = Giratorio(GroupBox1, "segundo", 208, 16, 41, 0, 59, 1, 0, 2);
+    fecha = Control<QDateEdit>(GroupBox1, "fecha", 100, 44, 100, 22);
+    fecha->setDisplayFormat("dd/MM/yyyy");
+    fecha->setCalendarPopup(true);
+    fecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    fecha->setDate(QDate(2026, 1, 30));
+    btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
+    btn_ahora->setText("Ahora");
+    EdZona = Control<QComboBox>(GroupBox1, "EdZona", 100, 72, 120, 22);
+    EdZona->setEditable(true);
+    EdZona->setInsertPolicy(QComboBox::NoInsert);
+    EdZona->addItems({ZonaPorDefecto, "Europe/Lisbon", "Atlantic/Canary", "UTC", "+01:00"});
+    EdZona->setCurrentIndex(0);
+    lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 224, 72, 190, 22);
+    for (QWidget* w : std::initializer_list<QWidget*>{hora, minuto, segundo, fecha, btn_ahora, EdZona, lb_zona})
+        w->setFont(normal);
 
-    connect(btn_cal, &QPushButton::clicked, this, &Tfrm_pared::diaDblClick);
+    connect(btn_ahora, &QPushButton::clicked, this, &Tfrm_pared::btn_ahoraClick);
+    connect(EdZona, &QComboBox::currentTextChanged, this, [this] { MuestraZona(); });
+    connect(fecha, &QDateEdit::dateChanged, this, [this] { MuestraZona(); });
+}
+
+void Tfrm_pared::CreaLugar() {
+    GroupBox3 = Control<QGroupBox>(this, "GroupBox3", 24, 104, 417, 48);
+    GroupBox3->setTitle("Lugar (grados decimales)");
+    QFont negrita = GroupBox3->font();
+    negrita.setBold(true);
+    GroupBox3->setFont(negrita);
+    QFont normal = font();
+    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, "Latitud N:");
+    EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 84, 18, 64, 22);
+    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, "Longitud E:");
+    EdLongitud = Control<QLineEdit>(GroupBox3, "EdLongitud", 242, 18, 64, 22);
+    EdLatitud->setToolTip("Grados decimales, norte positiva");
+    EdLongitud->setToolTip("Grados decimales, este positiva (oeste negativa)");
+    btn_lugar = Control<QPushButton>(GroupBox3, "btn_lugar", 320, 18, 88, 22);
+    btn_lugar->setText("Del reloj");
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelLatitud, EdLatitud, LabelLongitud, EdLongitud, btn_lugar})
+        w->setFont(normal);
+    LabelLatitud->adjustSize();
+    LabelLongitud->adjustSize();
+    EdLatitud->setText("40.4168");
+    EdLongitud->setText("-3.7038");
+    lb_sol = Control<QLabel>(this, "lb_sol", 24, 154, 430, 18);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        lb_sol->setFont(g);
+    }
+
+    connect(btn_lugar, &QPushButton::clicked, this, &Tfrm_pared::btn_lugarClick);
+    connect(EdLatitud, &QLineEdit::textEdited, this, [this] { lugarEditado_ = true; });
+    connect(EdLongitud, &QLineEdit::textEdited, this, [this] { lugarEditado_ = true; });
 }
 
 void Tfrm_pared::CreaPestanas() {
-    paginas = Control<QTabWidget>(this, "paginas", 16, 80, 433, 289);
+    paginas = Control<QTabWidget>(this, "paginas", 16, 174, 433, 289);
     Manana = new QWidget;
     Manana->setObjectName("Manana");
     Tarde = new QWidget;
@@ -380,11 +406,11 @@ void Tfrm_pared::CreaPestanas() {
     Image1 = Control<QLabel>(Manana, "Image1", 0, 0, 417, 257);
     Image1->setPixmap(DibujaFiguraManana());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    p_beta = Control<QLineEdit>(Manana, "p_beta", 216, 30, 33, 21);
+    p_beta = Control<QLineEdit>(Manana, "p_beta", 212, 30, 44, 21);
     p_beta->setReadOnly(true);
-    p_mu = Control<QLineEdit>(Manana, "p_mu", 198, 77, 33, 21);
+    p_mu = Control<QLineEdit>(Manana, "p_mu", 198, 77, 52, 21);
     p_mu->setText("15");
-    p_delta = Control<QLineEdit>(Manana, "p_delta", 165, 178, 41, 21);
+    p_delta = Control<QLineEdit>(Manana, "p_delta", 165, 178, 52, 21);
     p_delta->setReadOnly(true);
     const QString signo = "Nota: El signo menos (-) indica sentido opuesto al de la figura";
     lab_signomenos = Nota(Manana, "lab_signomenos", 128, 200, 129, 41, signo, 8);
@@ -397,13 +423,13 @@ void Tfrm_pared::CreaPestanas() {
     Image2 = Control<QLabel>(Tarde, "Image2", 0, 0, 425, 265);
     Image2->setPixmap(DibujaFiguraTarde());
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    t_beta = Control<QLineEdit>(Tarde, "t_beta", 240, 70, 33, 21);
+    t_beta = Control<QLineEdit>(Tarde, "t_beta", 318, 40, 44, 21);
     t_beta->setReadOnly(true);
-    t_mu = Control<QLineEdit>(Tarde, "t_mu", 310, 109, 33, 21);
+    t_mu = Control<QLineEdit>(Tarde, "t_mu", 322, 124, 52, 21);
     t_mu->setText("15");
-    t_delta = Control<QLineEdit>(Tarde, "t_delta", 106, 190, 30, 21);
+    t_delta = Control<QLineEdit>(Tarde, "t_delta", 128, 212, 52, 21);
     t_delta->setReadOnly(true);
-    t_signomenos = Nota(Tarde, "t_signomenos", 88, 216, 161, 33, signo, 8);
+    t_signomenos = Nota(Tarde, "t_signomenos", 186, 210, 96, 44, signo, 8);
     t_signomenos->hide();
     t_calcula = Control<QPushButton>(Tarde, "t_calcula", 288, 208, 89, 33);
     t_calcula->setText("Calcula Declina.");
@@ -420,132 +446,213 @@ void Tfrm_pared::CreaPestanas() {
     connect(t_calcula, &QPushButton::clicked, this, &Tfrm_pared::t_calculaClick);
 }
 
-void Tfrm_pared::CreaCalendario() {
-    GroupBox2 = Control<QGroupBox>(this, "GroupBox2", 136, 38, 169, 297);
-    GroupBox2->setAutoFillBackground(true);
-    a1996 = Control<QPushButton>(GroupBox2, "a1996", 16, 16, 65, 17);
-    a1997 = Control<QPushButton>(GroupBox2, "a1997", 88, 16, 65, 17);
-    a1998 = Control<QPushButton>(GroupBox2, "a1998", 16, 36, 65, 17);
-    a1999 = Control<QPushButton>(GroupBox2, "a1999", 88, 36, 65, 17);
-    a1996->setText("1999");
-    a1997->setText("2000");
-    a1998->setText("2001");
-    a1999->setText("2002");
-    QFont negrita = a1996->font();
+void Tfrm_pared::CreaTabla() {
+    GroupBox4 = Control<QGroupBox>(this, "GroupBox4", 456, 0, 516, 470);
+    GroupBox4->setTitle("Observaciones");
+    QFont negrita = GroupBox4->font();
     negrita.setBold(true);
-    a1996->setFont(negrita);
-
-    ComboBox1 = Control<QComboBox>(GroupBox2, "ComboBox1", 16, 56, 137, 22);
-    ComboBox1->addItems({"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre",
-                         "Octubre", "Noviembre", "Diciembre"});
-    ComboBox1->setMaxVisibleItems(12);
-    ComboBox1->setCurrentIndex(0);
-
-    Calendar1 = Control<QCalendarWidget>(GroupBox2, "Calendar1", 16, 80, 137, 177);
-    Calendar1->setFirstDayOfWeek(Qt::Monday);
-    Calendar1->setNavigationBarVisible(false);
-    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    Calendar1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    QFont letraCalendario = Calendar1->font();
-    letraCalendario.setPixelSize(10);
-    Calendar1->setFont(letraCalendario);
-    // Seven columns in 137 pixels: let the cells be narrower than the style would have them.
-    if (auto* tabla = Calendar1->findChild<QTableView*>()) {
-        tabla->horizontalHeader()->setMinimumSectionSize(0);
-        tabla->verticalHeader()->setMinimumSectionSize(0);
+    GroupBox4->setFont(negrita);
+    QFont normal = font();
+    tabla = Control<QTableWidget>(GroupBox4, "tabla", 8, 20, 500, 340);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        tabla->setFont(g);
     }
-    Calendar1->setSelectedDate(QDate(1999, 1, 1));
-    Calendar1->setCurrentPage(1999, 1);
+    tabla->setColumnCount(6);
+    tabla->setHorizontalHeaderLabels({"Fecha", "Hora", "Zona", QString::fromUtf8("μ"), "Altura sol", "Resultado"});
+    tabla->verticalHeader()->setDefaultSectionSize(18);
+    tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla->horizontalHeader()->setStretchLastSection(true);
+    const int anchos[] = {66, 52, 118, 56, 52};
+    for (int i = 0; i < 5; ++i) tabla->setColumnWidth(i, anchos[i]);
+    btn_anade = Control<QPushButton>(GroupBox4, "btn_anade", 8, 366, 88, 26);
+    btn_anade->setText(QString::fromUtf8("Añadir"));
+    btn_quita = Control<QPushButton>(GroupBox4, "btn_quita", 102, 366, 88, 26);
+    btn_quita->setText("Quitar");
+    lb_media = Control<QLabel>(GroupBox4, "lb_media", 8, 398, 500, 34);
+    lb_media->setWordWrap(true);
+    btn_copia = Control<QPushButton>(GroupBox4, "btn_copia", 8, 434, 200, 26);
+    btn_copia->setText(QString::fromUtf8("Copiar la media al reloj"));
+    for (QWidget* w : std::initializer_list<QWidget*>{btn_anade, btn_quita, lb_media, btn_copia}) w->setFont(normal);
 
-    vale = Control<QPushButton>(GroupBox2, "vale", 40, 264, 89, 25);
-    vale->setText("Vale!");
-    GroupBox2->hide();
-    GroupBox2->raise();
-
-    connect(a1996, &QPushButton::clicked, this, &Tfrm_pared::Button1Click);
-    connect(a1997, &QPushButton::clicked, this, &Tfrm_pared::Button2Click);
-    connect(a1998, &QPushButton::clicked, this, &Tfrm_pared::Button3Click);
-    connect(a1999, &QPushButton::clicked, this, &Tfrm_pared::Button4Click);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tfrm_pared::ComboBox1Change);
-    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &Tfrm_pared::Calendar1Change);
-    // A click on the day already selected changes no selection, yet the user means that day.
-    connect(Calendar1, &QCalendarWidget::clicked, this, &Tfrm_pared::Calendar1Change);
-    connect(vale, &QPushButton::clicked, this, &Tfrm_pared::valeClick);
+    connect(btn_anade, &QPushButton::clicked, this, &Tfrm_pared::btn_anadeClick);
+    connect(btn_quita, &QPushButton::clicked, this, &Tfrm_pared::btn_quitaClick);
+    connect(btn_copia, &QPushButton::clicked, this, &Tfrm_pared::btn_copiaClick);
+    ActualizaTabla();
 }
 
-void Tfrm_pared::CalculaPestana(QLineEdit* mu, QLineEdit* beta, QLineEdit* delta, QLabel* nota) {
-    const int n = dia->value();
-    const double H = AnguloHorarioObservacion(n, hora->value(), minuto->value(), Datos.Longitud);
-    double b = 0.0;
-    if (!AzimutSol(Datos.Latitud, H, DeclinacionDia(n), b)) {
-        MuestraMensaje(MensajePared::PrimerVertical);
+TObservacionPared Tfrm_pared::Observacion(bool tarde, bool& muValido) const {
+    TObservacionPared o;
+    o.fecha = fecha->date();
+    o.hora = QTime(hora->value(), minuto->value(), segundo->value());
+    o.zona = EdZona->currentText().trimmed();
+    o.latitud = o.longitud = NAN;
+    LeeNumero(EdLatitud->text().toStdString(), o.latitud);
+    LeeNumero(EdLongitud->text().toStdString(), o.longitud);
+    muValido = LeeNumero((tarde ? t_mu : p_mu)->text().toStdString(), o.mu);
+    return o;
+}
+
+void Tfrm_pared::MuestraZona() {
+    QTimeZone z;
+    if (!LeeZona(EdZona->currentText(), z)) {
+        lb_zona->setText(QString::fromUtf8("zona desconocida"));
         return;
     }
-    beta->setText(QString::fromStdString(FormateaGeneral(b)));
-    beta->setCursorPosition(0);
-    double m = 0.0;
-    if (!LeeNumero(mu->text().toStdString(), m)) {
+    const QDateTime mediodia(fecha->date(), QTime(12, 0), z);
+    lb_zona->setText(QString::fromStdString(TextoDesfase(z.offsetFromUtc(mediodia))) + " ese día a mediodía");
+}
+
+void Tfrm_pared::MuestraSol(const TResultadoPared& r) {
+    QString t;
+    if (r.haySol)
+        t = QString::fromUtf8("Sol: altura %1°, azimut %2°.  ").arg(Grados2(r.altura), Grados2(r.azimut));
+    if (!r.zona.isEmpty() && r.instante != 0)
+        t += QString::fromUtf8("Zona usada: %1, %2").arg(r.zona, QString::fromStdString(TextoDesfase(r.desfase)));
+    lb_sol->setText(t);
+}
+
+void Tfrm_pared::CalculaPestana(bool tarde) {
+    QLineEdit* mu = tarde ? t_mu : p_mu;
+    QLineEdit* beta = tarde ? t_beta : p_beta;
+    QLineEdit* delta = tarde ? t_delta : p_delta;
+    QLabel* nota = tarde ? t_signomenos : lab_signomenos;
+    bool muValido = false;
+    const TObservacionPared o = Observacion(tarde, muValido);
+    if (!muValido) {
         MuestraMensaje(MensajePared::NoEsNumero(mu->text().toStdString()));
         return;
     }
-    const double d = DeclinacionPared(b, m);
-    delta->setText(QString::fromStdString(FormateaGeneral(d)));
+    const TResultadoPared r = CalculaObservacion(o);
+    MuestraSol(r);
+    if (r.haySol) {
+        beta->setText(Grados2(r.azimut));
+        beta->setCursorPosition(0);
+    }
+    if (!r.aceptada) {
+        delta->clear();
+        MuestraMensaje(MensajePared::Rechazada(r.motivo));
+        return;
+    }
+    delta->setText(Grados2(r.declinacion));
     delta->setCursorPosition(0);
-    if (d < 0.0) nota->show();
+    nota->setVisible(r.declinacion < 0.0);
 }
 
-void Tfrm_pared::btn_calculaClick() { CalculaPestana(p_mu, p_beta, p_delta, lab_signomenos); }
+void Tfrm_pared::btn_calculaClick() { CalculaPestana(false); }
 
-void Tfrm_pared::t_calculaClick() { CalculaPestana(t_mu, t_beta, t_delta, t_signomenos); }
+void Tfrm_pared::t_calculaClick() { CalculaPestana(true); }
 
-void Tfrm_pared::diaDblClick() {
-    GroupBox2->show();
-    GroupBox2->raise();
+void Tfrm_pared::btn_ahoraClick() {
+    QTimeZone z;
+    QDateTime ahora = QDateTime::currentDateTimeUtc();
+    if (LeeZona(EdZona->currentText(), z)) ahora = ahora.toTimeZone(z);
+    fecha->setDate(ahora.date());
+    hora->setValue(ahora.time().hour());
+    minuto->setValue(ahora.time().minute());
+    segundo->setValue(ahora.time().second());
 }
 
-void Tfrm_pared::valeClick() { GroupBox2->hide(); }
+void Tfrm_pared::btn_lugarClick() {
+    lugarEditado_ = false;
+    if (parametros_ == nullptr) return;
+    double la = 0, lo = 0;
+    if (!Controles::LeeLugarParametros(parametros_, la, lo)) return;
+    EdLatitud->setText(QString::fromStdString(FormateaGeneral(la, 10)));
+    EdLongitud->setText(QString::fromStdString(FormateaGeneral(lo, 10)));
+}
 
-void Tfrm_pared::EligeAno(int ano, QPushButton* boton) {
-    for (QPushButton* b : {a1996, a1997, a1998, a1999}) {
-        QFont f = b->font();
-        f.setBold(b == boton);
-        b->setFont(f);
+void Tfrm_pared::btn_anadeClick() {
+    const bool tarde = paginas->currentWidget() == Tarde;
+    bool muValido = false;
+    const TObservacionPared o = Observacion(tarde, muValido);
+    if (!muValido) {
+        MuestraMensaje(MensajePared::NoEsNumero((tarde ? t_mu : p_mu)->text().toStdString()));
+        return;
     }
-    const QDate actual = Calendar1->selectedDate();
-    const int mes = actual.month();
-    const int diaMes = std::min(actual.day(), QDate(ano, mes, 1).daysInMonth());
-    Calendar1->setSelectedDate(QDate(ano, mes, diaMes));
-    Calendar1->setCurrentPage(ano, mes);
+    observaciones_.push_back(o);
+    resultados_.push_back(CalculaObservacion(o));
+    MuestraSol(resultados_.back());
+    ActualizaTabla();
 }
 
-void Tfrm_pared::Button1Click() { EligeAno(1999, a1996); }
-void Tfrm_pared::Button2Click() { EligeAno(2000, a1997); }
-void Tfrm_pared::Button3Click() { EligeAno(2001, a1998); }
-void Tfrm_pared::Button4Click() { EligeAno(2002, a1999); }
-
-void Tfrm_pared::ComboBox1Change() {
-    const int mes = ComboBox1->currentIndex() + 1;
-    if (mes < 1 || mes > 12) return;
-    const QDate actual = Calendar1->selectedDate();
-    const int diaMes = std::min(actual.day(), QDate(actual.year(), mes, 1).daysInMonth());
-    Calendar1->setSelectedDate(QDate(actual.year(), mes, diaMes));
-    Calendar1->setCurrentPage(actual.year(), mes);
-}
-
-void Tfrm_pared::Calendar1Change() {
-    const QDate fecha = Calendar1->selectedDate();
-    // The page follows a date picked in another month's trailing days.
-    Calendar1->setCurrentPage(fecha.year(), fecha.month());
-    if (ComboBox1->currentIndex() != fecha.month() - 1) {
-        const QSignalBlocker bloqueo(ComboBox1);
-        ComboBox1->setCurrentIndex(fecha.month() - 1);
+void Tfrm_pared::btn_quitaClick() {
+    if (observaciones_.empty()) return;
+    std::vector<int> filas;
+    for (const QModelIndex& i : tabla->selectionModel()->selectedRows()) filas.push_back(i.row());
+    if (filas.empty()) filas.push_back(int(observaciones_.size()) - 1);
+    std::sort(filas.rbegin(), filas.rend());
+    for (int f : filas) {
+        if (f < 0 || f >= int(observaciones_.size())) continue;
+        observaciones_.erase(observaciones_.begin() + f);
+        resultados_.erase(resultados_.begin() + f);
     }
-    // 29 February gives 60, as 1 March does.
-    dia->setValue(DiaDelAno(fecha.month(), fecha.day()));
+    ActualizaTabla();
+}
+
+void Tfrm_pared::btn_copiaClick() {
+    const TResumenPared s = ResumePared(resultados_);
+    if (s.aceptadas == 0) {
+        MuestraMensaje(MensajePared::SinAceptadas);
+        return;
+    }
+    if (parametros_ == nullptr) {
+        MuestraMensaje(MensajePared::SinVentanaParametros);
+        return;
+    }
+    const TGradosPartidos g = PartePosicion(s.media);
+    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionUni")) c->setText(QString::fromStdString(g.Unidades));
+    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionDec")) c->setText(QString::fromStdString(g.Decimales));
+    // East when the mean is shown as east (0.00 included).
+    const bool oeste = FormateaDeclinacion(s.media).back() == 'O';
+    if (auto* r = parametros_->findChild<QRadioButton*>(oeste ? "WD" : "ED")) r->setChecked(true);
+}
+
+void Tfrm_pared::ActualizaTabla() {
+    tabla->setRowCount(int(observaciones_.size()));
+    for (int i = 0; i < int(observaciones_.size()); ++i) {
+        const TObservacionPared& o = observaciones_[size_t(i)];
+        const TResultadoPared& r = resultados_[size_t(i)];
+        const QString celdas[6] = {
+            o.fecha.toString(Qt::ISODate),
+            o.hora.toString("HH:mm:ss"),
+            r.instante != 0 ? o.zona + " " + QString::fromStdString(TextoDesfase(r.desfase)).mid(3) : o.zona,
+            QString::fromStdString(FormateaGeneral(o.mu, 8)),
+            r.haySol ? Grados2(r.altura) : QString(),
+            r.aceptada ? QString::fromStdString(FormateaDeclinacion(r.declinacion))
+                       : QString::fromStdString("rechazada: " + r.motivo),
+        };
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(celdas[c]);
+            if (c == 5 && !r.aceptada) item->setToolTip(celdas[c]);
+            tabla->setItem(i, c, item);
+        }
+    }
+    for (int c = 0; c < 5; ++c) tabla->resizeColumnToContents(c);
+    const TResumenPared s = ResumePared(resultados_);
+    if (s.aceptadas == 0) {
+        lb_media->setText(observaciones_.empty() ? QString::fromUtf8("Ninguna observación todavía.")
+                                                 : QString::fromUtf8("Ninguna observación aceptada."));
+    } else {
+        lb_media->setText(QString::fromUtf8("Media: %1   dispersión: %2°   (%3 aceptadas de %4)")
+                              .arg(QString::fromStdString(FormateaDeclinacion(s.media)))
+                              .arg(s.dispersion, 0, 'f', 2)
+                              .arg(s.aceptadas)
+                              .arg(observaciones_.size()));
+    }
+    btn_copia->setEnabled(s.aceptadas > 0);
+    btn_quita->setEnabled(!observaciones_.empty());
 }
 
 void Tfrm_pared::FormDeactivate() { hide(); }
+
+void Tfrm_pared::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The place follows the parameter window until the user types another one here.
+    if (!lugarEditado_) btn_lugarClick();
+}
 
 void Tfrm_pared::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
@@ -558,9 +665,4 @@ void Tfrm_pared::changeEvent(QEvent* e) {
         if (w == this) return;
     if (activa->isModal() && activa->parentWidget() == nullptr) return;
     FormDeactivate();
-}
-
-bool Tfrm_pared::eventFilter(QObject* objeto, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonDblClick) diaDblClick();
-    return QWidget::eventFilter(objeto, e);
 }

@@ -1,80 +1,72 @@
-// The wall-declination tool: from one observation of a plumb line's shadow at a known clock
-// time and day, the sun's azimuth and the wall's declination at the place of the current dial.
+// The wall-declination tool: observations of a plumb line's shadow at a known wristwatch time,
+// date, zone and place give the wall's declination from the sun's accurate position; several
+// observations are kept in a table with their mean and spread.
 #pragma once
 
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
-class QCalendarWidget;
+#include "herramientas/DeclinacionPared.h"
+
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTableWidget;
 
-// --- computation, no window -------------------------------------------------------------
-
-// Hours that legal time runs ahead of the mean time of longitude 0 on day n (1..365):
-// 2 for days 91 to 272, 1 otherwise.
-int AdelantoLegal(int dia);
-
-// Day number (1..365) of a calendar date; February always has 28 days, whatever the year.
-// mes 1..12, diaMes 1..31.
-int DiaDelAno(int mes, int diaMes);
-
-// The sun's hour angle in degrees, negative before the meridian passage, for the clock time
-// hora:minuto of legal time on day `dia` at longitude `longitud` (degrees, east positive).
-double AnguloHorarioObservacion(int dia, int hora, int minuto, double longitud);
-
-// The sun's azimuth in degrees, counted from the south, positive towards the west, as the
-// principal value of the arc tangent (-90..90). fi: latitude in radians; H and deltaSol in
-// degrees. False, and beta untouched, when the sun stands exactly on the prime vertical
-// (a zero denominator).
-bool AzimutSol(double fi, double H, double deltaSol, double& beta);
-
-// Wall declination in degrees from the azimuth beta and the measured angle mu (degrees).
-double DeclinacionPared(double beta, double mu);
-
-// Numbers as the tool shows them: general format, up to 15 significant digits, the user's
-// decimal separator, no group separators.
+// Numbers as the tool shows them: general format, up to `digitos` significant digits, the
+// user's decimal separator, no group separators.
 std::string FormateaGeneral(double valor, int digitos = 15);
 // Reads a number typed with the user's decimal separator (or with "."); false if it is none.
 bool LeeNumero(const std::string& texto, double& valor);
 
 namespace MensajePared {
-inline constexpr const char* PrimerVertical =
-    "El sol está exactamente en el primer vertical: la división por cero impide calcular el azimut.";
 // "'<texto>' no es un número válido." is built around the text of the box.
 std::string NoEsNumero(const std::string& texto);
+std::string Rechazada(const std::string& motivo);
+inline constexpr const char* SinVentanaParametros = "No hay ventana de parámetros a la que copiar la declinación.";
+inline constexpr const char* SinAceptadas = "No hay ninguna observación aceptada de la que tomar la media.";
 }  // namespace MensajePared
-
-// --- window -------------------------------------------------------------------------------
 
 class Tfrm_pared : public QWidget {
     Q_OBJECT
 public:
     explicit Tfrm_pared(QWidget* parent = nullptr);
 
+    // The parameter window whose location it reads and whose declination it may set, found by
+    // the boxes' names (EdLatitudUni/Dec, N/S, EdLongitudUni/Dec, E/W, EdDeclinacionUni/Dec,
+    // ED/WD).
+    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+
     // Handlers
     void btn_calculaClick();   // morning tab
     void t_calculaClick();     // afternoon tab
-    void diaDblClick();        // show the calendar group (also "Calendario")
-    void valeClick();          // hide it
-    void Button1Click();       // calendar year 1999
-    void Button2Click();       // 2000
-    void Button3Click();       // 2001
-    void Button4Click();       // 2002
-    void ComboBox1Change();
-    void Calendar1Change();
+    void btn_ahoraClick();     // the current date and time in the chosen zone, to the second
+    void btn_lugarClick();     // the place of the parameter window
+    void btn_anadeClick();     // the observation of the current tab into the table
+    void btn_quitaClick();     // the selected rows out of it (the last one when none is)
+    void btn_copiaClick();     // the mean into the parameter window's declination
     void FormDeactivate();
 
-    QLabel *Label8, *Label9, *Label11, *Label7, *Label6, *Label4, *Label3, *Label5;
-    QGroupBox* GroupBox1;
-    QSpinBox *hora, *minuto, *dia;
-    QPushButton* btn_cal;
+    // The observation the controls describe, with the mu of the morning or afternoon tab.
+    TObservacionPared Observacion(bool tarde, bool& muValido) const;
+    const std::vector<TObservacionPared>& Observaciones() const { return observaciones_; }
+    const std::vector<TResultadoPared>& Resultados() const { return resultados_; }
+
+    QLabel *Label8, *Label9, *Label11, *Label12, *Label7, *Label6, *Label4, *Label3, *Label5;
+    QLabel *LabelZona, *lb_zona, *LabelLatitud, *LabelLongitud, *lb_sol;
+    QGroupBox *GroupBox1, *GroupBox3, *GroupBox4;
+    QSpinBox *hora, *minuto, *segundo;
+    QDateEdit* fecha;
+    QComboBox* EdZona;
+    QLineEdit *EdLatitud, *EdLongitud;
+    QPushButton *btn_ahora, *btn_lugar;
     QTabWidget* paginas;
     QWidget *Manana, *Tarde;
     QLabel *Image1, *Image2;
@@ -84,24 +76,31 @@ public:
     QLineEdit *t_beta, *t_mu, *t_delta;
     QLabel* t_signomenos;
     QPushButton* t_calcula;
-    QGroupBox* GroupBox2;
-    QPushButton *a1996, *a1997, *a1998, *a1999;
-    QComboBox* ComboBox1;
-    QCalendarWidget* Calendar1;
-    QPushButton* vale;
+    QTableWidget* tabla;
+    QPushButton *btn_anade, *btn_quita, *btn_copia;
+    QLabel* lb_media;
 
 protected:
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void CalculaPestana(QLineEdit* mu, QLineEdit* beta, QLineEdit* delta, QLabel* nota);
-    void EligeAno(int ano, QPushButton* boton);
+    void CalculaPestana(bool tarde);
+    void MuestraZona();
+    void MuestraSol(const TResultadoPared& r);
+    void ActualizaTabla();
     void CreaObservacion();
+    void CreaLugar();
     void CreaPestanas();
-    void CreaCalendario();
+    void CreaTabla();
+
+    QWidget* parametros_ = nullptr;
+    bool lugarEditado_ = false;
+    std::vector<TObservacionPared> observaciones_;
+    std::vector<TResultadoPared> resultados_;
 };
 
-// The two plan-view figures, 422 x 256, black on white.
+// The two plan-view figures, 422 x 256, black on white. Both draw a wall declining east with
+// every angle positive in the sense drawn.
 QPixmap DibujaFiguraManana();
 QPixmap DibujaFiguraTarde();

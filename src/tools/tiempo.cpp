@@ -7,30 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
-
-double EcuacionTiempoDia(int d) {
-    const double k = 0.01745327777777778;
-    const double n = static_cast<double>(d);
-    return (595.0 * std::sin((1.9713 * n + 199.0) * k) + 442.0 * std::sin((0.9856 * n + 175.0) * k)) / 60.0;
-}
-
-int XDeDia(int d) { return 30 + static_cast<int>(std::nearbyint(1.15 * d)); }
-
-int YDeMinutos(double v) { return 140 + static_cast<int>(std::nearbyint(6.0 * v)); }
-
-int DiaDeX(int X) { return static_cast<int>(std::nearbyint((X - 30) / 1.15)); }
-
-TLectura LeeGrafica(int X, int Y) {
-    TLectura l;
-    if (X < 28 || X > 450 || Y < 18 || Y > 257) return l;
-    l.Visible = true;
-    l.Izquierda = X;
-    l.Dia = DiaDeX(X);
-    l.Valor = EcuacionTiempoDia(l.Dia);
-    l.Arriba = 140 + 6 * static_cast<int>(std::nearbyint(l.Valor)) - 10;
-    return l;
-}
 
 void GrabaGrafica(QPicture& picture) {
     QPainter p(&picture);
@@ -46,14 +24,10 @@ void GrabaGrafica(QPicture& picture) {
         p.setPen(QPen((i == 0 || i == 4 || i == 8) ? negro : gris, 1));
         p.drawLine(30, 260 - 30 * i, 450, 260 - 30 * i);
     }
-    // The curve starts on the zero line at the left edge, as the chart always has.
     p.setPen(QPen(negro, 2));
-    QPoint anterior(30, 140);
-    for (int d = 1; d <= 365; ++d) {
-        const QPoint punto(XDeDia(d), YDeMinutos(EcuacionTiempoDia(d)));
-        p.drawLine(anterior, punto);
-        anterior = punto;
-    }
+    const auto puntos = PuntosCurvaTiempo();
+    for (size_t i = 1; i < puntos.size(); ++i)
+        p.drawLine(QPoint(puntos[i - 1].first, puntos[i - 1].second), QPoint(puntos[i].first, puntos[i].second));
     p.end();
 }
 
@@ -100,12 +74,14 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         MesLabel[i] = l;
     }
-    static const char* Minutos[9] = {"0", "+5", "+10", "+15", "+20", "-5", "-10", "-15", "-20"};
-    static const int Arribas[9] = {134, 104, 74, 44, 14, 164, 194, 224, 254};
+    // Label13 .. Label21 mark 0, 5, 10, 15, 20 minutes above the zero line, then 5 .. 20 below,
+    // each with the sign of the values on its line.
+    static const int Orden[9] = {4, 3, 2, 1, 0, 5, 6, 7, 8};
     for (int i = 0; i < 9; ++i) {
-        QLabel* l = new QLabel(Minutos[i], this);
+        const TEtiquetaMinutos& e = EtiquetasMinutos[Orden[i]];
+        QLabel* l = new QLabel(e.Texto, this);
         l->setObjectName(QString("Label%1").arg(i + 13));
-        l->setGeometry(8, Arribas[i], 18, 14);
+        l->setGeometry(8, e.Y - 6, 18, 14);
         QFont g = l->font();
         g.setPixelSize(9);   // "+20" within 18 pixels
         l->setFont(g);
@@ -113,9 +89,19 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
         MinutoLabel[i] = l;
     }
 
+    lb_convenio = new QLabel(QString::fromUtf8(ConvenioTiempo), this);
+    lb_convenio->setObjectName("lb_convenio");
+    lb_convenio->setGeometry(30, 2, 420, 16);
+    {
+        QFont g = lb_convenio->font();
+        g.setPixelSize(10);
+        lb_convenio->setFont(g);
+    }
+    lb_convenio->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     lb_ayuda = new QLabel(this);
     lb_ayuda->setObjectName("lb_ayuda");
-    lb_ayuda->setGeometry(136, 72, 57, 17);
+    lb_ayuda->setGeometry(136, 72, 150, 17);
     lb_ayuda->setAlignment(Qt::AlignCenter);
     lb_ayuda->setAutoFillBackground(true);
     QPalette pal = lb_ayuda->palette();
@@ -146,11 +132,16 @@ void Tfrm_Tiempo::FormMouseMove(int X, int Y) {
         lb_ayuda->hide();
         return;
     }
-    lb_ayuda->move(l.Izquierda, l.Arriba);
     // The user's own decimal separator, as the readout has always shown it.
     QLocale local = QLocale::system();
     local.setNumberOptions(QLocale::OmitGroupSeparator);
-    lb_ayuda->setText(local.toString(l.Valor, 'g', 4));
+    const QString valor = local.toString(l.Valor, 'g', 4);
+    lb_ayuda->setText(QString::fromStdString(FechaDeDia(l.Dia)) + ": " + (l.Valor > 0 ? "+" : "") + valor +
+                      (l.Valor >= 0 ? " adelanta" : " atrasa"));
+    lb_ayuda->adjustSize();
+    lb_ayuda->resize(lb_ayuda->width() + 8, 17);
+    // Near the right edge the readout stays inside the window.
+    lb_ayuda->move(std::min(l.Izquierda, width() - lb_ayuda->width()), l.Arriba);
     lb_ayuda->show();
 }
 

@@ -142,6 +142,7 @@ TEST(DeclinacionPared, ZonasPorNombreOPorDesfase) {
         {"Europe/Madrid", true, 3600}, {"Atlantic/Canary", true, 0}, {"+01:00", true, 3600},
         {"-03:30", true, -12600},      {" +05:45 ", true, 20700},     {"+14:00", true, 50400},
         {"+14:30", false, 0},          {"+1:00", false, 0},           {"01:00", false, 0},
+        {"+0530", true, 19800},        {"-02", true, -7200},          {"+1", false, 0},
         {"+01:60", false, 0},          {"Europa/Madrid", false, 0},   {"", false, 0},
     };
     for (const auto& c : casos) {
@@ -175,7 +176,7 @@ TEST(DeclinacionPared, MediaYDispersionDeLasAceptadas) {
 TEST(DeclinacionPared, ElCsvSeLeeYSusLineasMalasSeNombran) {
     std::istringstream bueno(
         "\xEF\xBB\xBF" "fecha,hora,zona,latitud,longitud,mu\r\n"
-        "2026-06-10,09:00,Europe/Madrid,40.4168,-3.7038,55.5\r\n"
+        "2026-06-10,9:00,Europe/Madrid,40.4168,-3.7038,55.5\r\n"
         "\r\n"
         " 2026-06-10 , 16:00:30 , +02:00 , 40 , -3.7 , 120 \n");
     std::vector<TObservacionPared> obs;
@@ -198,7 +199,8 @@ TEST(DeclinacionPared, ElCsvSeLeeYSusLineasMalasSeNombran) {
         {cabecera + "2026-06-10,09:00,Europe/Madrid,40,-3.7\n", "línea 2: se esperaban 6 campos"},
         {cabecera + "\n2026-02-30,09:00,Europe/Madrid,40,-3.7,50\n", "línea 3: fecha no válida \"2026-02-30\""},
         {cabecera + "10/06/2026,09:00,Europe/Madrid,40,-3.7,50\n", "línea 2: fecha no válida"},
-        {cabecera + "2026-06-10,9:00,Europe/Madrid,40,-3.7,50\n", "línea 2: hora no válida"},
+        {cabecera + "2026-06-10,9h00,Europe/Madrid,40,-3.7,50\n", "línea 2: hora no válida"},
+        {cabecera + "2026-06-10,09:5,Europe/Madrid,40,-3.7,50\n", "línea 2: hora no válida"},
         {cabecera + "2026-06-10,24:00,Europe/Madrid,40,-3.7,50\n", "línea 2: hora no válida"},
         {cabecera + "2026-06-10,09:00:61,Europe/Madrid,40,-3.7,50\n", "línea 2: hora no válida"},
         {cabecera + "2026-06-10,09:00,Madrid,40,-3.7,50\n", "línea 2: zona no válida \"Madrid\""},

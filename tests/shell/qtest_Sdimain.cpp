@@ -430,10 +430,12 @@ void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
 }
 
 void PruebaSdimain::declinacionAntesDeCalcular() {
-    frm_pared->show();
+    // The wall is measured before any dial: the tool opens with its note.
+    QCOMPARE(Datos.Latitud, 0.0);
     MainForm->DeclinaClick();
-    QCOMPARE(mensajes, std::vector<std::string>{"Debe calcular antes el reloj"});
-    QVERIFY(!frm_pared->isVisible());
+    QCOMPARE(mensajes.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(mensajes[0]).startsWith(QStringLiteral("NOTA: Bienvenido")));
+    QVERIFY(frm_pared->isVisible());
 }
 
 void PruebaSdimain::declinacionDespuesDeCalcular() {

@@ -1,9 +1,10 @@
 // Shows one side tool on the display, for screenshots under Xvfb:
-//   tools_muestra pared|pared-tarde|calendario|tiempo|mapa|mapa-madrid|programa [seconds]
+//   tools_muestra pared|pared-manana|tiempo|mapa|mapa-madrid|programa [seconds]
 // "programa" opens the map from the program's own parameter window, chooses Madrid and
 // accepts, leaving the parameter window with the map's place.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QMouseEvent>
@@ -46,15 +47,34 @@ int main(int argc, char** argv) {
         QTimer::singleShot(segundos * 1000, &app, &QApplication::quit);
         return app.exec();
     }
-    if (std::strncmp(que, "pared", 5) == 0 || std::strcmp(que, "calendario") == 0) {
+    if (std::strncmp(que, "pared", 5) == 0) {
+        // A west wall of 35° measured on both sides of the October clock change, a night
+        // observation refused, and the afternoon tab on the last one.
         auto* p = new Tfrm_pared;
-        p->btn_calculaClick();
-        p->hora->setValue(16);
-        p->minuto->setValue(0);
-        p->t_mu->setText("80");
+        p->EdLatitud->setText("40.4168");
+        p->EdLongitud->setText("-3.7038");
+        p->paginas->setCurrentWidget(p->Tarde);
+        const struct {
+            int dia, hora, minuto, segundo;
+            const char* mu;
+        } obs[] = {{20, 17, 10, 0, "73.0635"}, {27, 16, 10, 0, "74.4579"}, {27, 3, 0, 30, "40"}, {27, 16, 10, 0, "74.5"}};
+        for (const auto& o : obs) {
+            p->fecha->setDate(QDate(2026, 10, o.dia));
+            p->hora->setValue(o.hora);
+            p->minuto->setValue(o.minuto);
+            p->segundo->setValue(o.segundo);
+            p->t_mu->setText(o.mu);
+            p->btn_anadeClick();
+        }
         p->t_calculaClick();
-        if (std::strcmp(que, "pared-tarde") == 0) p->paginas->setCurrentWidget(p->Tarde);
-        if (std::strcmp(que, "calendario") == 0) p->diaDblClick();
+        if (std::strcmp(que, "pared-manana") == 0) {
+            p->paginas->setCurrentWidget(p->Manana);
+            p->fecha->setDate(QDate(2026, 6, 10));
+            p->hora->setValue(9);
+            p->minuto->setValue(0);
+            p->p_mu->setText("121.2421");
+            p->btn_calculaClick();
+        }
         w = p;
     } else if (std::strcmp(que, "tiempo") == 0) {
         auto* t = new Tfrm_Tiempo;

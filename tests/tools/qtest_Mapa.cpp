@@ -11,8 +11,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "data/Mensajes.h"
 #include "tools/Mapa.h"
 
 namespace {
@@ -37,7 +40,7 @@ struct TParametrosFalsos {
             return r;
         };
         EdLatitudUni = caja("EdLatitudUni", "45");
-        EdLatitudDec = caja("EdLatitudDec", "40");
+        EdLatitudDec = caja("EdLatitudDec", "4");
         EdLongitudUni = caja("EdLongitudUni", "7");
         EdLongitudDec = caja("EdLongitudDec", "66");
         N = radio(hemisferio, "N", true);
@@ -96,8 +99,8 @@ private slots:
     }
 
     void dibujoDelMapa() {
-        // The committed picture: its size and palette, and the cities marked at the very
-        // pixels the window stores for them (the cross-hair crosses at x + 1, y + 1).
+        // The committed picture: its size and palette, and the cities marked where their real
+        // positions fall; the coastal ones on the coast, whose line comes from other data.
         QImage img(QStringLiteral(ORVANTO_FUENTES "/resources/mapa.png"));
         QCOMPARE(img.size(), QSize(400, 286));
         QSet<QRgb> colores;
@@ -105,11 +108,38 @@ private slots:
             for (int x = 0; x < img.width(); ++x) colores.insert(img.pixel(x, y));
         QVERIFY(colores.size() <= 16);
         auto esMarca = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
-        for (const TCiudadMapa& c : CiudadesMapa) {
-            QVERIFY2(esMarca(img.pixelColor(c.X + 1, c.Y + 1)), c.Nombre);
-            QVERIFY2(!esMarca(img.pixelColor(c.X + 1, c.Y + 12)), c.Nombre);
-        }
         auto esMar = [](QColor c) { return c.blue() > c.red() + 40; };
+        // The open sea's own colour, not the rivers'.
+        const QColor mar = img.pixelColor(2, 2);
+        auto esMarAbierto = [mar, &img](int x, int y) {
+            for (int j = y; j <= y + 1; ++j)
+                for (int i = x; i <= x + 1; ++i)
+                    if (!img.valid(i, j) || img.pixelColor(i, j) != mar) return false;
+            return true;
+        };
+        auto esMarcaEn = [&img, esMarca](int x, int y) { return esMarca(img.pixelColor(x, y)); };
+        // Distance in pixels from (X, Y) to the nearest pixel that passes a test.
+        auto distancia = [&img](int X, int Y, auto prueba) {
+            for (int r = 0; r < 60; ++r)
+                for (int y = Y - r; y <= Y + r; ++y)
+                    for (int x = X - r; x <= X + r; ++x)
+                        if (x >= 0 && y >= 0 && x < img.width() && y < img.height() &&
+                            std::max(std::abs(x - X), std::abs(y - Y)) == r && prueba(x, y))
+                            return r;
+            return 60;
+        };
+        const QSet<QString> costeras{"Alicante", "Barcelona", "Lisboa", QString::fromUtf8("La Coruña"), "Valencia", "Vigo"};
+        const QSet<QString> interiores{"Albacete", "Madrid", "Valladolid", "Zaragoza"};
+        for (const TCiudadMapa& c : CiudadesMapa) {
+            int X = 0, Y = 0;
+            PosicionAPixel(TLimitesMapa{}, c.Latitud, c.Longitud, 400, 286, X, Y);
+            QVERIFY2(distancia(X, Y, esMarcaEn) <= 1, c.Nombre);
+            QVERIFY2(!esMarca(img.pixelColor(X, Y + 12)), c.Nombre);
+            const int costa = distancia(X, Y, esMarAbierto);
+            if (costeras.contains(QString::fromUtf8(c.Nombre)))
+                QVERIFY2(costa <= 6, qPrintable(QString::fromUtf8(c.Nombre) + " " + QString::number(costa)));
+            if (interiores.contains(QString::fromUtf8(c.Nombre))) QVERIFY2(costa > 20, c.Nombre);
+        }
         QVERIFY(esMar(img.pixelColor(2, 2)));          // the Atlantic off Galicia
         QVERIFY(esMar(img.pixelColor(390, 200)));      // the Mediterranean east of the islands
         QVERIFY(!esMar(img.pixelColor(170, 150)));     // the Meseta
@@ -128,10 +158,10 @@ private slots:
         QTest::addColumn<QString>("letra");
         QTest::newRow("press at the top-left pixel") << false << "" << QPoint(0, 0) << "   44.50" << "  -11.20" << "O";
         QTest::newRow("press on Madrid's pixel") << false << "" << QPoint(178, 128) << "   40.47" << "   -3.55" << "O";
-        QTest::newRow("choose Madrid") << true << "Madrid" << QPoint(178, 128) << "   40.47" << "   -3.55" << "W";
-        QTest::newRow("choose Barcelona") << true << "Barcelona" << QPoint(315, 97) << "   41.45" << "    2.35" << "E";
+        QTest::newRow("choose Madrid") << true << "Madrid" << QPoint(174, 130) << "   40.42" << "   -3.70" << "W";
+        QTest::newRow("choose Barcelona") << true << "Barcelona" << QPoint(311, 99) << "   41.39" << "    2.17" << "E";
         QTest::newRow("press on Barcelona's pixel") << false << "" << QPoint(315, 97) << "   41.45" << "    2.35" << "E";
-        QTest::newRow("choose Lisboa") << true << "Lisboa" << QPoint(47, 177) << "   38.93" << "   -9.18" << "W";
+        QTest::newRow("choose Lisboa") << true << "Lisboa" << QPoint(48, 184) << "   38.72" << "   -9.14" << "W";
     }
     void pulsacionYCiudad() {
         QFETCH(bool, ciudad);
@@ -181,8 +211,8 @@ private slots:
         EligeCiudad(m, "Madrid");
         m.ComboBox1->setEditText("Madri");
         m.ComboBox1Change();
-        QCOMPARE(m.lat->text(), QString("   40.47"));
-        QCOMPARE(Cruz(m), QPoint(178, 128));
+        QCOMPARE(m.lat->text(), QString("   40.42"));
+        QCOMPARE(Cruz(m), QPoint(174, 130));
     }
 
     void reabrirMuestraLoUltimo() {
@@ -193,18 +223,18 @@ private slots:
         m.hide();
         m.show();
         QVERIFY(!m.Arrastrando);
-        QCOMPARE(m.lat->text(), QString("   39.50"));
-        QCOMPARE(m.long_->text(), QString("   -0.11"));
+        QCOMPARE(m.lat->text(), QString("   39.47"));
+        QCOMPARE(m.long_->text(), QString("   -0.38"));
         QCOMPARE(m.L->text(), QString("W"));
-        QCOMPARE(Cruz(m), QPoint(258, 159));
+        QCOMPARE(Cruz(m), QPoint(252, 160));
     }
 
     void aceptarRellenaParametros_data() {
         QTest::addColumn<QString>("ciudad");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("Madrid") << "Madrid" << QStringList{"40", "47", "3", "55", "N", "", "", "W"};
-        QTest::newRow("Barcelona") << "Barcelona" << QStringList{"41", "45", "2", "35", "N", "", "E", ""};
-        QTest::newRow("La Coruña") << QString::fromUtf8("La Coruña") << QStringList{"43", "4", "7", "98", "N", "", "", "W"};
+        QTest::newRow("Madrid") << "Madrid" << QStringList{"40", "42", "3", "7", "N", "", "", "W"};
+        QTest::newRow("Barcelona") << "Barcelona" << QStringList{"41", "39", "2", "17", "N", "", "E", ""};
+        QTest::newRow("La Coruña") << QString::fromUtf8("La Coruña") << QStringList{"43", "36", "8", "41", "N", "", "", "W"};
     }
     void aceptarRellenaParametros() {
         QFETCH(QString, ciudad);
@@ -234,6 +264,70 @@ private slots:
         QCOMPARE(m.result(), int(QDialog::Rejected));
         QVERIFY(m.isHidden());
         QCOMPARE(p.Textos(), antes);
+    }
+
+    void abreEnElLugarDeLosParametros() {
+        TParametrosFalsos p;   // 45.4 N, 7.66 E
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        QCOMPARE(m.lat->text(), QString("   45.40"));
+        QCOMPARE(m.long_->text(), QString("    7.66"));
+        QCOMPARE(m.L->text(), QString("E"));
+        int X = 0, Y = 0;
+        PosicionAPixel(TLimitesMapa{}, 45.4, 7.66, 400, 286, X, Y);
+        QCOMPARE(Cruz(m), QPoint(X, Y));
+    }
+
+    void copiaLoQueMuestranLasCajas_data() {
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("typed after a press") << "41.25" << "-2.5" << QStringList{"41", "25", "2", "5", "N", "", "", "W"};
+        QTest::newRow("decimal comma") << " 38,72" << "-9,14" << QStringList{"38", "72", "9", "14", "N", "", "", "W"};
+        QTest::newRow("east") << "43.3" << "3.19" << QStringList{"43", "3", "3", "19", "N", "", "E", ""};
+    }
+    void copiaLoQueMuestranLasCajas() {
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QFETCH(QStringList, esperado);
+        TParametrosFalsos p;
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        Pulsa(m, 100, 100);
+        m.lat->clear();
+        QTest::keyClicks(m.lat, lat);
+        m.long_->clear();
+        QTest::keyClicks(m.long_, lon);
+        QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        QCOMPARE(m.result(), int(QDialog::Accepted));
+        QCOMPARE(p.Textos(), esperado);
+    }
+
+    void cajaQueNoEsNumeroNoSeCopia() {
+        std::string mensaje;
+        EstableceFuncionMensaje([&mensaje](const std::string& t) { mensaje = t; });
+        TParametrosFalsos p;
+        const QStringList antes = p.Textos();
+        Tmap m;
+        m.EstableceVentanaParametros(&p.ventana);
+        m.show();
+        m.lat->setText("cuarenta");
+        m.BitBtn1Click();
+        EstableceFuncionMensaje({});
+        QVERIFY(!m.isHidden());
+        QCOMPARE(QString::fromStdString(mensaje), QString::fromUtf8("La latitud del mapa no es un número: \"cuarenta\""));
+        QCOMPARE(p.Textos(), antes);
+    }
+
+    void laCiudadSeLeeEntera() {
+        Tmap m;
+        m.show();
+        const QFontMetrics fm(m.ComboBox1->font());
+        QVERIFY(m.ComboBox1->lineEdit() != nullptr);
+        QVERIFY2(m.ComboBox1->lineEdit()->width() >= fm.horizontalAdvance("<Eliga una ciudad>"),
+                 qPrintable(QString::number(m.ComboBox1->lineEdit()->width())));
     }
 
     void aceptarSinPuntoNoCambiaNada() {

@@ -32,9 +32,10 @@ private slots:
         QTest::addColumn<QString>("ciudad");
         QTest::addColumn<double>("latitud");    // what the boxes can hold, degrees
         QTest::addColumn<double>("longitud");   // east positive
-        QTest::newRow("Madrid") << "Madrid" << 40.47 << -3.55;
-        QTest::newRow("Barcelona") << "Barcelona" << 41.45 << 2.35;
-        QTest::newRow("Sevilla") << "Sevilla" << 37.51 << -6.0;
+        // The real cities as the boxes show them, two decimals.
+        QTest::newRow("Madrid") << "Madrid" << 40.42 << -3.7;
+        QTest::newRow("Barcelona") << "Barcelona" << 41.39 << 2.17;
+        QTest::newRow("Sevilla") << "Sevilla" << 37.39 << -5.98;
     }
     void lugarDelMapaEnElCalculo() {
         QFETCH(QString, ciudad);

@@ -42,9 +42,16 @@ private slots:
         QCOMPARE(v.papel->geometry(), QRect(0, 0, 474, 287));
         QCOMPARE(v.findChild<QLabel*>("Label1")->text(), QString("E"));
         QCOMPARE(v.findChild<QLabel*>("Label12")->x(), 428);
-        QCOMPARE(v.findChild<QLabel*>("Label16")->text(), QString("+15"));
+        // The labels carry the sign of the values on their lines: the February hump, -14.12
+        // at y = 55, stands by "-15"; positive values lie below the zero line.
+        QCOMPARE(v.findChild<QLabel*>("Label16")->text(), QString("-15"));
         QCOMPARE(v.findChild<QLabel*>("Label16")->y(), 44);
-        QCOMPARE(v.findChild<QLabel*>("Label21")->text(), QString("-20"));
+        QCOMPARE(v.findChild<QLabel*>("Label13")->text(), QString("0"));
+        QCOMPARE(v.findChild<QLabel*>("Label13")->y(), 134);
+        QCOMPARE(v.findChild<QLabel*>("Label21")->text(), QString("+20"));
+        QCOMPARE(v.findChild<QLabel*>("Label21")->y(), 254);
+        QVERIFY(v.lb_convenio->text().contains(QString::fromUtf8("+ el reloj de sol adelanta")));
+        QVERIFY(v.lb_convenio->geometry().bottom() < 20);   // above the grid
         QCOMPARE(v.SALIR->geometry(), QRect(382, 43, 59, 25));
         QVERIFY(v.lb_ayuda->isHidden());
     }
@@ -65,8 +72,10 @@ private slots:
         QVERIFY(!HayNegroEnColumna(img, 81, 100, 135));
         QVERIFY(HayNegroEnColumna(img, 381, 235, 241));
         QVERIFY(!HayNegroEnColumna(img, 381, 150, 225));
-        // Its first segment runs up the left axis, from the zero line to day 1's value.
-        QVERIFY(HayNegroEnColumna(img, 31, 122, 140));
+        // It starts at the left edge at its own height: no mark runs up the axis from the zero line.
+        QVERIFY(HayNegroEnColumna(img, 31, 119, 126));
+        QVERIFY(!HayNegroEnColumna(img, 31, 128, 138));
+        QVERIFY(!HayNegroEnColumna(img, 32, 128, 138));
     }
 
     void seDibujaAlActivarse() {
@@ -90,10 +99,11 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("arriba");
-        QTest::newRow("X = 81: day 44") << 81 << 100 << true << "-14.12" << 140 - 6 * 14 - 10;
-        QTest::newRow("X = 28: day -2, outside the year") << 28 << 100 << true << "-1.682" << 140 - 6 * 2 - 10;
-        QTest::newRow("X = 450: day 365") << 450 << 200 << true << "-2.476" << 140 - 6 * 2 - 10;
-        QTest::newRow("X = 381: day 305") << 381 << 30 << true << "16.42" << 140 + 6 * 16 - 10;
+        QTest::newRow("X = 81: day 44") << 81 << 100 << true << "13 feb: -14.12 atrasa" << 140 - 6 * 14 - 10;
+        QTest::newRow("X = 28: day -2, outside the year") << 28 << 100 << true << "29 dic: -1.682 atrasa"
+                                                          << 140 - 6 * 2 - 10;
+        QTest::newRow("X = 450: day 365") << 450 << 200 << true << "31 dic: -2.476 atrasa" << 140 - 6 * 2 - 10;
+        QTest::newRow("X = 381: day 305") << 381 << 30 << true << "1 nov: +16.42 adelanta" << 140 + 6 * 16 - 10;
         QTest::newRow("X = 27: left of the grid") << 27 << 100 << false << "" << 0;
         QTest::newRow("Y = 258: below the grid") << 200 << 258 << false << "" << 0;
         QTest::newRow("Y = 17: above the grid") << 200 << 17 << false << "" << 0;
@@ -114,7 +124,10 @@ private slots:
         QCOMPARE(v.lb_ayuda->isVisible(), visible);
         if (!visible) return;
         QCOMPARE(v.lb_ayuda->text(), texto);
-        QCOMPARE(v.lb_ayuda->pos(), QPoint(X, arriba));
+        // At the pointer, or as far right as the window lets the whole text be seen.
+        QCOMPARE(v.lb_ayuda->pos(), QPoint(std::min(X, v.width() - v.lb_ayuda->width()), arriba));
+        QVERIFY(v.lb_ayuda->geometry().right() < v.width());
+        QVERIFY(v.lb_ayuda->width() >= v.lb_ayuda->fontMetrics().horizontalAdvance(texto));
     }
 };
 

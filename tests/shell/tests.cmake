@@ -1,0 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A small program that opens the main window's open dialog, for looking at it under Xvfb (not a test).
+if(TARGET orvanto_gui)
+  add_executable(shell_muestra_abrir ${CMAKE_CURRENT_LIST_DIR}/muestra_abrir.cpp)
+  target_link_libraries(shell_muestra_abrir PRIVATE ${ORVANTO_TEST_LIBS} Qt6::Widgets)
+  target_include_directories(shell_muestra_abrir PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
