@@ -148,6 +148,7 @@ private:
     void CreaPaginaDibujo();
     void CreaPaginaDescripcion();
     void CreaPaginaAdelanto();
+    void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;
 };
