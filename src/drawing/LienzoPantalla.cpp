@@ -64,7 +64,15 @@ void TLienzoPantalla::Vacia() {
         } else {
             cadena_.clear();
             cadena_.push_back(pendientes_[i].p1());
-            for (std::size_t k = i; k < j; ++k) cadena_.push_back(pendientes_[k].p2());
+            cadena_.push_back(pendientes_[i].p2());
+            for (std::size_t k = i + 1; k < j; ++k) {
+                // A segment that goes on in the same direction lengthens the last one: the
+                // painter has one joint fewer to make and the line covers the same pixels.
+                const QPoint a = cadena_[cadena_.size() - 2], b = cadena_.back(), c = pendientes_[k].p2();
+                const long long ux = b.x() - a.x(), uy = b.y() - a.y(), vx = c.x() - b.x(), vy = c.y() - b.y();
+                if (ux * vy == uy * vx && ux * vx + uy * vy > 0) cadena_.back() = c;
+                else cadena_.push_back(c);
+            }
             if (!enUnida) {
                 qp_.setPen(unida);
                 enUnida = true;
