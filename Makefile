@@ -32,7 +32,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DORVANTO_FUZZ=ON -DORVANTO_TESTS=OFF -DORVANTO_BENCH=OFF -DORVANTO_GUI=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_sol
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_sol fuzz_orden
 	@bash scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # A distribution's build: Release with GCC, installed into a staging folder and checked there

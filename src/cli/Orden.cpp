@@ -2,13 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,8 +24,10 @@
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
+#include "cli/Salida.h"
 #include "herramientas/DeclinacionPared.h"
 #include "Version.h"
 
@@ -55,9 +55,16 @@ const char* Uso =
     "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
     "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
     "drawing of --lienzo size when there was none), or \"sin sol\" when the sun is below the\n"
-    "horizon or behind the wall. Every --png picture then shows the shadow too.\n"
+    "horizon or behind the wall (not printed when an output goes to standard output). Every\n"
+    "--png picture then shows the shadow too.\n"
     "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
-    "prints the wall's declination of each one, then their mean, spread and count.\n";
+    "prints the wall's declination of each one, then their mean, spread and count.\n"
+    "\n"
+    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
+    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
+    "is refused before it is made (exit status 3).\n"
+    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
+    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
 
 struct TError {
     int estado;
@@ -175,6 +182,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            // An unset variable in a script must not pass for "no file".
+            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
             return args[++i];
         };
         if (a == "--abre") {
@@ -232,7 +241,7 @@ struct TRecogeMensajes {
 
 void Escribe(const std::string& ruta, const std::string& bytes) {
     try {
-        EscribeFicheroSeguro(ruta, bytes);
+        EscribeSalida(ruta, bytes);
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -246,6 +255,12 @@ void Dibuja(const std::string& destino, const TDispositivos& d, const std::strin
 
 // The screen target on a bitmap of the run's canvas size.
 QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+    // Refused before the bitmap is made, not by the system once it has run out.
+    const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
+    if (necesita > hay)
+        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
+                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
+                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -278,26 +293,22 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
 }
 
 std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw TError{SalidaEscritura, "Cannot make a temporary folder for \"" + ruta + "\""};
-    const QString temporal = carpeta.filePath("pagina.pdf");
-    {
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setResolution(ppp);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setPageOrientation(QPageLayout::Portrait);
-        impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
-        impresora.setFullPage(true);
-        impresora.setOutputFileName(temporal);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(ppp);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    impresora.setFullPage(true);
+    std::string bytes;
+    try {
         TRecogeMensajes recoge;
-        if (!ImprimeReloj(impresora, p.UnaHoraMas))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
             throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, e.what()};
     }
-    QFile f(temporal);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
-        throw TError{SalidaEscritura, "Cannot produce the page for \"" + ruta + "\""};
-    return f.readAll().toStdString();
+    return bytes;
 }
 
 std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
@@ -388,7 +399,10 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
     if (!CalculaReloj(p)) return SalidaRechazo;
-    std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
+    // Standard output carries an output file: the results would corrupt it.
+    bool aLaSalida = o.guarda == SalidaEstandar;
+    for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
+    if (!aLaSalida) std::cout << p.EdEstilar << '\n' << p.EdSubestilar << '\n' << p.EdGnomon << '\n' << std::flush;
 
     bool hayDibujo = false;
     for (const TSalida& s : o.salidas) {
@@ -411,13 +425,14 @@ int Ejecuta(const std::vector<std::string>& args) {
                 break;
         }
     }
-    if (o.haySombra) {
+    // Like the results, the line stays out of an output written to standard output.
+    if (o.haySombra && !aLaSalida) {
         if (!hayDibujo) DibujaPantalla(o, p, "--sombra");
         std::cout << TextoSombra(SombraActual(o, p)) << '\n' << std::flush;
     }
     if (!o.guarda.empty()) {
         try {
-            GrabaFicheroSol(o.guarda);
+            EscribeSalida(o.guarda, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

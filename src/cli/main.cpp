@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,8 +17,11 @@ void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString&
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(SoloErroresGraves);
-    // The command line never opens a window.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The command line never opens a window, whatever platform the environment names: one
+    // without a display would abort the program.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A reader that goes away is a write error with its message, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     QGuiApplication app(argc, argv);
     // Qt sets the locale from the environment; numbers are formatted without it anyway.
     std::setlocale(LC_NUMERIC, "C");

@@ -2,14 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
-// An input/output failure on a design, export or output file. what() names the file.
-class EErrorES : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "data/Escritura.h"
 
 // Reads the first 504 bytes of the file into Datos (read access only). On any failure
 // (missing, unreadable, shorter than 504 bytes) throws EErrorES and leaves Datos as it was.
@@ -19,11 +14,6 @@ void LeeFicheroSol(const std::string& ruta);
 // The same from bytes already in memory (at least 504 of them): the fuzzer and tests.
 void LeeRegistroSol(const void* bytes, std::size_t n);
 
-// Writes Datos as one 504-byte record. Goes through a temporary file beside the target that
-// is renamed over it when complete, so a failure leaves any previous file intact.
-// Throws EErrorES naming the file on failure.
+// Writes Datos as one 504-byte record through EscribeFicheroSeguro (data/Escritura.h), so a
+// failure leaves any previous file intact. Throws EErrorES naming the file on failure.
 void GrabaFicheroSol(const std::string& ruta);
-
-// Writes bytes to ruta the same way (temporary file, then rename); throws EErrorES.
-// Shared by every command that writes a file.
-void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QString>
 
+#include "drawing/Fuente.h"
+
 namespace {
 QColor AQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
@@ -15,6 +17,12 @@ TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pin
     pintor_.setRenderHint(QPainter::Antialiasing, false);
     pintor_.setBackgroundMode(Qt::TransparentMode);
     pintor_.setBrush(QBrush(AQColor(brocha_)));
+    QFont letra = pintor_.font();
+    letra.setFamilies({FamiliaDibujo()});
+    // The light hinting that the usual font configuration asks for, asked for here, so the
+    // glyphs do not change with the machine's configuration.
+    letra.setHintingPreference(QFont::PreferVerticalHinting);
+    pintor_.setFont(letra);
     PonTamanoLetra(8);
     AplicaPluma();
 }

@@ -31,6 +31,7 @@
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
@@ -523,21 +524,13 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
         // a record that cannot be drawn safely is refused with its reason
         return ImprimeReloj(impresora, unaHoraMas);
     }
-    // Printing to a file: the page is made aside and put in place whole, so a failure
+    // Printing to a file: the page is made in memory and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) {
-        MuestraMensaje("No se ha podido imprimir en \"" + destino.toStdString() + "\"");
-        return false;
-    }
-    impresora.setOutputFileName(carpeta.filePath(QStringLiteral("pagina.pdf")));
-    const bool dibujado = ImprimeReloj(impresora, unaHoraMas);
-    impresora.setOutputFileName(destino);
-    if (!dibujado) return false;
-    QFile pagina(carpeta.filePath(QStringLiteral("pagina.pdf")));
     try {
-        if (!pagina.open(QIODevice::ReadOnly)) throw EErrorES("No se puede escribir \"" + destino.toStdString() + "\"");
-        EscribeFicheroSeguro(destino.toStdString(), pagina.readAll().toStdString());
+        std::string pagina;
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, unaHoraMas); }, destino.toStdString(), pagina))
+            return false;
+        EscribeFicheroSeguro(destino.toStdString(), pagina);
     } catch (const EErrorES& e) {
         MuestraMensaje(std::string("No se ha podido imprimir.\n") + e.what());
         return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
@@ -75,13 +76,26 @@ TEST_F(LineaDeOrdenes, ARejectedInputGivesItsMessageAndWritesNothing) {
 TEST_F(LineaDeOrdenes, MalformedCommandLines) {
     struct Caso { std::vector<std::string> args; } casos[] = {
         {{"EdNoExiste=1"}}, {{"WD=2"}}, {{"EdMes=tres"}}, {{"sinigual"}}, {{"--desconocida"}},
-        {{"--png"}}, {{"--lienzo", "800"}}, {{"--lienzo", "0x10"}}, {{"--lienzo", "99999x10"}}};
+        {{"--png"}}, {{"--lienzo", "800"}}, {{"--lienzo", "0x10"}}, {{"--lienzo", "99999x10"}},
+        {{"--lienzo", "20001x10"}}};
     for (const auto& c : casos) {
         auto r = Ejecuta(c.args);
         EXPECT_EQ(r.estado, 64) << c.args[0];
         EXPECT_FALSE(r.errores.empty()) << c.args[0];
         EXPECT_EQ(r.salida, "") << c.args[0];
     }
+}
+
+// A script whose variable is unset passes an empty name: that is no file, not "no option".
+TEST_F(LineaDeOrdenes, AnEmptyFileNameIsAMalformedCommandLine) {
+    const fs::path sol = carpeta / "x.sol";
+    for (const std::string opcion : {"--abre", "--guarda", "--png", "--pdf", "--dxf", "--plantilla", "--svg"}) {
+        auto r = Ejecuta({opcion, "", "--guarda", sol});
+        EXPECT_EQ(r.estado, 64) << opcion;
+        EXPECT_NE(r.errores.find("Empty file name after " + opcion), std::string::npos) << r.errores;
+        EXPECT_EQ(r.salida, "") << opcion;
+    }
+    EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
 TEST_F(LineaDeOrdenes, SlidersAndSpinBoxesAreBroughtIntoTheirRange) {
@@ -178,8 +192,9 @@ std::vector<std::string> Nombres(const fs::path& carpeta) {
 // byte, nothing else is left behind, and the message names the file.
 TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
     const std::vector<std::string> opciones = {"--png", "--pdf", "--dxf", "--plantilla", "--svg", "--guarda"};
-    fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms abierta = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(carpeta, abierta);
     for (const std::string& opcion : opciones) {
         const std::string nombre = "salida" + opcion.substr(2);
         const fs::path previo = carpeta / nombre;
@@ -188,11 +203,19 @@ TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
         fs::permissions(previo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                     fs::perms::others_read);
 
-        // A folder the user may not write into.
+        // A folder that nobody may write into: read-only for its owner too, and run as an
+        // unprivileged user, since root writes anyway.
+        fs::permissions(carpeta, fs::perms(0555));
         Resultado r = EjecutaSinPrivilegios({opcion, previo});
+        fs::permissions(carpeta, abierta);
         EXPECT_EQ(r.estado, 3) << opcion << r.errores;
         EXPECT_NE(r.errores.find(previo.string()), std::string::npos) << opcion << r.errores;
         EXPECT_EQ(Lee(previo), antes) << opcion;
+
+        // A file where a folder should be, on the way to the file.
+        r = Ejecuta({opcion, (previo / "x").string()});
+        EXPECT_EQ(r.estado, 3) << opcion;
+        EXPECT_NE(r.errores.find(previo.string() + "/x"), std::string::npos) << opcion << r.errores;
 
         // A full device.
         if (fs::exists("/dev/full")) {
@@ -270,6 +293,90 @@ TEST_F(LineaDeOrdenes, ATemplateThatCannotBeMadeWritesNothing) {
         EXPECT_FALSE(fs::exists(f)) << c.mensaje;
     }
     EXPECT_TRUE(fs::is_empty(carpeta));
+}
+// "-" is standard output: the same bytes as the file, and no result lines mixed into them.
+TEST_F(LineaDeOrdenes, ADashWritesTheOutputToStandardOutput) {
+    for (const std::string opcion : {"--dxf", "--svg", "--png", "--pdf", "--guarda"}) {
+        const fs::path f = carpeta / ("salida" + opcion.substr(2));
+        auto r = Ejecuta({"EdLatitudUni=41", "--lienzo", "320x200", opcion, f});
+        ASSERT_EQ(r.estado, 0) << r.errores;
+        const std::string fichero = Lee(f);
+        r = Ejecuta({"EdLatitudUni=41", "--lienzo", "320x200", opcion, "-"});
+        ASSERT_EQ(r.estado, 0) << r.errores;
+        EXPECT_EQ(r.errores, "");
+        if (opcion == "--pdf") {
+            // only the creation time may differ
+            EXPECT_EQ(r.salida.size(), fichero.size());
+            EXPECT_EQ(r.salida.substr(0, 5), "%PDF-");
+        } else {
+            EXPECT_EQ(r.salida, fichero) << opcion;
+        }
+    }
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+// The printed page needs no temporary folder: an unusable TMPDIR changes nothing.
+TEST_F(LineaDeOrdenes, ThePageNeedsNoTemporaryFolder) {
+    const fs::path pdf = carpeta / "p.pdf";
+    std::ofstream(pdf) << "un PDF anterior";
+    const char* previo = std::getenv("TMPDIR");
+    const std::string guardado = previo ? previo : "";
+    setenv("TMPDIR", (carpeta / "p.pdf" / "no-hay").c_str(), 1);
+    auto r = Ejecuta({"--pdf", pdf});
+    if (previo) setenv("TMPDIR", guardado.c_str(), 1); else unsetenv("TMPDIR");
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    const std::string bytes = Lee(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos);
+    EXPECT_EQ(Nombres(carpeta), std::vector<std::string>{"p.pdf"});
+}
+
+// A canvas larger than the memory this process may take is refused with the sizes, before
+// anything is allocated. (An address-space limit cannot be set under AddressSanitizer.)
+TEST_F(LineaDeOrdenes, ACanvasLargerThanTheFreeMemoryIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
+#else
+    const fs::path png = carpeta / "enorme.png";
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        ::dup2(tubo[1], 2);
+        ::dup2(::open("/dev/null", O_WRONLY), 1);
+        long paginas = 0, residentes = 0;
+        std::ifstream("/proc/self/statm") >> paginas >> residentes;
+        const rlim_t ahora = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limite{ahora + (400u << 20), ahora + (400u << 20)};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(98);
+        std::vector<std::string> a = {"orvanto-cli", "--lienzo", "20000x20000", "--png", png.string()};
+        std::vector<char*> argv;
+        for (auto& x : a) argv.push_back(x.data());
+        ::_exit(EjecutaOrden(static_cast<int>(argv.size()), argv.data()));
+    }
+    ::close(tubo[1]);
+    std::string errores;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) errores.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 3) << errores;
+    EXPECT_NE(errores.find("a canvas of 20000x20000 needs 1939 MB of memory"), std::string::npos) << errores;
+    EXPECT_NE(errores.find(png.string()), std::string::npos) << errores;
+    EXPECT_FALSE(fs::exists(png));
+#endif
+}
+
+// The limit is stated where the user looks.
+TEST_F(LineaDeOrdenes, HelpStatesTheCanvasLimitAndTheDash) {
+    auto r = Ejecuta({"--help"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.salida.find("1 to 20000 pixels each way"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("a canvas larger than the memory free\nis refused before it is made"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("\"-\" writes that output to standard output"), std::string::npos) << r.salida;
 }
 }  // namespace
 

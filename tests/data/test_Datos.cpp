@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "SinPrivilegios.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
@@ -135,12 +136,20 @@ TEST_F(FicheroSol, AFailedSaveLeavesThePreviousFileAndNoTemporary) {
     Escribe(f, previo);
     Datos.Latitud = 1.0;
 
-    if (::geteuid() != 0) {
-        fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THROW(GrabaFicheroSol(f), EErrorES);
-        fs::permissions(carpeta, fs::perms::owner_all);
-        EXPECT_EQ(Lee(f), previo);
-    }
+    // A folder nobody may write into, for any user: root is run as nobody, since it writes
+    // anyway.
+    fs::permissions(carpeta, fs::perms(0555));
+    const int estado = ComoUsuarioCorriente([&] {
+        try {
+            GrabaFicheroSol(f);
+        } catch (const EErrorES& e) {
+            return std::string(e.what()).find(f.string()) != std::string::npos ? 0 : 2;
+        }
+        return 1;
+    });
+    fs::permissions(carpeta, fs::perms::owner_all);
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(Lee(f), previo);
     // A folder where the file should be cannot be replaced.
     fs::create_directory(carpeta / "carpeta.sol");
     try {

@@ -1,8 +1,15 @@
 // Any bytes as a .sol file: read, drawn as opened (print and export may come before any
 // computation), then copied into the parameter window, computed and drawn again.
+// Bytes after the record choose the rest of the run:
+//   504..511  the working longitude left by an earlier computation (a double, at most 15)
+//   512       bit 0: the screen on a real bitmap; bit 1: the page through the PDF printer,
+//             made in memory; bit 2: the template's PDF sheets; bit 3: "+ 1 Hora"
+//   513..514  the bitmap's width and height over 8 (at least 8 pixels)
 #include <QGuiApplication>
 #include <QByteArray>
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -18,6 +25,7 @@
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
 #include "formulas/formulas.h"
 
@@ -27,10 +35,36 @@ void Falla(const char* por) {
     std::abort();
 }
 
-void DibujaTodo(bool pintorReal) {
+struct TOpciones {
+    bool pintorReal = false, paginaPdf = false, plantillaPdf = false, unaHoraMas = false;
+    int ancho = 160, alto = 100;
+};
+
+// The page as the window prints it to a file: the real printer, in memory, checked whole.
+void PaginaEnPdf(const TOpciones& o) {
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(75);  // the same routines as at 300 dpi, a quarter of the pixels
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setFullPage(true);
+    TDispositivos d;
+    d.impresora = &impresora;
+    d.unaHoraMas = o.unaHoraMas;
+    std::string bytes;
+    try {
+        if (ImprimePdfEnMemoria(impresora, [&] { return DibujaReloj("impresora", d); }, "fuzz.pdf", bytes) &&
+            !PdfCompleto(bytes))
+            Falla("a page taken as complete is not");
+    } catch (const EErrorES&) {
+    }
+}
+
+void DibujaTodo(const TOpciones& o) {
+    const bool pintorReal = o.pintorReal;
     for (const char* destino : {"pantalla", "impresora"}) {
         TLienzoGrabador grabador;
         TDispositivos d;
+        d.unaHoraMas = o.unaHoraMas;
         d.lienzo = &grabador;
         d.anchoPantalla = 640;
         d.altoPantalla = 400;
@@ -41,28 +75,42 @@ void DibujaTodo(bool pintorReal) {
     if (pintorReal) {
         QImage imagen;
         TDispositivos d;
-        d.anchoPantalla = 160;
-        d.altoPantalla = 100;
+        d.anchoPantalla = o.ancho;
+        d.altoPantalla = o.alto;
         d.imagen = &imagen;
+        d.unaHoraMas = o.unaHoraMas;
         DibujaReloj("pantalla", d);
     }
+    if (o.paginaPdf) PaginaEnPdf(o);
     {
         // The template is an output: whatever it makes of the record, the record stays.
         const TDatosReloj antes = Datos;
         TCara cara;
-        if (DibujaCara(cara, false)) {
+        if (DibujaCara(cara, o.unaHoraMas)) {
             const std::string svg = PlantillaSvg(cara);
             // Place names and hour texts of any bytes still make well-formed XML.
             QXmlStreamReader xml(QByteArray::fromStdString(svg));
             while (!xml.atEnd()) xml.readNext();
             if (xml.hasError()) Falla("the SVG is not well-formed XML");
-            CortaEnHojas(cara);
+            const TCorte corte = CortaEnHojas(cara);
+            // The sheets themselves when they are few (a large dial is the same routines,
+            // many times); over the limit the refusal comes before any drawing.
+            const long long hojas = static_cast<long long>(corte.filas) * corte.columnas;
+            if (o.plantillaPdf && (hojas <= 6 || hojas > Plantilla::HojasMaximas)) {
+                try {
+                    const std::string pdf = PlantillaPdf(cara);
+                    if (pdf.rfind("%PDF-", 0) != 0) Falla("the template's PDF does not start as one");
+                } catch (const EErrorES&) {
+                    if (hojas <= Plantilla::HojasMaximas) Falla("a template of few sheets was refused");
+                }
+            }
         }
         if (std::memcmp(&antes, &Datos, sizeof antes) != 0) Falla("the template changed the record");
     }
     std::ostringstream dxf;
     TDispositivos d;
     d.dxf = &dxf;
+    d.unaHoraMas = o.unaHoraMas;
     DibujaReloj("DXF", d);
     const std::string texto = dxf.str();
     for (const char* malo : {"NAN", "INF", "nan", "inf"})
@@ -72,7 +120,9 @@ void DibujaTodo(bool pintorReal) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: at exit Qt's own storage is gone before a static would be.
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+    (void)app;
     EstableceFuncionMensaje([](const std::string&) {});
     return 0;
 }
@@ -92,11 +142,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) 
         std::memcpy(&c, bytes + 504, sizeof c);
         if (std::isfinite(c) && std::fabs(c) <= 15.0) CorreccionHoraria = c;
     }
-    const bool pintorReal = n >= 513 && (bytes[512] & 1);
-    DibujaTodo(pintorReal);
+    TOpciones o;
+    if (n >= 513) {
+        o.pintorReal = bytes[512] & 1;
+        o.paginaPdf = bytes[512] & 2;
+        o.plantillaPdf = bytes[512] & 4;
+        o.unaHoraMas = bytes[512] & 8;
+    }
+    if (n >= 515) {
+        o.ancho = 8 + 8 * (bytes[513] % 64);
+        o.alto = 8 + 8 * (bytes[514] % 64);
+    }
+    DibujaTodo(o);
 
     TParametrosReloj p;
     CopiaDatosAParametros(p);
-    if (CalculaReloj(p)) DibujaTodo(pintorReal);
+    p.UnaHoraMas = o.unaHoraMas;
+    p.DosHorasMas = !o.unaHoraMas;
+    if (CalculaReloj(p)) DibujaTodo(o);
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -299,6 +301,25 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QCOMPARE(mensajes.size(), std::size_t(1));
     QVERIFY2(mensajes[0].find(ruta.toStdString()) != std::string::npos, mensajes[0].c_str());
     QVERIFY(!QFileInfo::exists(ruta));
+
+    // A design marked read-only is refused by name, and a design with two names keeps both.
+    Caracteristicas->BitBtn1Click();
+    const QString protegido = carpeta.filePath(QStringLiteral("protegido.sol"));
+    QVERIFY(MainForm->GuardaFichero(protegido));
+    const std::string antes = LeeTodo(protegido);
+    QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    Datos.Latitud += 0.1;
+    mensajes.clear();
+    QVERIFY(!MainForm->GuardaFichero(protegido));
+    QCOMPARE(mensajes.size(), std::size_t(1));
+    QVERIFY2(mensajes[0].find(protegido.toStdString() + "\": el fichero es de solo lectura") != std::string::npos,
+             mensajes[0].c_str());
+    QCOMPARE(LeeTodo(protegido), antes);
+    const QString otroNombre = carpeta.filePath(QStringLiteral("otro-nombre.sol"));
+    QVERIFY(::link(QFile::encodeName(protegido).constData(), QFile::encodeName(otroNombre).constData()) == 0);
+    QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(MainForm->GuardaFichero(otroNombre));
+    QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
 }
 
 void PruebaSdimain::exportarDXF() {
@@ -400,6 +421,15 @@ void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
         QCOMPARE(LeeTodo(bueno), antes);
         QVERIFY(QFileInfo(ocupado).isDir());
     }
+    // The page is made in memory: a temporary folder that cannot be used changes nothing.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/bueno.sol/no-hay")));
+    const bool impreso = imprime(base + QStringLiteral("/bueno.pdf"));
+    if (tmpdir.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmpdir);
+    QVERIFY(impreso);
+    const std::string pagina = LeeTodo(base + QStringLiteral("/bueno.pdf"));
+    QVERIFY(pagina.rfind("%PDF-", 0) == 0);
+    QVERIFY(pagina.find("%%EOF", pagina.size() - 8) != std::string::npos);
     QStringList quedan = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.PDF", "bueno.pdf", "bueno.sol", "bueno.svg", "ocupado.DXF",
                                   "ocupado.PDF", "ocupado.pdf", "ocupado.sol", "ocupado.svg"}));

@@ -1,0 +1,27 @@
+// Writing whole files: a target is replaced only by complete content, links are followed only
+// where the kernel would follow them, and pipes and devices get the whole stream.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// An input/output failure on a design, export or output file. what() names the file.
+class EErrorES : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes contenido to ruta; throws EErrorES naming ruta, leaving any previous file as it was.
+// - A regular file is replaced by a complete new one (an unnamed temporary file linked in,
+//   or a short temporary name beside it), keeping its permissions and, where the process may,
+//   its owner. A file with several names, or one whose owner cannot be kept, is written in
+//   place after a backup copy beside it, so every name keeps the new content.
+// - A read-only file, a link of another user in a sticky folder, a dangling link and a link
+//   loop are refused. A link is never resolved by hand: the kernel opens what it points to.
+// - A pipe or a character device is written in place, the whole stream, waiting as needed.
+void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);
+
+// Writes all of contenido to an open descriptor, waiting while it cannot take more; throws
+// EErrorES naming `nombre`.
+void EscribeDescriptor(int fd, const std::string& nombre, const std::string& contenido);

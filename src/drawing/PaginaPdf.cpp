@@ -1,0 +1,119 @@
+#include "drawing/PaginaPdf.h"
+
+#include <QPrinter>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "data/Escritura.h"
+
+namespace {
+
+std::string LeeDescriptor(int fd) {
+    std::string s;
+    if (::lseek(fd, 0, SEEK_SET) < 0) return s;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return s;
+        s.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+// Reads the decimal number at `p`; npos when there is none.
+std::size_t Numero(const std::string& s, std::size_t p) {
+    if (p >= s.size() || s[p] < '0' || s[p] > '9') return std::string::npos;
+    std::size_t v = 0;
+    for (; p < s.size() && s[p] >= '0' && s[p] <= '9'; ++p) {
+        if (v > s.size()) return std::string::npos;
+        v = v * 10 + static_cast<std::size_t>(s[p] - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+bool PdfCompleto(const std::string& pdf) {
+    if (pdf.rfind("%PDF-", 0) != 0) return false;
+    std::size_t fin = pdf.size();
+    while (fin > 0 && (pdf[fin - 1] == '\n' || pdf[fin - 1] == '\r' || pdf[fin - 1] == ' ')) --fin;
+    if (fin < 5 || pdf.compare(fin - 5, 5, "%%EOF") != 0) return false;
+    const std::size_t sx = pdf.rfind("startxref", fin);
+    if (sx == std::string::npos) return false;
+    std::size_t p = sx + 9;
+    while (p < fin && (pdf[p] == '\n' || pdf[p] == '\r' || pdf[p] == ' ')) ++p;
+    const std::size_t tabla = Numero(pdf, p);
+    if (tabla == std::string::npos || tabla >= pdf.size() || pdf.compare(tabla, 4, "xref") != 0) return false;
+    // "xref", then sections "first count" of 20-byte entries "oooooooooo ggggg n".
+    p = tabla + 4;
+    while (p < pdf.size() && (pdf[p] == '\n' || pdf[p] == '\r')) ++p;
+    while (p < pdf.size() && pdf.compare(p, 7, "trailer") != 0) {
+        const std::size_t primero = Numero(pdf, p);
+        if (primero == std::string::npos) return false;
+        p = pdf.find(' ', p);
+        if (p == std::string::npos) return false;
+        const std::size_t cuantos = Numero(pdf, p + 1);
+        if (cuantos == std::string::npos) return false;
+        p = pdf.find('\n', p);
+        if (p == std::string::npos) return false;
+        ++p;
+        for (std::size_t k = 0; k < cuantos; ++k, p += 20) {
+            if (p + 20 > pdf.size()) return false;
+            if (pdf[p + 17] != 'n') continue;
+            const std::size_t donde = Numero(pdf, p);
+            const std::string objeto = std::to_string(primero + k) + " 0 obj";
+            if (donde == std::string::npos || pdf.compare(donde, objeto.size(), objeto) != 0) return false;
+        }
+    }
+    return p < pdf.size();
+}
+
+bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuja, const std::string& nombre,
+                         std::string& bytes) {
+    const QString propio = impresora.outputFileName();
+    // A file that lives in memory only; where the system has none, a temporary folder, whose
+    // file is then checked whole before it counts.
+    const int memoria = ::memfd_create("orvanto-pagina", MFD_CLOEXEC);
+    QTemporaryDir carpeta;
+    QString salida;
+    if (memoria >= 0 && ::access(("/proc/self/fd/" + std::to_string(memoria)).c_str(), W_OK) == 0)
+        salida = QString::fromStdString("/proc/self/fd/" + std::to_string(memoria));
+    else if (carpeta.isValid())
+        salida = carpeta.filePath(QStringLiteral("pagina.pdf"));
+    if (salida.isEmpty()) {
+        if (memoria >= 0) ::close(memoria);
+        throw EErrorES("No se puede escribir \"" + nombre + "\": no hay sitio para preparar la página");
+    }
+    impresora.setOutputFileName(salida);
+    bool dibujado = false;
+    try {
+        dibujado = dibuja();
+    } catch (...) {
+        impresora.setOutputFileName(propio);
+        if (memoria >= 0) ::close(memoria);
+        throw;
+    }
+    impresora.setOutputFileName(propio);
+    if (salida.startsWith(QStringLiteral("/proc/"))) {
+        bytes = LeeDescriptor(memoria);
+    } else {
+        bytes.clear();
+        const std::string ruta = salida.toStdString();
+        if (FILE* f = std::fopen(ruta.c_str(), "rb")) {
+            char buf[65536];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+            std::fclose(f);
+        }
+    }
+    if (memoria >= 0) ::close(memoria);
+    if (!dibujado) return false;
+    if (!PdfCompleto(bytes))
+        throw EErrorES("No se puede escribir \"" + nombre + "\": la página no se ha podido preparar entera");
+    return true;
+}

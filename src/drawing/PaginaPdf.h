@@ -1,0 +1,19 @@
+// The printed page as the bytes of a PDF file, made in memory: no disk sees it before it is
+// complete, so a full or failing disk can only refuse the final write (data/Escritura.h).
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QPrinter;
+
+// Points the PDF printer at memory, runs `dibuja` (which draws the page on it), puts the
+// printer's own output file name back and leaves the page's bytes in `bytes`. False when
+// `dibuja` returns false (the reason has been shown). Throws EErrorES naming `nombre` when the
+// page cannot be made or is not a complete PDF file.
+bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuja, const std::string& nombre,
+                         std::string& bytes);
+
+// True when `pdf` is a whole PDF file as the printer writes it: the trailer at the end, and
+// every object of the cross-reference table where the table says it is.
+bool PdfCompleto(const std::string& pdf);

@@ -1,0 +1,4 @@
+# The command line run as a script runs it: environment, pipes, FIFOs, no fonts.
+add_test(NAME cli_entorno_cli
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/entorno_cli.sh $<TARGET_FILE:orvanto-cli>)
+set_tests_properties(cli_entorno_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)

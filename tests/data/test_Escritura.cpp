@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "SinPrivilegios.h"
+#include "data/Escritura.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lee(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Pon(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+std::string Grande(std::size_t n) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7919) >> 3);
+    return s;
+}
+
+// The message of a refused write, or "" when it was written.
+std::string Error(const fs::path& ruta, const std::string& contenido) {
+    try {
+        EscribeFicheroSeguro(ruta, contenido);
+    } catch (const EErrorES& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class Escritura : public ::testing::Test {
+protected:
+    fs::path carpeta;
+    mode_t mascara = 0;
+    void SetUp() override {
+        char plantilla[] = "/tmp/orvanto-escritura-XXXXXX";
+        carpeta = ::mkdtemp(plantilla);
+        // An ordinary user's child steps must reach it.
+        fs::permissions(carpeta, fs::perms::all);
+        fs::permissions(carpeta, fs::perms::others_write | fs::perms::group_write, fs::perm_options::remove);
+        mascara = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(mascara);
+        std::error_code e;
+        for (const auto& f : fs::recursive_directory_iterator(carpeta, e))
+            if (f.is_directory(e)) fs::permissions(f.path(), fs::perms::owner_all, fs::perm_options::add, e);
+        fs::permissions(carpeta, fs::perms::owner_all, fs::perm_options::add, e);
+        fs::remove_all(carpeta, e);
+    }
+    std::vector<std::string> Nombres(const fs::path& c) const {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(c)) r.push_back(e.path().filename());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::vector<std::string> Nombres() const { return Nombres(carpeta); }
+};
+
+TEST_F(Escritura, NewFilesTakeTheUmaskAndReplacedFilesKeepTheirMode) {
+    struct Caso {
+        const char* nombre;
+        mode_t mascara;   // at creation
+        int modoPrevio;   // -1: a new file
+        fs::perms esperado;
+    } casos[] = {
+        {"nuevo022", 022, -1, fs::perms(0644)},
+        {"nuevo077", 077, -1, fs::perms(0600)},
+        {"nuevo002", 002, -1, fs::perms(0664)},
+        {"previo0640", 022, 0640, fs::perms(0640)},
+        {"previo0600", 000, 0600, fs::perms(0600)},
+        {"previo0664", 077, 0664, fs::perms(0664)},
+    };
+    for (const Caso& c : casos) {
+        const fs::path f = carpeta / c.nombre;
+        if (c.modoPrevio >= 0) {
+            Pon(f, "viejo");
+            ASSERT_EQ(::chmod(f.c_str(), static_cast<mode_t>(c.modoPrevio)), 0);
+        }
+        ::umask(c.mascara);
+        EXPECT_EQ(Error(f, "nuevo contenido"), "") << c.nombre;
+        // The process's mask is the caller's, before and after.
+        EXPECT_EQ(::umask(022), c.mascara) << c.nombre;
+        EXPECT_EQ(Lee(f), "nuevo contenido") << c.nombre;
+        EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, c.esperado) << c.nombre;
+    }
+    EXPECT_EQ(Nombres().size(), std::size(casos));
+}
+
+TEST_F(Escritura, LongNamesSaveAndNothingIsLeftBeside) {
+    for (std::size_t largo : {200u, 248u, 251u, 255u}) {
+        const fs::path f = carpeta / std::string(largo, 'n');
+        EXPECT_EQ(Error(f, "primero"), "") << largo;
+        EXPECT_EQ(Error(f, "segundo"), "") << largo;
+        EXPECT_EQ(Lee(f), "segundo") << largo;
+        EXPECT_EQ(Nombres(), std::vector<std::string>{f.filename()}) << largo;
+        fs::remove(f);
+    }
+    // One byte more than a name may have is the file system's refusal, not a crash.
+    EXPECT_NE(Error(carpeta / std::string(256, 'n'), "x").find("Nombre de fichero demasiado largo"), std::string::npos);
+}
+
+TEST_F(Escritura, TheUsersOwnLinkKeepsWorkingAndStaysALink) {
+    fs::create_directory(carpeta / "real");
+    const fs::path destino = carpeta / "real" / "d.sol";
+    Pon(destino, "viejo");
+    ::chmod(destino.c_str(), 0640);
+    struct Caso {
+        const char* nombre;
+        fs::path apunta;
+    } casos[] = {{"absoluto", destino}, {"relativo", "real/d.sol"}, {"enlace-a-enlace", "absoluto"}};
+    for (const Caso& c : casos) fs::create_symlink(c.apunta, carpeta / c.nombre);
+    // The same in a sticky folder that everyone may write into.
+    fs::create_directory(carpeta / "compartida");
+    fs::permissions(carpeta / "compartida", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(destino, carpeta / "compartida" / "mio");
+
+    for (const fs::path& enlace : {carpeta / "absoluto", carpeta / "relativo", carpeta / "enlace-a-enlace",
+                                   carpeta / "compartida" / "mio"}) {
+        const std::string nuevo = "por " + enlace.filename().string();
+        EXPECT_EQ(Error(enlace, nuevo), "") << enlace;
+        EXPECT_TRUE(fs::is_symlink(enlace)) << enlace;
+        EXPECT_EQ(Lee(destino), nuevo) << enlace;
+        EXPECT_EQ(fs::status(destino).permissions() & fs::perms::all, fs::perms(0640)) << enlace;
+    }
+    EXPECT_EQ(Nombres(carpeta / "real"), std::vector<std::string>{"d.sol"});
+    EXPECT_EQ(Nombres(carpeta / "compartida"), std::vector<std::string>{"mio"});
+}
+
+TEST_F(Escritura, BrokenLinksAreRefusedAndNotReplacedByAFile) {
+    fs::create_symlink(carpeta / "no-existe.sol", carpeta / "colgante");
+    fs::create_symlink(carpeta / "bucle-b", carpeta / "bucle-a");
+    fs::create_symlink(carpeta / "bucle-a", carpeta / "bucle-b");
+    struct Caso {
+        const char* nombre;
+        const char* mensaje;
+    } casos[] = {
+        {"colgante", "el enlace no lleva a ningún fichero"},
+        {"bucle-a", "los enlaces forman un bucle"},
+    };
+    for (const Caso& c : casos) {
+        const fs::path f = carpeta / c.nombre;
+        const std::string e = Error(f, "nuevo");
+        EXPECT_NE(e.find(f.string()), std::string::npos) << e;
+        EXPECT_NE(e.find(c.mensaje), std::string::npos) << e;
+        EXPECT_TRUE(fs::is_symlink(f)) << c.nombre;
+    }
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"bucle-a", "bucle-b", "colgante"}));
+}
+
+// Another user's link in a shared sticky folder is what the kernel's link protection refuses
+// to follow; making one needs a second user, so this case runs as root only.
+TEST_F(Escritura, AnotherUsersLinkInAStickyFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's link needs root";
+    const fs::path mio = carpeta / "mio.sol";
+    Pon(mio, "mi diseño");
+    const fs::path compartida = carpeta / "compartida";
+    fs::create_directory(compartida);
+    fs::permissions(compartida, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path trampa = compartida / "salida.dxf";
+    fs::create_symlink(mio, trampa);
+    ASSERT_EQ(::lchown(trampa.c_str(), UsuarioNadie, UsuarioNadie), 0);
+    const std::string e = Error(trampa, "DXF");
+    EXPECT_NE(e.find(trampa.string()), std::string::npos) << e;
+    EXPECT_NE(e.find("enlace de otro usuario"), std::string::npos) << e;
+    EXPECT_EQ(Lee(mio), "mi diseño");
+    EXPECT_TRUE(fs::is_symlink(trampa));
+    // The same link in a folder that is not sticky is the folder owner's business: followed.
+    const fs::path privada = carpeta / "privada";
+    fs::create_directory(privada);
+    fs::create_symlink(mio, privada / "enlace");
+    ASSERT_EQ(::lchown((privada / "enlace").c_str(), UsuarioNadie, UsuarioNadie), 0);
+    EXPECT_EQ(Error(privada / "enlace", "DXF"), "");
+    EXPECT_EQ(Lee(mio), "DXF");
+}
+
+TEST_F(Escritura, AReadOnlyFileIsRefusedNamingIt) {
+    for (mode_t modo : {0444, 0400, 0000}) {
+        const fs::path f = carpeta / ("solo-lectura-" + std::to_string(modo));
+        Pon(f, "guardado");
+        ::chmod(f.c_str(), modo);
+        const std::string e = Error(f, "nuevo");
+        EXPECT_NE(e.find(f.string()), std::string::npos) << e;
+        EXPECT_NE(e.find("solo lectura"), std::string::npos) << e;
+        ::chmod(f.c_str(), 0600);
+        EXPECT_EQ(Lee(f), "guardado") << modo;
+    }
+    // Through a link, too.
+    fs::create_symlink(carpeta / "solo-lectura-292", carpeta / "enlace");
+    ::chmod((carpeta / "solo-lectura-292").c_str(), 0444);
+    EXPECT_NE(Error(carpeta / "enlace", "nuevo").find("solo lectura"), std::string::npos);
+    EXPECT_EQ(Lee(carpeta / "solo-lectura-292"), "guardado");
+}
+
+TEST_F(Escritura, HardLinksKeepSharingTheNewContent) {
+    const fs::path a = carpeta / "a.sol", b = carpeta / "otra" / "b.sol";
+    fs::create_directory(carpeta / "otra");
+    Pon(a, "version uno");
+    ::chmod(a.c_str(), 0604);
+    fs::create_hard_link(a, b);
+    for (const std::string& nuevo : {Grande(100000), std::string("corto")}) {
+        EXPECT_EQ(Error(b, nuevo), "");
+        EXPECT_EQ(Lee(a), nuevo);
+        EXPECT_EQ(Lee(b), nuevo);
+        EXPECT_EQ(fs::hard_link_count(a), 2u);
+    }
+    EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms(0604));
+    // The backup copy beside it is gone once the content is in.
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"a.sol", "otra"}));
+    EXPECT_EQ(Nombres(carpeta / "otra"), std::vector<std::string>{"b.sol"});
+    // A backup name already taken is left alone.
+    Pon(carpeta / "a.sol~", "del usuario");
+    EXPECT_EQ(Error(a, "tres"), "");
+    EXPECT_EQ(Lee(b), "tres");
+    EXPECT_EQ(Lee(carpeta / "a.sol~"), "del usuario");
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"a.sol", "a.sol~", "otra"}));
+}
+
+TEST_F(Escritura, TheOwnerIsKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of another owner needs root to make";
+    const fs::path f = carpeta / "ajeno.sol";
+    Pon(f, "de nadie");
+    ::chmod(f.c_str(), 0664);
+    ASSERT_EQ(::chown(f.c_str(), UsuarioNadie, UsuarioNadie), 0);
+    EXPECT_EQ(Error(f, "nuevo"), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, UsuarioNadie);
+    EXPECT_EQ(st.st_gid, UsuarioNadie);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(Lee(f), "nuevo");
+}
+
+// A pipe or a device takes the whole stream; a reader that is slower than the pipe's buffer
+// must not cut it.
+TEST_F(Escritura, PipesGetTheWholeStream) {
+    const std::string datos = Grande(3 << 20);
+    const fs::path fifo = carpeta / "tubo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path recibido = carpeta / "recibido";
+    auto lector = [&](const fs::path& de) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const int in = ::open(de.c_str(), O_RDONLY);
+            const int out = ::open(recibido.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            char buf[4096];
+            for (ssize_t n; (n = ::read(in, buf, sizeof buf)) > 0;) {
+                if (::write(out, buf, static_cast<std::size_t>(n)) != n) ::_exit(1);
+                ::usleep(50);
+            }
+            ::_exit(0);
+        }
+        return hijo;
+    };
+    pid_t hijo = lector(fifo);
+    EXPECT_EQ(Error(fifo, datos), "");
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    EXPECT_EQ(Lee(recibido), datos);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    // A non-blocking pipe descriptor, as a shell may hand over standard output.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t lectorTubo = ::fork();
+    if (lectorTubo == 0) {
+        ::close(tubo[1]);
+        const int out = ::open(recibido.c_str(), O_WRONLY | O_TRUNC);
+        char buf[4096];
+        for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) {
+            if (::write(out, buf, static_cast<std::size_t>(n)) != n) ::_exit(1);
+            ::usleep(50);
+        }
+        ::_exit(0);
+    }
+    ::close(tubo[0]);
+    ::fcntl(tubo[1], F_SETFL, ::fcntl(tubo[1], F_GETFL) | O_NONBLOCK);
+    EXPECT_NO_THROW(EscribeDescriptor(tubo[1], "tubo", datos));
+    ::close(tubo[1]);
+    ::waitpid(lectorTubo, &estado, 0);
+    EXPECT_EQ(Lee(recibido), datos);
+}
+
+// Every way a disk can refuse, for any user: the previous file stays, nothing is left.
+TEST_F(Escritura, FailingDisksLeaveThePreviousFileAndNoTemporary) {
+    const fs::path c = carpeta / "cerrada";
+    fs::create_directory(c);
+    const fs::path f = c / "d.sol";
+    Pon(f, "anterior");
+    fs::permissions(c, fs::perms(0555));
+    const int estado = ComoUsuarioCorriente([&] {
+        const std::string e = Error(f, "nuevo");
+        const std::string e2 = Error(c / "nuevo.sol", "nuevo");
+        return e.find(f.string()) != std::string::npos && e2.find("nuevo.sol") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(Lee(f), "anterior");
+    EXPECT_EQ(Nombres(c), std::vector<std::string>{"d.sol"});
+
+    Pon(carpeta / "fichero", "x");
+    fs::create_directory(carpeta / "ocupado.sol");
+    for (const fs::path& malo : {carpeta / "ocupado.sol", carpeta / "no-hay" / "x.sol", carpeta / "fichero" / "x.sol",
+                                 fs::path("/dev/full"), carpeta / "barra/"}) {
+        const std::string e = Error(malo, Grande(70000));
+        EXPECT_NE(e.find(malo.string()), std::string::npos) << malo << ": " << e;
+    }
+    EXPECT_TRUE(fs::is_empty(carpeta / "ocupado.sol"));
+    EXPECT_EQ(Lee(carpeta / "fichero"), "x");
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"cerrada", "fichero", "ocupado.sol"}));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A write killed at any moment leaves the old file or the new one, whole, and no temporary
+// file beside it: the content goes into an unnamed file. (Between naming that file and
+// renaming it over the target lie two system calls; a kill exactly there may leave one short
+// name, so one is tolerated over all the kills.)
+TEST_F(Escritura, AKillDuringAWriteLeavesAWholeFileAndNoTemporary) {
+    const fs::path f = carpeta / "d.sol";
+    const std::string viejo = Grande(4 << 20), nuevo(4 << 20, 'n');
+    Pon(f, viejo);
+    int restos = 0;
+    for (int k = 0; k < 20; ++k) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            for (;;) {
+                try {
+                    EscribeFicheroSeguro(f, nuevo);
+                    EscribeFicheroSeguro(f, viejo);
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + 1700 * k));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado)) << k;
+        const std::string ahora = Lee(f);
+        EXPECT_TRUE(ahora == viejo || ahora == nuevo) << "kill " << k << ": " << ahora.size() << " bytes";
+        for (const std::string& n : Nombres())
+            if (n != "d.sol") {
+                ++restos;
+                fs::remove(carpeta / n);
+            }
+    }
+    EXPECT_LE(restos, 1);
+}
+
+}  // namespace
