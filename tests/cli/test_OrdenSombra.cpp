@@ -129,6 +129,14 @@ TEST_F(OrdenSombra, NoSunAtNightOrBehindTheWall) {
     }
 }
 
+TEST_F(OrdenSombra, AnOutputOnStandardOutputKeepsTheLineOut) {
+    const TResultado r = Ejecuta({"--png", "-", "--sombra", "2026-06-21T15:00"});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(r.salida.substr(1, 3), "PNG");
+    EXPECT_EQ(r.salida.find("sombra"), std::string::npos);
+    EXPECT_EQ(r.salida.find("sin sol"), std::string::npos);
+}
+
 TEST_F(OrdenSombra, MalformedTimesAreRefusedBeforeAnything) {
     for (const char* v : {"2026-06-21", "2026-06-31T10:00", "21/06/2026 10:00", "2026-06-21T10:00:00", ""}) {
         const TResultado r = Ejecuta({"--sombra", v, "--png", (carpeta / "x.png").string()});
