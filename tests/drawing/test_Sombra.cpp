@@ -78,9 +78,17 @@ std::vector<TDiseno> Disenos() {
     TParametrosReloj sur = Parametros("30.2", "5", false);
     sur.EdLongitudUni = "15";
     sur.EdLongitudDec = "0";
+    TParametrosReloj polar = Parametros("79.5", "85", true);
+    TParametrosReloj tropico = Parametros("24.2", "60", false);
+    tropico.EdLongitudUni = "12";
+    tropico.EdLongitudDec = "0";
+    tropico.E = true;
+    tropico.W = false;
     return {{"defecto 1280x800", TParametrosReloj{}, 1280, 800},
+            {"oeste 85, lat 79.5, 1280x800", polar, 1280, 800},
+            {"este 60, lat 24.2, 800x1000", tropico, 800, 1000},
             {"este 30, lat 37.5, 900x1200", este, 900, 1200},
-            {"oeste 50, lat 52.3, 1600x1000", oeste, 1600, 1000},
+            {"oeste 50, lat 52.3, 3840x2160", oeste, 3840, 2160},
             {"este 5, lat 30.2, 1000x600", sur, 1000, 600}};
 }
 
@@ -92,7 +100,7 @@ TEST(Sombra, PuntaSobreElModeloTodoElAno) {
         const TGeometriaSombra g = GeometriaSombra(Datos);
         const int adelanto = c.p.UnaHoraMas ? 1 : 2;
         double peor = 0.0;
-        int comparados = 0, sinSol = 0;
+        int comparados = 0, sinSol = 0, sensibles = 0;
         // Every 9th day of two years, leap year included, every 25 minutes of the day.
         for (int dia = 0; dia < 731; dia += 9) {
             for (int minuto = 0; minuto < 1440; minuto += 25) {
@@ -112,17 +120,26 @@ TEST(Sombra, PuntaSobreElModeloTodoElAno) {
                     EXPECT_EQ(s.estado, dir.z <= 0 ? ESombra::Noche : ESombra::TrasPared);
                     continue;
                 }
-                // On the dial's face; beyond it a grazing sun turns the almanac's hundredth of a
-                // degree into pixels.
+                // On the dial's face, and where the almanac's own few thousandths of a degree
+                // move the model's shadow by less than a tenth of a frame unit: a sun grazing
+                // the wall magnifies them beyond what the comparison can tell.
                 if (m.x < 0 || m.x > Datos.MarcoAncho || m.y > Datos.MarcoAlto) continue;
+                constexpr double incertidumbre = 0.005 * Gr;
+                TPunto2 mh{}, md{};
+                if (!pared.Sombra(sol.h + incertidumbre, sol.d, mh) || !pared.Sombra(sol.h, sol.d + incertidumbre, md))
+                    continue;
+                if (std::max(std::hypot(mh.x - m.x, mh.y - m.y), std::hypot(md.x - m.x, md.y - m.y)) > 0.1) {
+                    ++sensibles;
+                    continue;
+                }
                 const double e = std::hypot(s.x - m.x, s.y - m.y);
                 peor = std::max(peor, e);
                 ++comparados;
             }
         }
-        std::printf("%s: %d shadows, worst %.3f frame units; %d instants without sun\n", c.nombre, comparados, peor,
-                    sinSol);
-        EXPECT_GT(comparados, 1000);
+        std::printf("%s: %d shadows, worst %.3f frame units; %d instants without sun, %d too sensitive\n", c.nombre,
+                    comparados, peor, sinSol, sensibles);
+        EXPECT_GT(comparados, 800);
         EXPECT_GT(sinSol, 1000);
         EXPECT_LT(peor, 0.5);
     }
