@@ -25,7 +25,7 @@
 #include "drawing/LienzoPantalla.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/VistaPrevia.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 #include "Disenos.h"
 
 namespace {
@@ -34,7 +34,6 @@ TParametrosReloj DisenoPorDefecto() { return TParametrosReloj{}; }
 
 void Calcula(TParametrosReloj p) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     if (!CalculaReloj(p)) std::abort();
 }
 

@@ -247,7 +247,7 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
     }
 }
 
-void Dibuja(const std::string& destino, const TDispositivos& d, const std::string& ruta) {
+void Dibuja(EDestino destino, const TDispositivos& d, const std::string& ruta) {
     TRecogeMensajes recoge;
     if (!DibujaReloj(destino, d))
         throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
@@ -267,7 +267,7 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     d.altoPantalla = o.alto;
     d.imagen = &imagen;
     d.unaHoraMas = p.UnaHoraMas;
-    Dibuja("pantalla", d, ruta);
+    Dibuja(EDestino::Pantalla, d, ruta);
     return imagen;
 }
 
@@ -318,7 +318,7 @@ std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo
     TDispositivos d;
     d.dxf = &texto;
     d.unaHoraMas = p.UnaHoraMas;
-    Dibuja("DXF", d, ruta);
+    Dibuja(EDestino::DXF, d, ruta);
     return texto.str();
 }
 

@@ -7,27 +7,27 @@
 
 #include <cstdint>
 
-TColor TColor::Rgb(int r, int g, int b) {
-    TColor c;
+TColorPanel TColorPanel::Rgb(int r, int g, int b) {
+    TColorPanel c;
     c.rgb_ = qRgb(r & 0xff, g & 0xff, b & 0xff);
     return c;
 }
 
-TColor TColor::Sistema(QPalette::ColorRole rol) {
-    TColor c;
+TColorPanel TColorPanel::Sistema(QPalette::ColorRole rol) {
+    TColorPanel c;
     c.sistema_ = true;
     c.rol_ = rol;
     return c;
 }
 
-QRgb TColor::Resuelve(const QPalette& paleta) const {
+QRgb TColorPanel::Resuelve(const QPalette& paleta) const {
     return sistema_ ? paleta.color(QPalette::Active, rol_).rgb() : rgb_;
 }
 
-TColor ColorSombraBoton() { return TColor::Sistema(QPalette::Dark); }
-TColor ColorPlata() { return TColor::Rgb(192, 192, 192); }
-TColor ColorNegro() { return TColor::Rgb(0, 0, 0); }
-TColor ColorBlanco() { return TColor::Rgb(255, 255, 255); }
+TColorPanel ColorSombraBoton() { return TColorPanel::Sistema(QPalette::Dark); }
+TColorPanel ColorPlata() { return TColorPanel::Rgb(192, 192, 192); }
+TColorPanel ColorNegro() { return TColorPanel::Rgb(0, 0, 0); }
+TColorPanel ColorBlanco() { return TColorPanel::Rgb(255, 255, 255); }
 
 int MulDiv(int a, int b, int c) {
     if (c == 0) return -1;
@@ -47,13 +47,13 @@ TgradientPanel::TgradientPanel(QWidget* owner) : QWidget(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TgradientPanel::setBeginColor(const TColor& c) {
+void TgradientPanel::setBeginColor(const TColorPanel& c) {
     if (c == beginColor_) return;
     beginColor_ = c;
     update();
 }
 
-void TgradientPanel::setEndColor(const TColor& c) {
+void TgradientPanel::setEndColor(const TColorPanel& c) {
     if (c == endColor_) return;
     endColor_ = c;
     update();

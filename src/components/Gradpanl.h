@@ -15,16 +15,16 @@ enum class TDireccion { Vertical = 0, Horizontal = 1 };
 
 // A colour as the panel stores it: a plain RGB value, or a reference to a colour of the
 // system scheme, resolved each time the gradient is computed.
-class TColor {
+class TColorPanel {
 public:
-    static TColor Rgb(int r, int g, int b);
-    static TColor Sistema(QPalette::ColorRole rol);
+    static TColorPanel Rgb(int r, int g, int b);
+    static TColorPanel Sistema(QPalette::ColorRole rol);
 
     bool EsSistema() const { return sistema_; }
     // The RGB value now, with the system colours taken from the palette given.
     QRgb Resuelve(const QPalette& paleta) const;
 
-    bool operator==(const TColor& o) const {
+    bool operator==(const TColorPanel& o) const {
         return sistema_ == o.sistema_ && (sistema_ ? rol_ == o.rol_ : rgb_ == o.rgb_);
     }
 
@@ -35,10 +35,10 @@ private:
 };
 
 // The button-shadow colour of the system scheme, and the fixed colours used by the windows.
-TColor ColorSombraBoton();
-TColor ColorPlata();
-TColor ColorNegro();
-TColor ColorBlanco();
+TColorPanel ColorSombraBoton();
+TColorPanel ColorPlata();
+TColorPanel ColorNegro();
+TColorPanel ColorBlanco();
 
 // a * b / c through a 64-bit product, rounded to nearest with halves away from zero;
 // -1 when c is 0.
@@ -53,10 +53,10 @@ public:
     // Takes effect at the next paint.
     void setDireccion(TDireccion d) { direccion_ = d; }
 
-    TColor BeginColor() const { return beginColor_; }
-    void setBeginColor(const TColor& c);
-    TColor EndColor() const { return endColor_; }
-    void setEndColor(const TColor& c);
+    TColorPanel BeginColor() const { return beginColor_; }
+    void setBeginColor(const TColorPanel& c);
+    TColorPanel EndColor() const { return endColor_; }
+    void setEndColor(const TColorPanel& c);
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -75,8 +75,8 @@ protected:
 
 private:
     TDireccion direccion_ = TDireccion::Vertical;
-    TColor beginColor_;
-    TColor endColor_;
+    TColorPanel beginColor_;
+    TColorPanel endColor_;
     QString caption_;
     std::array<QRgb, 256> colores_{};
     int numColores_ = 255;

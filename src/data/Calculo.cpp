@@ -9,7 +9,7 @@
 #include "data/Datos.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 bool LeeEntero(const std::string& texto, int& valor) {
     std::size_t i = 0;

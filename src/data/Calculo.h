@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "data/Geometria.h"  // CorreccionHoraria, which CalculaReloj sets
+
 // The values of the parameter window, named after its controls, with its defaults.
 // Edit boxes hold their text (UTF-8); check boxes and radios their checked state;
 // sliders their position; spin boxes their value.
@@ -44,10 +46,6 @@ struct TParametrosReloj {
     bool UnaHoraMas = false;
     bool DosHorasMas = true;
 };
-
-// The longitude in degrees, east positive, that CalculaReloj last accepted.
-// Defined in formulas (AnguloHora reads it).
-extern double CorreccionHoraria;
 
 // The whole-number parse of every numeric box: leading spaces, an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
+#include "formulas/formulas.h"
+
 namespace {
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Grado = Pi / 180.0;
 constexpr double UnixJuliano = 2440587.5;
 

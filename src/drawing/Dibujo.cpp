@@ -9,47 +9,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 
-#include "data/Datos.h"
 #include "data/FicheroSol.h"
+#include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/LienzoPantalla.h"
-#include "formulas/formulas.h"
 #include "Version.h"
 
 TEnlaceVentanas EnlaceVentanas;
-std::string Destino;
-bool PolilineaAbierta = false;
-bool PolilineaGruesa = false;
-
-TLienzo* LienzoActual = nullptr;
-std::ostream* SalidaDXF = nullptr;
-bool UnaHoraMasActual = false;
-std::unique_ptr<QImage> ImagenReloj;
-int AnchoSuperficie = 0;
-int AltoSuperficie = 0;
-double EscalaPlantilla = 1.0;
-int MargenIzquierdo = 50;
-int MargenSuperior = 230;
-int MargenInferior = 80;
-int AnchoUtil = 0;
-int AltoUtil = 0;
-std::function<void(const std::string&)> AvisoCapa;
 
 namespace {
-// Device coordinates beyond this never reach a painter: far outside any page, well inside int.
-constexpr double LimiteDispositivo = 1e6;
+constexpr double Infinito = std::numeric_limits<double>::infinity();
 
-void Capa(const char* nombre) {
-    if (AvisoCapa) AvisoCapa(nombre);
-}
-
-// Cuts the segment to the square of +-LimiteDispositivo.
-bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2) {
-    const double L = LimiteDispositivo;
-    return ::AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L);
+void Capa(const TContextoDibujo& c, const char* nombre) {
+    if (c.avisoCapa) c.avisoCapa(nombre);
 }
 
 bool EnRango(std::int32_t v, std::int32_t a, std::int32_t b) { return a <= v && v <= b; }
@@ -58,122 +35,158 @@ bool DimensionValida(double x) {
     return std::isfinite(x) && x != 0.0 && x == std::trunc(x) && std::fabs(x) <= 2147483648.0;
 }
 
-void Cruz() {
-    const double W = Datos.MarcoAncho, H = Datos.MarcoAlto;
-    DibujaLinea(0.95 * W / 2.0, 0.0, 1.05 * W / 2.0, 0.0);
-    TerminaCurva();
-    DibujaLinea(W / 2.0, -0.02 * H, W / 2.0, 0.02 * H);
-    TerminaCurva();
+void Cruz(TContextoDibujo& c) {
+    const double W = c.reloj.MarcoAncho, H = c.reloj.MarcoAlto;
+    DibujaLinea(c, 0.95 * W / 2.0, 0.0, 1.05 * W / 2.0, 0.0);
+    TerminaCurva(c);
+    DibujaLinea(c, W / 2.0, -0.02 * H, W / 2.0, 0.02 * H);
+    TerminaCurva(c);
 }
 
 // The substyle from the dial centre, `largo` device units downwards and, when `ambos`, as far
 // upwards; each half clipped to the frame.
-void Subestilo(double largo, bool ambos) {
-    const double s = Datos.AnguloSubestilar;
+void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
+    const double s = c.reloj.AnguloSubestilar;
     const double ux = -std::sin(s), uy = std::cos(s);
-    const double cx = Datos.CentroX;
+    const double cx = c.reloj.CentroX;
     double x1 = cx, y1 = 0.0, x2 = cx + largo * ux, y2 = largo * uy;
-    RecortaSegmento(x1, y1, x2, y2);
-    DibujaLinea(x1, y1, x2, y2);
+    RecortaSegmento(c.reloj, x1, y1, x2, y2);
+    DibujaLinea(c, x1, y1, x2, y2);
     if (!ambos) return;
     x1 = cx;
     y1 = 0.0;
     x2 = cx - largo * ux;
     y2 = -largo * uy;
-    RecortaSegmento(x1, y1, x2, y2);
-    DibujaLinea(x1, y1, x2, y2);
+    RecortaSegmento(c.reloj, x1, y1, x2, y2);
+    DibujaLinea(c, x1, y1, x2, y2);
 }
 
-void Curvas() {
-    if (Datos.Hiperbolas) {
-        Capa("fechas");
-        DibujaFechas(1, 4);
-        DibujaFechas(7, 10);
-    }
-    Capa("horas solares");
-    DibujaHorasSolares();
+void Fechas(TContextoDibujo& c) {
+    if (!c.reloj.Hiperbolas) return;
+    Capa(c, "fechas");
+    DibujaFechas(c, 1, 4);
+    DibujaFechas(c, 7, 10);
 }
 
-void HorasMedias() {
-    if (Datos.InviernoPrimavera) {
-        Capa("horas");
-        DibujaHoras(-6, 171);
+void Curvas(TContextoDibujo& c) {
+    Fechas(c);
+    Capa(c, "horas solares");
+    DibujaHorasSolares(c);
+}
+
+void HorasMedias(TContextoDibujo& c) {
+    if (c.reloj.InviernoPrimavera) {
+        Capa(c, "horas");
+        DibujaHoras(c, -6, 171);
     }
-    if (Datos.VeranoOtono) {
-        Capa("horas");
-        DibujaHoras(171, 360);
+    if (c.reloj.VeranoOtono) {
+        Capa(c, "horas");
+        DibujaHoras(c, 171, 360);
     }
 }
 
-void DibujaEnPantalla(TLienzo& lienzo) {
-    LienzoActual = &lienzo;
-    if (EnlaceVentanas.HabilitaImprimir) EnlaceVentanas.HabilitaImprimir(false);
-    Capa("fondo");
-    PintaFondo();
+// The layers of each target, in their order. A new target gets its value in EDestino, its
+// layer list here and its canvas in Dibuja below.
+void DibujaEnPantalla(TContextoDibujo& c, TLienzo& lienzo) {
+    c.lienzo = &lienzo;
+    if (c.enlace && c.enlace->HabilitaImprimir) c.enlace->HabilitaImprimir(false);
+    Capa(c, "fondo");
+    PintaFondo(c);
     lienzo.PonAnchoPluma(1);
     lienzo.PonColorPluma(Colores::Negro);
-    Capa("marco");
-    DibujaMarco();
-    Capa("subestilo");
+    Capa(c, "marco");
+    DibujaMarco(c);
+    Capa(c, "subestilo");
     lienzo.PonAnchoPluma(1);
     lienzo.PonEstiloPluma(EEstiloPluma::PuntoRaya);
-    Subestilo(0.8 * Datos.MarcoAlto, true);
-    Capa("cruz");
+    Subestilo(c, 0.8 * c.reloj.MarcoAlto, true);
+    Capa(c, "cruz");
     lienzo.PonAnchoPluma(1);
     lienzo.PonEstiloPluma(EEstiloPluma::Continua);
-    Cruz();
-    Curvas();
-    HorasMedias();
-    if (EnlaceVentanas.HabilitaOrdenes) EnlaceVentanas.HabilitaOrdenes();
+    Cruz(c);
+    Curvas(c);
+    HorasMedias(c);
+    if (c.enlace && c.enlace->HabilitaOrdenes) c.enlace->HabilitaOrdenes();
 }
 
-void Pantalla(const TDispositivos& d) {
-    AnchoSuperficie = d.anchoPantalla;
-    AltoSuperficie = d.altoPantalla;
-    if (d.anchoPantalla < 1 || d.altoPantalla < 1) throw EFalloDibujo(MensajeDibujo::Imagen);
-    if (d.lienzo) {
-        DibujaEnPantalla(*d.lienzo);
-        return;
-    }
-    ImagenReloj = std::make_unique<QImage>(d.anchoPantalla, d.altoPantalla, QImage::Format_RGB32);
-    if (ImagenReloj->isNull()) throw EFalloDibujo(MensajeDibujo::Imagen);
-    ImagenReloj->fill(Qt::white);
-    {
-        QPainter pintor(ImagenReloj.get());
-        TLienzoPantalla lienzo(pintor);
-        DibujaEnPantalla(lienzo);
-    }
-    if (d.imagen) *d.imagen = *ImagenReloj;
-    ImagenReloj.reset();
-}
-
-void DibujaEnPagina(TLienzo& lienzo) {
-    LienzoActual = &lienzo;
-    Capa("marco");
-    DibujaMarco();
-    Capa("cruz");
+void DibujaEnPagina(TContextoDibujo& c, TLienzo& lienzo) {
+    c.lienzo = &lienzo;
+    Capa(c, "marco");
+    DibujaMarco(c);
+    Capa(c, "cruz");
     lienzo.PonAnchoPluma(1);
-    Cruz();
-    Capa("subestilo");
+    Cruz(c);
+    Capa(c, "subestilo");
     lienzo.PonAnchoPluma(1);
     lienzo.PonEstiloPluma(EEstiloPluma::PuntoRaya);
-    Subestilo(Datos.MarcoAlto, false);
-    Capa("leyenda");
+    Subestilo(c, c.reloj.MarcoAlto, false);
+    Capa(c, "leyenda");
     lienzo.PonEstiloPluma(EEstiloPluma::Continua);
     lienzo.PonAnchoPluma(2);
-    DibujaLeyenda();
-    Curvas();
-    HorasMedias();
+    DibujaLeyenda(c);
+    Curvas(c);
+    HorasMedias(c);
 }
 
-void Impresora(const TDispositivos& d) {
-    const std::string titulo =
-        QString::fromStdString("ORVANTO " ORVANTO_VERSION " :" + LeeCadena(Datos.Lugar)).left(45).toStdString();
+void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& lienzo) {
+    c.lienzo = &lienzo;
+    Capa(c, "marco");
+    DibujaMarco(c);
+    Capa(c, "subestilo");
+    PonPlumaCurva(c, 1, Colores::Negro, 1);
+    lienzo.PonEstiloPluma(EEstiloPluma::PuntoRaya);
+    Subestilo(c, c.reloj.MarcoAlto, false);
+    Capa(c, "cruz");
+    lienzo.PonEstiloPluma(EEstiloPluma::Continua);
+    Cruz(c);
+    // Hour numbers as tall, for the frame, as on the screen.
+    lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * c.reloj.Altura), 6, 400));
+    Curvas(c);
+    HorasMedias(c);
+}
+
+// The curves only, in the frame of the last drawing.
+void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
+    c.lienzo = &lienzo;
+    Capa(c, "horas solares");
+    DibujaHorasSolares(c);
+    Fechas(c);
+    HorasMedias(c);
+    lienzo.PonAnchoPluma(1);
+    Capa(c, "cruz");
+    Cruz(c);
+}
+
+void Pantalla(TContextoDibujo& c) {
+    const TDispositivos& d = c.dispositivos;
+    c.anchoSuperficie = d.anchoPantalla;
+    c.altoSuperficie = d.altoPantalla;
+    if (d.anchoPantalla < 1 || d.altoPantalla < 1) throw EFalloDibujo(MensajeDibujo::Imagen);
     if (d.lienzo) {
-        AnchoSuperficie = d.anchoPagina;
-        AltoSuperficie = d.altoPagina;
+        DibujaEnPantalla(c, *d.lienzo);
+        return;
+    }
+    QImage imagen(d.anchoPantalla, d.altoPantalla, QImage::Format_RGB32);
+    if (imagen.isNull()) throw EFalloDibujo(MensajeDibujo::Imagen);
+    imagen.fill(Qt::white);
+    {
+        QPainter pintor(&imagen);
+        TLienzoPantalla lienzo(pintor);
+        DibujaEnPantalla(c, lienzo);
+        c.lienzo = nullptr;
+    }
+    if (d.imagen) *d.imagen = imagen;
+}
+
+void Impresora(TContextoDibujo& c) {
+    const TDispositivos& d = c.dispositivos;
+    const std::string titulo =
+        QString::fromStdString("ORVANTO " ORVANTO_VERSION " :" + LeeCadena(c.reloj.Lugar)).left(45).toStdString();
+    if (d.lienzo) {
+        c.anchoSuperficie = d.anchoPagina;
+        c.altoSuperficie = d.altoPagina;
         d.lienzo->TituloTrabajo(titulo);
-        DibujaEnPagina(*d.lienzo);
+        DibujaEnPagina(c, *d.lienzo);
         return;
     }
     if (!d.impresora) return;
@@ -189,14 +202,16 @@ void Impresora(const TDispositivos& d) {
         pintor.end();
         throw EFalloDibujo(MensajeDibujo::Impresora);
     }
-    AnchoSuperficie = propia ? d.impresora->width() : pagina.width();
-    AltoSuperficie = propia ? d.impresora->height() : pagina.height();
+    c.anchoSuperficie = propia ? d.impresora->width() : pagina.width();
+    c.altoSuperficie = propia ? d.impresora->height() : pagina.height();
     if (!propia) pintor.scale(ppx / PuntosPorPulgadaPagina, ppy / PuntosPorPulgadaPagina);
     try {
         TLienzoPintor lienzo(pintor, propia ? 1.0 : PuntosPorPulgadaPagina / ppy);
-        DibujaEnPagina(lienzo);
+        DibujaEnPagina(c, lienzo);
+        c.lienzo = nullptr;
     } catch (...) {
         // A job that cannot be finished is not sent half-drawn.
+        c.lienzo = nullptr;
         d.impresora->abort();
         pintor.end();
         throw;
@@ -204,54 +219,45 @@ void Impresora(const TDispositivos& d) {
     if (!pintor.end()) throw EFalloDibujo(MensajeDibujo::Impresora);
 }
 
-void DibujaEnPlantilla(TLienzo& lienzo) {
-    LienzoActual = &lienzo;
-    Capa("marco");
-    DibujaMarco();
-    Capa("subestilo");
-    PonPlumaCurva(1, Colores::Negro, 1);
-    lienzo.PonEstiloPluma(EEstiloPluma::PuntoRaya);
-    Subestilo(Datos.MarcoAlto, false);
-    Capa("cruz");
-    lienzo.PonEstiloPluma(EEstiloPluma::Continua);
-    Cruz();
-    // Hour numbers as tall, for the frame, as on the screen.
-    lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * Datos.Altura), 6, 400));
-    Curvas();
-    HorasMedias();
+void Plantilla(TContextoDibujo& c) {
+    if (c.dispositivos.lienzo) DibujaEnPlantilla(c, *c.dispositivos.lienzo);
 }
 
-void Plantilla(const TDispositivos& d) {
-    if (d.lienzo) DibujaEnPlantilla(*d.lienzo);
+void DXF(TContextoDibujo& c) {
+    std::ostream* os = c.dispositivos.dxf;
+    if (!os) return;
+    TLienzoDXF lienzo(*os, c.reloj.MarcoAlto);
+    DXFCabecera(*os);
+    DibujaEnDXF(c, lienzo);
+    c.lienzo = nullptr;
+    DXFFin(*os);
 }
 
-void DXF(const TDispositivos& d) {
-    if (!d.dxf) return;
-    SalidaDXF = d.dxf;
-    DXFCabecera(*SalidaDXF);
-    PolilineaAbierta = false;
-    PolilineaGruesa = false;
-    Capa("horas solares");
-    DibujaHorasSolares();
-    PolilineaAbierta = false;
-    if (Datos.Hiperbolas) {
-        Capa("fechas");
-        DibujaFechas(1, 4);
-        DibujaFechas(7, 10);
+void Dibuja(TContextoDibujo& c) {
+    switch (c.destino) {
+    case EDestino::Pantalla: Pantalla(c); break;
+    case EDestino::Impresora: Impresora(c); break;
+    case EDestino::DXF: DXF(c); break;
+    case EDestino::Plantilla: Plantilla(c); break;
+    case EDestino::Ninguno: break;
     }
-    HorasMedias();
-    PolilineaGruesa = false;
-    Capa("cruz");
-    Cruz();
-    DXFFin(*SalidaDXF);
-}
-
-void SueltaDispositivos() {
-    LienzoActual = nullptr;
-    SalidaDXF = nullptr;
-    ImagenReloj.reset();
 }
 }  // namespace
+
+TEncuadre::TEncuadre() : xa(-Infinito), xb(Infinito), ya(-Infinito), yb(Infinito), limite(Infinito) {}
+
+EDestino DestinoDeNombre(const std::string& nombre) {
+    static const struct {
+        const char* nombre;
+        EDestino destino;
+    } nombres[] = {{"pantalla", EDestino::Pantalla},
+                   {"impresora", EDestino::Impresora},
+                   {"DXF", EDestino::DXF},
+                   {"plantilla", EDestino::Plantilla}};
+    for (const auto& n : nombres)
+        if (nombre == n.nombre) return n.destino;
+    return EDestino::Ninguno;
+}
 
 bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, double xb, double ya, double yb) {
     auto dentro = [&](double x, double y) { return xa <= x && x <= xb && ya <= y && y <= yb; };
@@ -284,76 +290,71 @@ int Redondea(double x) {
     return static_cast<int>(std::nearbyint(std::clamp(x, -2e9, 2e9)));
 }
 
-
-void DibujaLinea(double x1, double y1, double x2, double y2) {
+void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
     Finito(x1);
     Finito(y1);
     Finito(x2);
     Finito(y2);
-    if (Destino == "pantalla" || Destino == "impresora") {
-        if (!LienzoActual) return;
-        double a = Datos.MarcoIzquierda + x1, b = Datos.MarcoArriba + y1;
-        double c = Datos.MarcoIzquierda + x2, e = Datos.MarcoArriba + y2;
-        if (!AcotaSegmento(a, b, c, e)) return;
-        LienzoActual->Linea(Redondea(a), Redondea(b), Redondea(c), Redondea(e));
-    } else if (Destino == "plantilla") {
-        if (!LienzoActual) return;
-        // Only the centre cross leaves the frame, and not by much.
-        const double W = Datos.MarcoAncho, H = Datos.MarcoAlto;
-        double a = x1, b = y1, c = x2, e = y2;
-        if (!AcotaSegmento(a, b, c, e, -W, 2.0 * W, -H, 2.0 * H)) return;
-        const double k = EscalaPlantilla;
-        LienzoActual->Linea(Redondea(a * k), Redondea(b * k), Redondea(c * k), Redondea(e * k));
-    } else if (Destino == "DXF") {
-        if (!SalidaDXF) return;
-        if (!PolilineaAbierta) DXFPolilinea(*SalidaDXF, PolilineaGruesa ? 1 : 0);
-        DXFVertice(*SalidaDXF, x1, y1);
-        DXFVertice(*SalidaDXF, x2, y2);
-        PolilineaAbierta = true;
+    if (!c.lienzo) return;
+    const TEncuadre& e = c.encuadre;
+    if (!AcotaSegmento(x1, y1, x2, y2, e.xa, e.xb, e.ya, e.yb)) return;
+    if (e.mueve) {
+        x1 = x1 * e.escala + e.dx;
+        y1 = y1 * e.escala + e.dy;
+        x2 = x2 * e.escala + e.dx;
+        y2 = y2 * e.escala + e.dy;
     }
+    const double L = e.limite;
+    if (!AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L)) return;
+    c.lienzo->LineaReal(x1, y1, x2, y2);
 }
 
-void TerminaCurva() {
-    if (Destino == "DXF" && PolilineaAbierta && SalidaDXF) DXFFinPolilinea(*SalidaDXF);
-    PolilineaAbierta = false;
+void TerminaCurva(TContextoDibujo& c) {
+    if (c.lienzo) c.lienzo->FinCurva();
 }
 
-void PonPlumaCurva(int anchoPantalla, TColor colorPantalla, int anchoImpresora) {
-    if (!LienzoActual) return;
-    if (Destino == "pantalla") {
-        LienzoActual->PonAnchoPluma(anchoPantalla);
-        LienzoActual->PonColorPluma(colorPantalla);
-    } else if (Destino == "impresora") {
-        LienzoActual->PonAnchoPluma(anchoImpresora);
-    } else if (Destino == "plantilla") {
+void PonPlumaCurva(TContextoDibujo& c, int anchoPantalla, TColor colorPantalla, int anchoImpresora) {
+    TLienzo* l = c.lienzo;
+    if (!l) return;
+    switch (c.destino) {
+    case EDestino::Pantalla:
+        l->PonAnchoPluma(anchoPantalla);
+        l->PonColorPluma(colorPantalla);
+        break;
+    case EDestino::Impresora:
+    case EDestino::DXF:
+        l->PonAnchoPluma(anchoImpresora);
+        break;
+    case EDestino::Plantilla:
         // The printed widths at their size on a 300-dpi page, in the screen's colours.
-        LienzoActual->PonAnchoPluma(Redondea(anchoImpresora * 2540.0 / 300.0));
-        LienzoActual->PonColorPluma(colorPantalla);
+        l->PonAnchoPluma(Redondea(anchoImpresora * 2540.0 / 300.0));
+        l->PonColorPluma(colorPantalla);
+        break;
+    case EDestino::Ninguno: break;
     }
 }
 
-void PonPlumaHora(double t) {
+void PonPlumaHora(TContextoDibujo& c, double t) {
     const bool entera = std::trunc(t) == t;
     if (t == 0.0) {
-        PonPlumaCurva(3, Colores::Rojo, 6);
+        PonPlumaCurva(c, 3, Colores::Rojo, 6);
     } else if (entera) {
-        PonPlumaCurva(2, Colores::Rojo, 5);
+        PonPlumaCurva(c, 2, Colores::Rojo, 5);
     } else {
-        PonPlumaCurva(1, Colores::Azul, 1);
+        PonPlumaCurva(c, 1, Colores::Azul, 1);
     }
-    PolilineaGruesa = entera;
 }
 
-void PintaFondo() {
-    if (!LienzoActual) return;
-    LienzoActual->PonBrocha(Colores::Blanco);
-    LienzoActual->PonColorPluma(Colores::Blanco);
-    LienzoActual->Rectangulo(0, 0, 1000, 1000);
-    LienzoActual->PonColorPluma(Colores::Negro);
+void PintaFondo(TContextoDibujo& c) {
+    TLienzo* l = c.lienzo;
+    if (!l) return;
+    l->PonBrocha(Colores::Blanco);
+    l->PonColorPluma(Colores::Blanco);
+    l->Rectangulo(0, 0, 1000, 1000);
+    l->PonColorPluma(Colores::Negro);
 }
 
-std::string CampoFueraDeRango(const std::string& destino) {
-    const TDatosReloj& r = Datos;
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino) {
     const double dobles[] = {r.Longitud,        r.Latitud,          r.Declinacion,   r.Altura,
                              r.Anchura,         r.AnguloEstilar,    r.AnguloSubestilar, r.LongitudGnomon,
                              r.SemiejeReal,     r.SemiejeConjugado, r.CentroHiperbola, r.CentroX,
@@ -364,7 +365,7 @@ std::string CampoFueraDeRango(const std::string& destino) {
     const double latitud = r.Latitud, declinacion = r.Declinacion;
     if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
     if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
-    if (!std::isfinite(CorreccionHoraria) || std::fabs(CorreccionHoraria) > 15.0) return "Longitud";
+    if (!std::isfinite(correccion) || std::fabs(correccion) > 15.0) return "Longitud";
     const double altura = r.Altura, anchura = r.Anchura;
     if (!DimensionValida(altura)) return "Altura";
     if (!DimensionValida(anchura)) return "Anchura";
@@ -377,7 +378,7 @@ std::string CampoFueraDeRango(const std::string& destino) {
     if (!EnRango(r.Separaciones, 0, 4)) return "Separaciones";
     if (!EnRango(r.Precision, 1, 3)) return "Precision";
     if (!EnRango(r.SeparacionMes, 0, 4)) return "SeparacionMes";
-    if (destino == "DXF") {
+    if (destino == EDestino::DXF) {
         // The frame of the last drawing is reused as it was saved.
         if (!EnRango(r.MarcoAncho, -1000000, 1000000)) return "MarcoAncho";
         if (!EnRango(r.MarcoAlto, -1000000, 1000000)) return "MarcoAlto";
@@ -388,36 +389,43 @@ std::string CampoFueraDeRango(const std::string& destino) {
     return {};
 }
 
-bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
-    Destino = destino;
-    const bool conocido = destino == "pantalla" || destino == "impresora" || destino == "DXF" || destino == "plantilla";
-    if (conocido) {
-        const std::string campo = CampoFueraDeRango(destino);
+TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDestino destino,
+                               const TDispositivos& dispositivos) {
+    TContextoDibujo c;
+    c.reloj = reloj;
+    c.correccion = correccion;
+    c.destino = destino;
+    c.dispositivos = dispositivos;
+    return c;
+}
+
+TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositivos) {
+    TContextoDibujo c = ContextoDibujo(Datos, CorreccionHoraria, destino, dispositivos);
+    c.enlace = &EnlaceVentanas;
+    return c;
+}
+
+bool DibujaReloj(TContextoDibujo& c) {
+    if (c.destino != EDestino::Ninguno) {
+        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
         if (!campo.empty()) {
-            Destino = "pantalla";
             MuestraMensaje(MensajeDibujo::DatosNoValidos + campo);
             return false;
         }
     }
-    if (EnlaceVentanas.OcultaParametros) EnlaceVentanas.OcultaParametros();
-    if (EnlaceVentanas.MuestraProgreso) EnlaceVentanas.MuestraProgreso();
-    UnaHoraMasActual = dispositivos.unaHoraMas;
+    const TEnlaceVentanas* enlace = c.enlace;
+    if (enlace && enlace->OcultaParametros) enlace->OcultaParametros();
+    if (enlace && enlace->MuestraProgreso) enlace->MuestraProgreso();
     std::string fallo;
     try {
-        if (destino == "pantalla") Pantalla(dispositivos);
-        else if (destino == "impresora") Impresora(dispositivos);
-        else if (destino == "DXF") DXF(dispositivos);
-        else if (destino == "plantilla") Plantilla(dispositivos);
+        Dibuja(c);
     } catch (const EFalloDibujo& e) {
         fallo = e.what();
     } catch (const EErrorES& e) {
         fallo = e.what();
     }
-    SueltaDispositivos();
-    // Ended early or not, the drawing leaves the program ready for the next one.
-    Destino = "pantalla";
-    PolilineaAbierta = false;
-    if (EnlaceVentanas.OcultaProgreso) EnlaceVentanas.OcultaProgreso();
+    c.lienzo = nullptr;
+    if (enlace && enlace->OcultaProgreso) enlace->OcultaProgreso();
     if (!fallo.empty()) {
         MuestraMensaje(fallo);
         return false;
@@ -425,26 +433,22 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) 
     return true;
 }
 
-bool DatosDibujables(const std::string& destino) { return CampoFueraDeRango(destino).empty(); }
+bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
+    TContextoDibujo c = ContextoDeDatos(destino, dispositivos);
+    const bool hecho = DibujaReloj(c);
+    Datos = c.reloj;
+    return hecho;
+}
+
+bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
+    return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+}
+
+bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }
 
 bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
     TDispositivos d;
     d.impresora = &impresora;
     d.unaHoraMas = unaHoraMas;
-    return DibujaReloj("impresora", d);
-}
-
-void ReiniciaDibujo() {
-    SueltaDispositivos();
-    Destino.clear();
-    PolilineaAbierta = false;
-    PolilineaGruesa = false;
-    UnaHoraMasActual = false;
-    AnchoSuperficie = AltoSuperficie = 0;
-    EscalaPlantilla = 1.0;
-    MargenIzquierdo = 50;
-    MargenSuperior = 230;
-    MargenInferior = 80;
-    AnchoUtil = AltoUtil = 0;
-    AvisoCapa = nullptr;
+    return DibujaReloj(EDestino::Impresora, d);
 }

@@ -1,10 +1,13 @@
-// The drawing driver: the dial face of Datos on the screen bitmap, the printed page or a DXF
-// file. Every curve reaches its target through DibujaLinea.
+// The drawing driver: the dial face of a design on the screen bitmap, the printed page, a DXF
+// file or the real-size template canvas. Every target is a canvas (drawing/Lienzo.h) and
+// every curve reaches it through DibujaLinea.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+
+#include "data/Datos.h"
 
 class QImage;
 class QPrinter;
@@ -21,21 +24,33 @@ struct TEnlaceVentanas {
     std::function<void(bool)> HabilitaImprimir;  // the "&Imprimir" item during a screen drawing
     std::function<void()> HabilitaOrdenes;       // the commands that need a drawn dial
 };
+// The hooks the main window registers; the record-based entry points pass them on.
 extern TEnlaceVentanas EnlaceVentanas;
+
+// Where a drawing goes.
+enum class EDestino {
+    Ninguno,    // draws nothing
+    Pantalla,   // the screen bitmap
+    Impresora,  // the printed page, with its legend
+    DXF,        // the curves as DXF polylines, in the frame of the last drawing
+    Plantilla,  // the real-size face on a canvas in hundredths of a millimetre (drawing/Plantilla.h)
+};
+// "pantalla", "impresora", "DXF", "plantilla"; any other name is Ninguno.
+EDestino DestinoDeNombre(const std::string& nombre);
 
 // The devices of one drawing.
 struct TDispositivos {
-    // "pantalla": the size of the drawing area; the finished bitmap is stored in *imagen.
+    // Screen: the size of the drawing area; the finished bitmap is stored in *imagen.
     int anchoPantalla = 1280;
     int altoPantalla = 800;
     QImage* imagen = nullptr;
-    // "impresora": the page. With no printer and no canvas the target draws nothing.
+    // Printer: the page. With no printer and no canvas the target draws nothing.
     QPrinter* impresora = nullptr;
-    // "DXF": the stream of the file that the export command opened.
+    // DXF: the stream of the file that the export command opened.
     std::ostream* dxf = nullptr;
     // Replaces the painter of the screen or printer target (tests, benchmarks); then
-    // anchoPagina x altoPagina is the printer page in dots. The "plantilla" target draws
-    // on this canvas only.
+    // anchoPagina x altoPagina is the printer page in dots. The template draws on this
+    // canvas only.
     TLienzo* lienzo = nullptr;
     int anchoPagina = 2480;
     int altoPagina = 3508;
@@ -43,18 +58,65 @@ struct TDispositivos {
     bool unaHoraMas = false;
 };
 
-// Drawing state shared by the curve tracers.
-extern std::string Destino;        // "pantalla", "impresora", "DXF", "plantilla"; empty at start
-extern bool PolilineaAbierta;
-extern bool PolilineaGruesa;
+// How frame coordinates reach the canvas: cut to a rectangle of the frame, moved and scaled
+// to device units, cut to a rectangle of the device. Nothing cut and nothing moved at start.
+struct TEncuadre {
+    double xa, xb, ya, yb;  // the frame cut
+    bool mueve = false;
+    double dx = 0.0, dy = 0.0, escala = 1.0;  // device = frame * escala + d
+    double limite;                              // the device cut, +-limite on both axes
+    TEncuadre();
+};
 
-// Draws the dial of Datos on the target "pantalla", "impresora" or "DXF", or its real-size
-// face on the canvas of "plantilla" (see drawing/Plantilla.h); any other string draws nothing. Returns false when the drawing was ended early (a record that cannot be
-// drawn safely, a write error): the reason has been shown through MuestraMensaje.
+// The printed page's layout in dots, set by each printer drawing.
+struct TPagina {
+    int margenIzquierdo = 50;
+    int margenSuperior = 230;
+    int margenInferior = 80;
+    int anchoUtil = 0;
+    int altoUtil = 0;
+};
+
+// One drawing: the design, where it goes, and what the drawing sets up while it runs. The
+// design is a value: a preview or a simulation draws a copy and the record stays as it is.
+// The drawing leaves its frame and the scratch fields of its curves in `reloj`, as a drawing
+// of the record leaves them in the record.
+struct TContextoDibujo {
+    TDatosReloj reloj{};
+    double correccion = 0.0;  // the design's hour correction (longitude, degrees east)
+    EDestino destino = EDestino::Ninguno;
+    TDispositivos dispositivos;
+    const TEnlaceVentanas* enlace = nullptr;
+    // Called with the name of each layer as it starts ("fondo", "marco", "subestilo", "cruz",
+    // "leyenda", "fechas", "horas solares", "horas"); tests check the order of layers with it.
+    std::function<void(const std::string& capa)> avisoCapa;
+
+    // Set by the drawing.
+    TLienzo* lienzo = nullptr;  // the target's canvas while the drawing runs
+    int anchoSuperficie = 0;    // the bitmap on screen, the page on the printer
+    int altoSuperficie = 0;
+    TEncuadre encuadre;
+    double escalaPlantilla = 1.0;  // template: face units per frame unit
+    TPagina pagina;
+};
+
+// A drawing of `reloj` with hour correction `correccion` on `destino`.
+TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDestino destino,
+                               const TDispositivos& dispositivos);
+// A drawing of the record: Datos, CorreccionHoraria and the windows' hooks.
+TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositivos);
+
+// Draws the design of the context on its target. Returns false when the drawing was ended
+// early (a design that cannot be drawn safely, a write error): the reason has been shown
+// through MuestraMensaje.
+bool DibujaReloj(TContextoDibujo& contexto);
+
+// Draws the record on a target and writes into it, once at the end, what the drawing leaves.
+bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos);
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
-// Whether Datos holds what the target can draw safely: the check DibujaReloj makes first.
-bool DatosDibujables(const std::string& destino);
+// Whether the record holds what the target can draw safely: the check DibujaReloj makes first.
+bool DatosDibujables(EDestino destino);
 
 // The printed page: the layout's dots are 300 to the inch on every printer.
 inline constexpr double PuntosPorPulgadaPagina = 300.0;
@@ -62,9 +124,6 @@ inline constexpr double PuntosPorPulgadaPagina = 300.0;
 // has; the window's print command and the command line's page both come here. False when
 // the drawing was ended early (the reason has been shown).
 bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas);
-
-// Resets the drawing state to its start values (tests).
-void ReiniciaDibujo();
 
 // The messages of a drawing that ends early, exactly as shown.
 namespace MensajeDibujo {

@@ -1,27 +1,21 @@
 #include <cmath>
 
-#include "data/Datos.h"
 #include "drawing/DibujoInterno.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 // The date hyperbola of month position x becomes the current one.
-void PonHiperbolaMes(double x) {
+void PonHiperbolaMes(TDatosReloj& r, double x) {
     const double delta = GradosARad(DeclinacionMes(x));
-    const double L = Datos.LongitudGnomon, e = Datos.AnguloEstilar;
-    Datos.SemiejeReal = Finito(CalculaSemiejeReal(delta, L, e));
-    Datos.SemiejeConjugado = Finito(CalculaSemiejeConjugado(Datos.SemiejeReal, delta, e));
-    Datos.CentroHiperbola = Finito(CalculaCentroHiperbola(delta, L, e));
+    const double L = r.LongitudGnomon, e = r.AnguloEstilar;
+    r.SemiejeReal = Finito(CalculaSemiejeReal(delta, L, e));
+    r.SemiejeConjugado = Finito(CalculaSemiejeConjugado(r.SemiejeReal, delta, e));
+    r.CentroHiperbola = Finito(CalculaCentroHiperbola(delta, L, e));
 }
 
-void PlumaMes(bool entero) {
-    if (entero) {
-        PonPlumaCurva(2, Colores::Negro, 5);
-        PolilineaGruesa = true;
-    } else {
-        PonPlumaCurva(1, Colores::Negro, 1);
-        PolilineaGruesa = false;
-    }
+void PlumaMes(TContextoDibujo& c, bool entero) {
+    if (entero) PonPlumaCurva(c, 2, Colores::Negro, 5);
+    else PonPlumaCurva(c, 1, Colores::Negro, 1);
 }
 
 struct TPunto {
@@ -48,70 +42,73 @@ const TMuestras& Muestras() {
 }
 
 // The sample i of the half `mitad` (0: t = i * 0.05, 1: t = -i * 0.05).
-TPunto PuntoHiperbola(int mitad, int i, const TGeometriaFija& g) {
+TPunto PuntoHiperbola(const TDatosReloj& r, int mitad, int i, const TGeometriaFija& g) {
     const TMuestras& m = Muestras();
-    double x = Datos.SemiejeConjugado * m.senh[mitad][i];
-    double y = Datos.SemiejeReal * m.cosh[mitad][i];
-    TransformaPunto(x, y, g, Datos.CentroHiperbola);
+    double x = r.SemiejeConjugado * m.senh[mitad][i];
+    double y = r.SemiejeReal * m.cosh[mitad][i];
+    TransformaPunto(x, y, g, r.CentroHiperbola);
     return {Finito(x), Finito(y)};
 }
 
 // Strict on x, inclusive on y.
-bool Dentro(TPunto p) { return 0.0 < p.x && p.x < Datos.MarcoAncho && 0.0 <= p.y && p.y <= Datos.MarcoAlto; }
+bool Dentro(const TDatosReloj& r, TPunto p) {
+    return 0.0 < p.x && p.x < r.MarcoAncho && 0.0 <= p.y && p.y <= r.MarcoAlto;
+}
 
-void DibujaRecortado(TPunto a, TPunto b) {
-    RecortaSegmento(a.x, a.y, b.x, b.y);
-    DibujaLinea(a.x, a.y, b.x, b.y);
+void DibujaRecortado(TContextoDibujo& c, TPunto a, TPunto b) {
+    RecortaSegmento(c.reloj, a.x, a.y, b.x, b.y);
+    DibujaLinea(c, a.x, a.y, b.x, b.y);
 }
 }  // namespace
 
-void DibujaFechas(int Primero, int Ultimo) {
-    const int separacion = Datos.SeparacionMes;
+void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
+    const int separacion = c.reloj.SeparacionMes;
     for (int a = Primero; a <= Ultimo - 1; ++a) {
         for (int i = 0; i <= separacion; ++i) {
-            PonHiperbolaMes(a + static_cast<double>(i) / (separacion + 1));
-            PlumaMes(i == 0);
-            TrazaHiperbola();
+            PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1));
+            PlumaMes(c, i == 0);
+            TrazaHiperbola(c);
         }
     }
-    PonHiperbolaMes(Ultimo);
-    PlumaMes(true);
-    TrazaHiperbola();
+    PonHiperbolaMes(c.reloj, Ultimo);
+    PlumaMes(c, true);
+    TrazaHiperbola(c);
 }
 
-void TrazaHiperbola() {
-    const TGeometriaFija g = PreparaGeometria();
+void TrazaHiperbola(TContextoDibujo& c) {
+    const TDatosReloj& r = c.reloj;
+    const TGeometriaFija g = PreparaGeometria(r, c.correccion);
     // Away from the substyle on the side of t >= 0: ends at the first sample outside.
-    TPunto previo = PuntoHiperbola(0, 0, g);
+    TPunto previo = PuntoHiperbola(r, 0, 0, g);
     bool hayPrevio = false;
     for (int i = 0; i <= 140; ++i) {
-        const TPunto q = PuntoHiperbola(0, i, g);
-        if (Dentro(q)) {
-            if (hayPrevio) DibujaLinea(previo.x, previo.y, q.x, q.y);
+        const TPunto q = PuntoHiperbola(r, 0, i, g);
+        if (Dentro(r, q)) {
+            if (hayPrevio) DibujaLinea(c, previo.x, previo.y, q.x, q.y);
             previo = q;
             hayPrevio = true;
         } else {
             // A curve that starts outside the frame has nothing to show on this side; its
             // first sample alone would be a point beside the frame.
-            if (hayPrevio) DibujaRecortado(previo, q);
+            if (hayPrevio) DibujaRecortado(c, previo, q);
             break;
         }
     }
-    TerminaCurva();
+    TerminaCurva(c);
 
     // The other side may enter the frame further out.
-    previo = PuntoHiperbola(1, 0, g);
+    previo = PuntoHiperbola(r, 1, 0, g);
     hayPrevio = false;
     for (int i = 0; i <= 160; ++i) {
-        const TPunto q = PuntoHiperbola(1, i, g);
-        if (Dentro(q)) {
-            if (hayPrevio) DibujaLinea(previo.x, previo.y, q.x, q.y);
+        const TPunto q = PuntoHiperbola(r, 1, i, g);
+        if (Dentro(r, q)) {
+            if (hayPrevio) DibujaLinea(c, previo.x, previo.y, q.x, q.y);
             previo = q;
             hayPrevio = true;
         } else if (hayPrevio) {
-            DibujaRecortado(previo, q);
+            DibujaRecortado(c, previo, q);
             break;
         }
     }
-    TerminaCurva();
+    TerminaCurva(c);
 }

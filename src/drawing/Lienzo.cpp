@@ -7,11 +7,16 @@
 #include <QPen>
 #include <QString>
 
+#include "drawing/DibujoInterno.h"
 #include "drawing/Fuente.h"
 
 namespace {
 QColor AQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
+
+void TLienzo::LineaReal(double x1, double y1, double x2, double y2) {
+    Linea(Redondea(x1), Redondea(y1), Redondea(x2), Redondea(y2));
+}
 
 TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pintor), escalaLetra_(escalaLetra) {
     pintor_.setRenderHint(QPainter::Antialiasing, false);

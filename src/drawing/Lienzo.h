@@ -1,6 +1,6 @@
 // The small canvas the dial is drawn on: the screen bitmap and the printer page through one
-// QPainter adapter, or a recording canvas for tests, the fuzzer and the benchmarks.
-// Coordinates are whole device units (pixels or printer dots), y downwards.
+// QPainter adapter, the DXF writer (drawing/DXF.h), or a recording canvas for tests, the fuzzer
+// and the benchmarks. Coordinates are device units (pixels, printer dots), y downwards.
 #pragma once
 
 #include <string>
@@ -41,6 +41,11 @@ public:
 
     // From (x1, y1) to (x2, y2) with the current pen; the end pixel is not set.
     virtual void Linea(int x1, int y1, int x2, int y2) = 0;
+    // A line of a curve before rounding: painters round to the nearest unit, halves to even;
+    // a writer that keeps fractions takes it as it is.
+    virtual void LineaReal(double x1, double y1, double x2, double y2);
+    // The current curve is complete: a writer that groups lines into curves closes the group.
+    virtual void FinCurva() {}
     // Filled with the brush, outlined with the pen; covers x1..x2-1, y1..y2-1.
     virtual void Rectangulo(int x1, int y1, int x2, int y2) = 0;
     // (x, y) is the top-left corner of the text (UTF-8).

@@ -4,30 +4,32 @@
 #include <numeric>
 #include <string>
 
-#include "data/Datos.h"
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 #include "Version.h"
 
 namespace {
+// Device coordinates beyond this never reach a painter: far outside any page, well inside int.
+constexpr double LimiteDispositivo = 1e6;
+
 // Fits Anchura x Altura into aw x ah, keeping the aspect ratio, and stores the frame.
-void Ajusta(double aw, double ah) {
-    const double anchura = Datos.Anchura, altura = Datos.Altura;
+void Ajusta(TDatosReloj& reloj, double aw, double ah) {
+    const double anchura = reloj.Anchura, altura = reloj.Altura;
     const double r = Divide(anchura, altura);
     if (Divide(aw, ah) > r) {
         const double w = Finito(ah * anchura / altura);
-        Datos.MarcoIzquierda = Redondea((aw - w) / 2.0);
-        Datos.MarcoArriba = 0;
-        Datos.MarcoAncho = Redondea(w);
-        Datos.MarcoAlto = Redondea(ah);
+        reloj.MarcoIzquierda = Redondea((aw - w) / 2.0);
+        reloj.MarcoArriba = 0;
+        reloj.MarcoAncho = Redondea(w);
+        reloj.MarcoAlto = Redondea(ah);
     } else {
         const double h = Finito(aw * altura / anchura);
-        Datos.MarcoIzquierda = 0;
-        Datos.MarcoArriba = Redondea((ah - h) / 2.0);
-        Datos.MarcoAncho = Redondea(aw);
-        Datos.MarcoAlto = Redondea(h);
+        reloj.MarcoIzquierda = 0;
+        reloj.MarcoArriba = Redondea((ah - h) / 2.0);
+        reloj.MarcoAncho = Redondea(aw);
+        reloj.MarcoAlto = Redondea(h);
     }
 }
 
@@ -35,19 +37,29 @@ std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
 
 // The template's frame keeps the dial's exact proportions in whole units and stays about as
 // large as a screen frame, so the curves are traced as on the screen.
-void AjustaPlantilla() {
-    if (!(Datos.Anchura > 0.0 && Datos.Anchura <= Plantilla::LadoMaximoCm && Datos.Altura > 0.0 &&
-          Datos.Altura <= Plantilla::LadoMaximoCm))
+void AjustaPlantilla(TContextoDibujo& c) {
+    TDatosReloj& reloj = c.reloj;
+    if (!(reloj.Anchura > 0.0 && reloj.Anchura <= Plantilla::LadoMaximoCm && reloj.Altura > 0.0 &&
+          reloj.Altura <= Plantilla::LadoMaximoCm))
         throw EFalloDibujo(MensajePlantilla::Dimensiones);
-    const auto anchura = static_cast<long long>(Datos.Anchura), altura = static_cast<long long>(Datos.Altura);
+    const auto anchura = static_cast<long long>(reloj.Anchura), altura = static_cast<long long>(reloj.Altura);
     const long long g = std::gcd(anchura, altura);
     const long long a = anchura / g, b = altura / g;
     const long long k = std::max(1LL, 1000 / std::max(a, b));  // frame units on the longer side
-    Datos.MarcoIzquierda = 0;
-    Datos.MarcoArriba = 0;
-    Datos.MarcoAncho = static_cast<std::int32_t>(a * k);
-    Datos.MarcoAlto = static_cast<std::int32_t>(b * k);
-    EscalaPlantilla = static_cast<double>(anchura) * Plantilla::UnidadesPorCm / static_cast<double>(a * k);
+    reloj.MarcoIzquierda = 0;
+    reloj.MarcoArriba = 0;
+    reloj.MarcoAncho = static_cast<std::int32_t>(a * k);
+    reloj.MarcoAlto = static_cast<std::int32_t>(b * k);
+    c.escalaPlantilla = static_cast<double>(anchura) * Plantilla::UnidadesPorCm / static_cast<double>(a * k);
+}
+
+// Frame units to device units: moved by the frame's corner, cut far outside the device.
+void EncuadraEnDispositivo(TContextoDibujo& c) {
+    c.encuadre = TEncuadre{};
+    c.encuadre.mueve = true;
+    c.encuadre.dx = c.reloj.MarcoIzquierda;
+    c.encuadre.dy = c.reloj.MarcoArriba;
+    c.encuadre.limite = LimiteDispositivo;
 }
 }  // namespace
 
@@ -58,51 +70,65 @@ void Contorno(TLienzo& l, int x1, int y1, int x2, int y2) {
     l.Linea(x2, y1, x1, y1);
 }
 
-void DibujaMarco() {
-    TLienzo* l = LienzoActual;
-    if (Destino == "pantalla" && l) {
+void DibujaMarco(TContextoDibujo& c) {
+    TDatosReloj& reloj = c.reloj;
+    TLienzo* l = c.lienzo;
+    if (c.destino == EDestino::Pantalla && l) {
         const int ancho = l->AnchoPluma();
         const TColor color = l->ColorPluma();
         l->PonAnchoPluma(5);
         l->PonColorPluma(Colores::Plata);
-        Ajusta(AnchoSuperficie, AltoSuperficie);
-        const int x = Datos.MarcoIzquierda, y = Datos.MarcoArriba;
-        Contorno(*l, x, y, x + Datos.MarcoAncho, y + Datos.MarcoAlto);
+        Ajusta(reloj, c.anchoSuperficie, c.altoSuperficie);
+        const int x = reloj.MarcoIzquierda, y = reloj.MarcoArriba;
+        Contorno(*l, x, y, x + reloj.MarcoAncho, y + reloj.MarcoAlto);
         l->PonAnchoPluma(ancho);
         l->PonColorPluma(color);
-    } else if (Destino == "impresora" && l) {
+        EncuadraEnDispositivo(c);
+    } else if (c.destino == EDestino::Impresora && l) {
         const int ancho = l->AnchoPluma();
         const TColor color = l->ColorPluma();
         l->PonAnchoPluma(4);
-        MargenSuperior = 230;
-        MargenIzquierdo = 50;
-        MargenInferior = 80;
-        AnchoUtil = AnchoSuperficie - 2 * MargenIzquierdo;
-        AltoUtil = AltoSuperficie - MargenSuperior - MargenInferior;
-        Ajusta(AnchoUtil, AltoUtil);
-        Datos.MarcoIzquierda += MargenIzquierdo;
-        Datos.MarcoArriba += MargenSuperior;
-        const int x = Datos.MarcoIzquierda, y = Datos.MarcoArriba;
-        Contorno(*l, x, y - 30, x + Datos.MarcoAncho, y + Datos.MarcoAlto);
+        TPagina& p = c.pagina;
+        p.margenSuperior = 230;
+        p.margenIzquierdo = 50;
+        p.margenInferior = 80;
+        p.anchoUtil = c.anchoSuperficie - 2 * p.margenIzquierdo;
+        p.altoUtil = c.altoSuperficie - p.margenSuperior - p.margenInferior;
+        Ajusta(reloj, p.anchoUtil, p.altoUtil);
+        reloj.MarcoIzquierda += p.margenIzquierdo;
+        reloj.MarcoArriba += p.margenSuperior;
+        const int x = reloj.MarcoIzquierda, y = reloj.MarcoArriba;
+        Contorno(*l, x, y - 30, x + reloj.MarcoAncho, y + reloj.MarcoAlto);
         l->PonAnchoPluma(8);
-        MargenSuperior = 200;
-        Contorno(*l, MargenIzquierdo, MargenSuperior, MargenIzquierdo + AnchoUtil, MargenSuperior + AltoUtil + 30);
+        p.margenSuperior = 200;
+        Contorno(*l, p.margenIzquierdo, p.margenSuperior, p.margenIzquierdo + p.anchoUtil,
+                 p.margenSuperior + p.altoUtil + 30);
         l->PonAnchoPluma(ancho);
         l->PonColorPluma(color);
-    } else if (Destino == "plantilla" && l) {
-        AjustaPlantilla();
+        EncuadraEnDispositivo(c);
+    } else if (c.destino == EDestino::Plantilla && l) {
+        AjustaPlantilla(c);
+        // Only the centre cross leaves the frame, and not by much.
+        const double W = reloj.MarcoAncho, H = reloj.MarcoAlto;
+        c.encuadre = TEncuadre{};
+        c.encuadre.xa = -W;
+        c.encuadre.xb = 2.0 * W;
+        c.encuadre.ya = -H;
+        c.encuadre.yb = 2.0 * H;
+        c.encuadre.mueve = true;
+        c.encuadre.escala = c.escalaPlantilla;
         l->PonAnchoPluma(20);
         l->PonColorPluma(Colores::Negro);
-        const int w = Redondea(Datos.Anchura * Plantilla::UnidadesPorCm);
-        const int h = Redondea(Datos.Altura * Plantilla::UnidadesPorCm);
+        const int w = Redondea(reloj.Anchura * Plantilla::UnidadesPorCm);
+        const int h = Redondea(reloj.Altura * Plantilla::UnidadesPorCm);
         Contorno(*l, 0, 0, w, h);
-        Datos.CentroX = Datos.MarcoAncho / 2.0;
+        reloj.CentroX = reloj.MarcoAncho / 2.0;
         // The style the parameter window gives, for the full height of the dial.
-        Datos.LongitudGnomon = Finito(CalculaGnomon(Datos.MarcoAlto, Datos.Latitud));
+        reloj.LongitudGnomon = Finito(CalculaGnomon(reloj.MarcoAlto, reloj.Latitud));
         return;
     }
-    Datos.CentroX = Datos.MarcoAncho / 2.0;
-    Datos.LongitudGnomon = Finito(CalculaGnomon(0.8 * Datos.MarcoAlto, Datos.Latitud));
+    reloj.CentroX = reloj.MarcoAncho / 2.0;
+    reloj.LongitudGnomon = Finito(CalculaGnomon(0.8 * reloj.MarcoAlto, reloj.Latitud));
 }
 
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar) {
@@ -110,25 +136,26 @@ TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar)
             "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
 }
 
-void DibujaLeyenda() {
-    TLienzo* l = LienzoActual;
-    if (Destino != "impresora" || !l) return;
-    const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(Datos.Altura, Datos.Latitud)),
-                                                Finito(Datos.AnguloEstilar), Finito(Datos.AnguloSubestilar));
+void DibujaLeyenda(TContextoDibujo& c) {
+    const TDatosReloj& reloj = c.reloj;
+    TLienzo* l = c.lienzo;
+    if (c.destino != EDestino::Impresora || !l) return;
+    const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)),
+                                                Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar));
     l->PonTamanoLetra(16);
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
-    l->Texto(800, 100, LeeCadena(Datos.Lugar));
+    l->Texto(800, 100, LeeCadena(reloj.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
-    const std::string estacion = Datos.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";
-    const int finCaja = AnchoSuperficie - MargenIzquierdo - 20;
+    const std::string estacion = reloj.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";
+    const int finCaja = c.anchoSuperficie - c.pagina.margenIzquierdo - 20;
     const int ancho = l->AnchoTexto(estacion);
     l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
     l->PonTamanoLetra(10);
-    const int y0 = AltoSuperficie - 310;
+    const int y0 = c.altoSuperficie - 310;
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
-    const int derecha = AnchoSuperficie - MargenIzquierdo;
+    const int derecha = c.anchoSuperficie - c.pagina.margenIzquierdo;
     l->Linea(50, 70, derecha, 70);
     l->Linea(derecha, 70, derecha, 180);
     l->Linea(derecha, 180, 50, 180);

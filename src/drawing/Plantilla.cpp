@@ -10,12 +10,14 @@
 #include "drawing/Dibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/PlantillaFichero.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 #include "Version.h"
 
 namespace {
 using namespace Plantilla;
 
+// Halves away from zero, unlike the drawing: the sheets have always been cut so, and halves
+// to even moves some cut line ends and text boxes by one unit.
 int U(double mm) { return static_cast<int>(std::lround(mm * UnidadesPorMm)); }
 
 // The box a text takes, estimated: the recording canvas cannot measure letters.
@@ -172,8 +174,8 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
 }
 }  // namespace
 
-bool DibujaCara(TCara& cara, bool unaHoraMas) {
-    const double anchura = Datos.Anchura, altura = Datos.Altura;
+bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
+    const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
     if (!(anchura > 0.0) || !(altura > 0.0)) {
         MuestraMensaje(MensajePlantilla::Dimensiones);
         return false;
@@ -182,16 +184,11 @@ bool DibujaCara(TCara& cara, bool unaHoraMas) {
         MuestraMensaje(MensajePlantilla::Grande);
         return false;
     }
-    const TDatosReloj antes = Datos;
     cara.trazos.Borra();
-    TDispositivos d;
-    d.lienzo = &cara.trazos;
-    d.unaHoraMas = unaHoraMas;
-    const bool hecho = DibujaReloj("plantilla", d);
-    const double gnomon = CalculaGnomon(antes.Altura, antes.Latitud);
-    // The template is an output like the others: the record keeps the last screen or printer frame.
-    Datos = antes;
-    if (!hecho) return false;
+    contexto.destino = EDestino::Plantilla;
+    contexto.dispositivos.lienzo = &cara.trazos;
+    const double gnomon = CalculaGnomon(altura, contexto.reloj.Latitud);
+    if (!DibujaReloj(contexto)) return false;
     cara.ancho = static_cast<int>(std::lround(anchura * UnidadesPorCm));
     cara.alto = static_cast<int>(std::lround(altura * UnidadesPorCm));
     cara.gnomonCm = gnomon;
@@ -212,6 +209,15 @@ bool DibujaCara(TCara& cara, bool unaHoraMas) {
     cara.x1 = c.x1;
     cara.y1 = c.y1;
     return true;
+}
+
+bool DibujaCara(TCara& cara, bool unaHoraMas) {
+    TDispositivos d;
+    d.unaHoraMas = unaHoraMas;
+    // The template is an output like the others: it draws a copy, and the record keeps the
+    // last screen or printer frame.
+    TContextoDibujo contexto = ContextoDeDatos(EDestino::Plantilla, d);
+    return DibujaCara(cara, contexto);
 }
 
 TCorte CortaEnHojas(const TCara& cara) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 
 namespace Plantilla {
@@ -49,8 +50,10 @@ struct TCara {
     double gnomonCm = 0.0;               // the style the face is drawn for
 };
 
-// Draws the real-size face of Datos; Datos is left as it was. False when it cannot be drawn:
-// the reason has been shown through MuestraMensaje.
+// Draws the real-size face of the context's design on the template target. False when it
+// cannot be drawn: the reason has been shown through MuestraMensaje.
+bool DibujaCara(TCara& cara, TContextoDibujo& contexto);
+// The face of Datos; Datos is left as it was.
 bool DibujaCara(TCara& cara, bool unaHoraMas);
 
 // The cut of the face into sheets, row by row; each window overlaps its neighbours by Solape.

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-double CorreccionHoraria = 0.0;
-
-namespace {
-constexpr double Pi = 3.141592653589793;
-}
-
 double GradosARad(double x) { return Pi * x / 180.0; }
 
 double RadAGrados(double x) { return x * 180.0 / Pi; }
@@ -101,16 +95,14 @@ double AnguloDeLinea(double v, double D, double fi) {
 }
 }  // namespace
 
-double AnguloHora(double t, double D, double fi) {
-    return AnguloDeLinea(15.0 * t + CorreccionHoraria, D, fi);
+double AnguloHora(double t, double D, double fi, double correccion) {
+    return AnguloDeLinea(15.0 * t + correccion, D, fi);
 }
 
 double AnguloHoraSolar(double t, double D, double fi) { return AnguloDeLinea(15.0 * t, D, fi); }
 
-TGeometriaFija PreparaGeometria() {
-    const double D = Datos.Declinacion, fi = Datos.Latitud, s = Datos.AnguloSubestilar;
-    return {std::cos(D), std::sin(D), std::cos(fi), Tangente(fi), std::cos(s), std::sin(s), s, Datos.CentroX,
-            CorreccionHoraria};
+TGeometriaFija PreparaGeometria(double D, double fi, double s, double cx, double correccion) {
+    return {std::cos(D), std::sin(D), std::cos(fi), Tangente(fi), std::cos(s), std::sin(s), s, cx, correccion};
 }
 
 THoraCorte PreparaCorte(double theta, const TGeometriaFija& g) {
@@ -177,21 +169,6 @@ void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, d
     y = (u + inv) * b / 2.0;
 }
 
-namespace {
-THiperbola HiperbolaActual() { return {Datos.SemiejeConjugado, Datos.SemiejeReal, Datos.CentroHiperbola}; }
-}  // namespace
-
-void CortaHiperbola(double theta) {
-    const double a = Datos.SemiejeConjugado;
-    const double b = Datos.SemiejeReal;
-    const double s = Datos.AnguloSubestilar;
-    const double psi = s + theta;
-    double x = Datos.PuntoCorteX, y = Datos.PuntoCorteY;
-    CortaHiperbola(THoraCorte{psi, std::cos(psi), std::sin(psi)}, std::atan(a / b), HiperbolaActual(), x, y);
-    Datos.PuntoCorteX = x;
-    Datos.PuntoCorteY = y;
-}
-
 double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
                           const THiperbola& hip, TPuntosHora& p) {
     const double f = std::fabs(N / 60.0);
@@ -209,22 +186,11 @@ double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THo
     return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
 }
 
-double DesplazamientoHora(double t, double N) {
-    const TGeometriaFija g = PreparaGeometria();
-    const double a = Datos.SemiejeConjugado;
-    const double b = Datos.SemiejeReal;
-    TPuntosHora p{Datos.PuntoCorteX, Datos.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
-    const double V = DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b),
-                                        HiperbolaActual(), p);
-    p.PonEnDatos();
-    return V;
-}
-
-void TangenteHiperbola(double x, double y) {
-    const double a = Datos.SemiejeConjugado;
-    const double b = Datos.SemiejeReal;
-    Datos.TangenteX = (a / b) * y;
-    Datos.TangenteY = (b / a) * x;
+void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty) {
+    const double a = hip.a;
+    const double b = hip.b;
+    tx = (a / b) * y;
+    ty = (b / a) * x;
 }
 
 void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
@@ -232,13 +198,4 @@ void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
     const double yn = g.sinS * x + g.cosS * (y + c);
     x = xn;
     y = yn;
-}
-
-void TransformaPunto(double& x, double& y) {
-    const double s = Datos.AnguloSubestilar;
-    TGeometriaFija g{};
-    g.cosS = std::cos(s);
-    g.sinS = std::sin(s);
-    g.cx = Datos.CentroX;
-    TransformaPunto(x, y, g, Datos.CentroHiperbola);
 }

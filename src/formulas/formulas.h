@@ -1,12 +1,9 @@
-// The program's astronomy and dial geometry. Pure functions apart from the record fields and
-// CorreccionHoraria that each one names. Angles are radians unless a name says degrees.
+// The program's astronomy and dial geometry: pure functions of their arguments, standard
+// library only. Angles are radians unless a name says degrees. The routines that read or
+// write the dial record are thin wrappers in data/Geometria.h.
 #pragma once
 
-#include "data/Datos.h"
-
-// The longitude in degrees, east positive, that the computation last accepted; AnguloHora
-// adds it to 15 * t.
-extern double CorreccionHoraria;
+inline constexpr double Pi = 3.141592653589793;
 
 // --- angle helpers -------------------------------------------------------------------------
 double GradosARad(double x);            // degrees -> radians
@@ -28,25 +25,14 @@ double EcuacionTiempo(int n);           // minutes, apparent minus mean
 
 // --- dial geometry (device units) ----------------------------------------------------------
 // Hour-line angle from the downward vertical, positive towards larger x.
-double AnguloHora(double t, double D, double fi);        // dial (mean) hour, with CorreccionHoraria
+// Dial (mean) hour t at a place `correccion` degrees east of the zone's meridian.
+double AnguloHora(double t, double D, double fi, double correccion);
 double AnguloHoraSolar(double t, double D, double fi);   // apparent solar hour at the place
 double CalculaCentroHiperbola(double delta, double L, double e);
 double CalculaSemiejeReal(double delta, double L, double e);
 double CalculaSemiejeConjugado(double b, double delta, double e);
-// Where the hour line theta meets the current hyperbola of Datos, in hyperbola axes:
-// writes Datos.PuntoCorteX/Y; (0, 0) when it misses.
-void CortaHiperbola(double theta);
-// Equation-of-time step: writes PuntoHora*, PuntoDesplazado*; device units per minute.
-double DesplazamientoHora(double t, double N);
-// Tangent direction of the current hyperbola at (x, y): writes Datos.TangenteX/Y.
-void TangenteHiperbola(double x, double y);
-// Hyperbola axes -> frame coordinates, in place.
-void TransformaPunto(double& x, double& y);
 
-// --- the same geometry for the curve tracers, with what stays fixed computed once ---------
-// The same operations in the same order as the functions above, so every result is the same
-// to the last bit; only the trigonometry of values that do not change is taken out. These
-// read and write no global: the hour lines are computed on several threads.
+// --- the geometry of the curve tracers, with what stays fixed computed once --------------
 // The wall, the latitude, the substyle, the dial centre and the hour correction of a drawing.
 struct TGeometriaFija {
     double cosD, sinD, cosFi, tanFi;  // of Declinacion and Latitud
@@ -55,7 +41,9 @@ struct TGeometriaFija {
     double cx;                        // CentroX
     double correccion;                // CorreccionHoraria
 };
-TGeometriaFija PreparaGeometria();  // of Datos and CorreccionHoraria
+// Of the wall's declination D, the latitude fi, the substylar angle s, the dial centre cx and
+// the hour correction.
+TGeometriaFija PreparaGeometria(double D, double fi, double s, double cx, double correccion);
 // An hour line as CortaHiperbola meets it: psi = s + theta and its cosine and sine.
 struct THoraCorte {
     double psi, C, S;
@@ -65,34 +53,25 @@ THoraCorte PreparaCorte(double theta, const TGeometriaFija& g);
 struct THiperbola {
     double a, b, c;
 };
-// The points DesplazamientoHora leaves in Datos (PuntoCorte*, PuntoHora*, PuntoDesplazado*).
+// The points of one equation-of-time step: the last cut, the hour's cut and the shifted cut.
 struct TPuntosHora {
     double corteX, corteY, horaX, horaY, desplazadoX, desplazadoY;
-    // Into PuntoCorte*, PuntoHora*, PuntoDesplazado* of Datos.
-    void PonEnDatos() const {
-        Datos.PuntoCorteX = corteX;
-        Datos.PuntoCorteY = corteY;
-        Datos.PuntoHoraX = horaX;
-        Datos.PuntoHoraY = horaY;
-        Datos.PuntoDesplazadoX = desplazadoX;
-        Datos.PuntoDesplazadoY = desplazadoY;
-    }
 };
-// AnguloHora (t, Datos.Declinacion, Datos.Latitud).
+// The mean hour t on the wall and place of g.
 double AnguloHora(double t, const TGeometriaFija& g);
-// CortaHiperbola into (x, y), atanAB = atan(a / b); a cut with sin psi = 0 leaves (x, y) as
-// they were, as CortaHiperbola leaves PuntoCorte*.
+// Where the hour line of h meets the hyperbola hip, in hyperbola axes, into (x, y); (0, 0)
+// when it misses; atanAB = atan(a / b). A line with sin psi = 0 leaves (x, y) as they were.
 void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y);
-// DesplazamientoHora (t, N) where hora is the cut of AnguloHora (t); p.corte* is read too (see
-// CortaHiperbola).
+// Equation-of-time step of N minutes for the mean hour t, whose cut is hora: the hour's cut
+// and the shifted hour's cut on hip into p (p.corte* is read too, see CortaHiperbola).
+// Returns device units per minute; 0 when N = 0.
 double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
                           const THiperbola& hip, TPuntosHora& p);
-// TransformaPunto (x, y) for a hyperbola centred at c.
+// Tangent direction (tx, ty) of the hyperbola hip at (x, y).
+void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty);
+// Hyperbola axes of a hyperbola centred at c -> frame coordinates, in place.
 void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c);
 
 // --- clipping ------------------------------------------------------------------------------
-// Cuts the segment to 0..MarcoAncho x 0..MarcoAlto of Datos, in place;
-// (0, 0)-(0, 0) when nothing is visible.
-void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2);
-// The same for a frame W x H.
+// Cuts the segment to a frame 0..W x 0..H, in place; (0, 0)-(0, 0) when nothing is visible.
 void RecortaSegmento(double W, double H, double& X1, double& Y1, double& X2, double& Y2);

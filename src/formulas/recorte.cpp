@@ -4,10 +4,6 @@
 #include <cmath>
 #include <utility>
 
-void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) {
-    RecortaSegmento(static_cast<double>(Datos.MarcoAncho), static_cast<double>(Datos.MarcoAlto), X1, Y1, X2, Y2);
-}
-
 namespace {
 // The cut as the program has always made it; right wherever its crossings are clear, fragile
 // for segments near an axis or through a corner (RecortaSegmento checks its result).

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "shell/About.h"
 #include "shell/Escritorio.h"
 #include "shell/Sdimain.h"

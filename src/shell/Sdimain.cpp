@@ -149,6 +149,7 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     grad1->raise();
 
     CreaMenus();
+    EnlazaBotones();
     CreaBarraEstado();
     CreaPanelProgreso();
 
@@ -214,17 +215,28 @@ void TMainForm::CreaBarraHerramientas() {
     ReDrawBtn = boton("ReDrawBtn", QStringLiteral("Redraw"), QStringLiteral("redibujar"), QStringLiteral("Redibujar el reloj|"), x + 72, 73);
     btnHelp = boton("btnHelp", QStringLiteral("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
     ExitBtn = boton("ExitBtn", QStringLiteral("Salir"), QStringLiteral("salir"), QStringLiteral("Salir|"), x += 72, 70);
-    for (auto* b : {SaveBtn, PrintBtn, Optionbtn, ReDrawBtn}) b->setEnabled(false);
     ReDrawBtn->setVisible(false);
+}
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::Nuevo1Click);
-    connect(OpenBtn, &QToolButton::clicked, this, &TMainForm::OpenItemClick);
-    connect(SaveBtn, &QToolButton::clicked, this, &TMainForm::SaveItemClick);
-    connect(PrintBtn, &QToolButton::clicked, this, &TMainForm::Imprimir1Click);
-    connect(Optionbtn, &QToolButton::clicked, this, &TMainForm::OptionbtnClick);
-    connect(ReDrawBtn, &QToolButton::clicked, this, &TMainForm::ReDrawBtnClick);
-    connect(btnHelp, &QToolButton::clicked, this, &TMainForm::btnHelpClick);
-    connect(ExitBtn, &QToolButton::clicked, this, &TMainForm::ExitItemClick);
+void TMainForm::EnlazaBotones() {
+    // The two tool-bar commands without a menu item have their actions too.
+    Propiedades1 = new QAction(QStringLiteral("Prop."), this);
+    Propiedades1->setObjectName(QStringLiteral("Propiedades1"));
+    connect(Propiedades1, &QAction::triggered, this, &TMainForm::OptionbtnClick);
+    Redibujar1 = new QAction(QStringLiteral("Redraw"), this);
+    Redibujar1->setObjectName(QStringLiteral("Redibujar1"));
+    connect(Redibujar1, &QAction::triggered, this, &TMainForm::ReDrawBtnClick);
+    for (auto* a : {Propiedades1, Redibujar1}) a->setEnabled(false);
+    // A button runs its command's action and follows its enabling, so a command is enabled
+    // in one place for the menu and the tool bar; the buttons keep their own short texts.
+    const std::pair<QToolButton*, QAction*> pares[] = {
+        {SpeedButton1, Nuevo1}, {OpenBtn, OpenItem},       {SaveBtn, SaveItem},       {PrintBtn, Imprimir1},
+        {Optionbtn, Propiedades1}, {ReDrawBtn, Redibujar1}, {btnHelp, Contenido1}, {ExitBtn, ExitItem}};
+    for (const auto& [boton, accion] : pares) {
+        boton->setEnabled(accion->isEnabled());
+        connect(accion, &QAction::changed, boton, [b = boton, a = accion] { b->setEnabled(a->isEnabled()); });
+        connect(boton, &QToolButton::clicked, accion, &QAction::trigger);
+    }
 }
 
 void TMainForm::CreaMenus() {
@@ -341,8 +353,7 @@ void TMainForm::EnlazaDibujo() {
 }
 
 void TMainForm::HabilitaOrdenes() {
-    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1}) a->setEnabled(true);
-    for (auto* b : {PrintBtn, SaveBtn, Optionbtn, ReDrawBtn}) b->setEnabled(true);
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Propiedades1, Redibujar1}) a->setEnabled(true);
 }
 
 void TMainForm::PonTextoPanel(int panel, const QString& texto) {
@@ -369,7 +380,7 @@ bool TMainForm::DibujaPantalla() {
     QImage imagen;
     d.imagen = &imagen;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    const bool hecho = DibujaReloj("pantalla", d);
+    const bool hecho = DibujaReloj(EDestino::Pantalla, d);
     if (hecho && !imagen.isNull()) {
         TDibujoPantalla dibujo;
         dibujo.imagen = imagen;
@@ -453,7 +464,7 @@ void TMainForm::Sombra1Click() {
     sombra_->activateWindow();
 }
 
-bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables("pantalla"); }
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(EDestino::Pantalla); }
 
 void TMainForm::OcultaFondo() {
     // Over an empty area the gradient stays: only a drawn dial replaces it.
@@ -556,7 +567,7 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
     TDispositivos d;
     d.dxf = &dxf;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    if (!DibujaReloj("DXF", d)) return false;  // nothing written: the reason was shown
+    if (!DibujaReloj(EDestino::DXF, d)) return false;  // nothing written: the reason was shown
     try {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-#include "data/Unit1.h"
 #include "drawing/SombraDibujo.h"
 #include "drawing/VistaPrevia.h"
+#include "windows/Unit1.h"
 
 class QAction;
 class QFileDialog;
@@ -125,6 +125,7 @@ public:
     QMenu *FileMenu, *Extra1, *Help1;
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
     QAction *Declina, *tiempo, *Sombra1, *Contenido1, *About1;
+    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
     QTimer* TemporizadorTamano;  // single shot, restarted by every resize
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
@@ -136,6 +137,7 @@ protected:
 private:
     void CreaBarraHerramientas();
     void CreaMenus();
+    void EnlazaBotones();
     void CreaBarraEstado();
     void CreaPanelProgreso();
     void EnlazaDibujo();

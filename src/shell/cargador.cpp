@@ -13,7 +13,7 @@
 #include "components/Gradpanl.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "Version.h"

@@ -17,6 +17,7 @@
 
 #include "data/Formato.h"
 #include "data/Mensajes.h"
+#include "windows/Unit1.h"
 
 // The map picture lives in a static library: pull it in by name.
 static void IniciaRecursosMapa() { Q_INIT_RESOURCE(herramientas); }
@@ -191,16 +192,9 @@ void Tmap::BitBtn1Click() {
         }
     }
     if ((hayLatitud && hayLongitud) && parametros_ != nullptr) {
-        auto caja = [this](const char* nombre) { return parametros_->findChild<QLineEdit*>(nombre); };
-        auto radio = [this](const char* nombre) { return parametros_->findChild<QRadioButton*>(nombre); };
         const TGradosPartidos pa = PartePosicion(la);
         const TGradosPartidos po = PartePosicion(lo);
-        if (auto* c = caja("EdLatitudUni")) c->setText(QString::fromStdString(pa.Unidades));
-        if (auto* c = caja("EdLatitudDec")) c->setText(QString::fromStdString(pa.Decimales));
-        if (auto* r = radio(la >= 0.0 ? "N" : "S")) r->setChecked(true);
-        if (auto* c = caja("EdLongitudUni")) c->setText(QString::fromStdString(po.Unidades));
-        if (auto* c = caja("EdLongitudDec")) c->setText(QString::fromStdString(po.Decimales));
-        if (auto* r = radio(lo >= 0.0 ? "E" : "W")) r->setChecked(true);
+        parametros_->PonLocalizacion(pa.Unidades, pa.Decimales, la >= 0.0, po.Unidades, po.Decimales, lo >= 0.0);
     }
     accept();
 }

@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TCaracteristicas;
 
 // --- window -------------------------------------------------------------------------------
 
@@ -21,9 +22,8 @@ class Tmap : public QDialog {
 public:
     explicit Tmap(QWidget* parent = nullptr);
 
-    // The window whose location boxes "&Sí" fills, found by their names: EdLatitudUni,
-    // EdLatitudDec, EdLongitudUni, EdLongitudDec (edit boxes), N, S, E, W (radio buttons).
-    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+    // The parameter window whose location boxes "&Sí" fills.
+    void EstableceVentanaParametros(TCaracteristicas* ventana) { parametros_ = ventana; }
 
     // Handlers
     void FormActivate();
@@ -59,6 +59,6 @@ private:
     void PonPosicion(double latitud, double longitud, const char* letraOeste);
     void CajasEditadas();
 
-    QWidget* parametros_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
     bool hayPosicion_ = false;
 };

@@ -68,7 +68,7 @@ constexpr int AltoFigura = 256;
 
 // Screen point at distance r from c in the direction a (degrees, counter-clockwise from +x).
 QPointF Polar(QPointF c, double r, double a) {
-    const double t = a * 3.14159265358979323846 / 180.0;
+    const double t = a * Pi / 180.0;
     return {c.x() + r * std::cos(t), c.y() - r * std::sin(t)};
 }
 
@@ -78,7 +78,7 @@ void Arco(QPainter& p, QPointF c, double r, double a0, double a1) {
 
 void Flecha(QPainter& p, QPointF desde, QPointF hasta) {
     p.drawLine(desde, hasta);
-    const double a = std::atan2(-(hasta.y() - desde.y()), hasta.x() - desde.x()) * 180.0 / 3.14159265358979323846;
+    const double a = std::atan2(-(hasta.y() - desde.y()), hasta.x() - desde.x()) * 180.0 / Pi;
     QPainterPath punta;
     punta.moveTo(hasta);
     punta.lineTo(Polar(hasta, 10, a + 160));

@@ -16,7 +16,7 @@
 
 #include "cli/Orden.h"
 #include "data/Datos.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/SombraGnomon.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace fs = std::filesystem;
 

@@ -130,8 +130,8 @@ void PruebaGradpanl::entradaPasadoElFinal() {
     // one step past white is 256, which wraps to 0
     QCOMPARE(panel.Colores()[255], qRgb(0, 0, 0));
 
-    panel.setBeginColor(TColor::Rgb(100, 0, 200));
-    panel.setEndColor(TColor::Rgb(0, 254, 200));
+    panel.setBeginColor(TColorPanel::Rgb(100, 0, 200));
+    panel.setEndColor(TColorPanel::Rgb(0, 254, 200));
     panel.CalculaColores();
     QCOMPARE(panel.Colores()[254], qRgb(0, 254, 200));
     // red 100 - 100.39 rounds to 0, green 254 + 1 step = 255: a step past the end
@@ -140,8 +140,8 @@ void PruebaGradpanl::entradaPasadoElFinal() {
 
 void PruebaGradpanl::coloresIgualesDanPanelLiso() {
     TgradientPanel panel;
-    panel.setBeginColor(TColor::Rgb(10, 120, 30));
-    panel.setEndColor(TColor::Rgb(10, 120, 30));
+    panel.setBeginColor(TColorPanel::Rgb(10, 120, 30));
+    panel.setEndColor(TColorPanel::Rgb(10, 120, 30));
     const QImage img = Pinta(panel, 30, 100);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 30; x += 7) QCOMPARE(img.pixel(x, y), qRgb(10, 120, 30));

@@ -8,7 +8,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 class Calculo : public ::testing::Test {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,9 +17,10 @@
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 // A QGuiApplication for the tests that paint or measure text; never a real display.
 class TEntornoQt : public ::testing::Environment {
@@ -70,11 +72,31 @@ private:
 // A fresh program state with the design of p computed into Datos.
 inline void PreparaDiseno(TParametrosReloj p) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     EnlaceVentanas = TEnlaceVentanas{};
     CorreccionHoraria = 0.0;
     TCapturaMensajes m;
     ASSERT_TRUE(CalculaReloj(p)) << (m.textos.empty() ? "" : m.textos[0]);
+}
+
+// Draws the record on `destino` as the program does, telling `capa` each layer as it starts.
+inline bool DibujaConCapas(EDestino destino, const TDispositivos& d, std::function<void(const std::string&)> capa) {
+    TContextoDibujo c = ContextoDeDatos(destino, d);
+    c.avisoCapa = std::move(capa);
+    const bool hecho = DibujaReloj(c);
+    Datos = c.reloj;
+    return hecho;
+}
+
+// What `traza` writes as DXF entities (no header) for the record in its last frame; the
+// record keeps what the curves leave in it.
+inline std::string DXFDe(const std::function<void(TContextoDibujo&)>& traza) {
+    std::ostringstream os;
+    TContextoDibujo c = ContextoDeDatos(EDestino::DXF, {});
+    TLienzoDXF dxf(os, c.reloj.MarcoAlto);
+    c.lienzo = &dxf;
+    traza(c);
+    Datos = c.reloj;
+    return os.str();
 }
 
 struct TPunto2 {

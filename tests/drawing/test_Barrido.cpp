@@ -123,13 +123,12 @@ TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
     for (const char* primero : {"pantalla", "impresora"}) {
         TCapturaMensajes m;
         TLienzoGrabador g;
-        AvisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
         TDispositivos d;
         d.lienzo = &g;
         d.anchoPantalla = c.ancho;
         d.altoPantalla = c.alto;
-        const bool ok = DibujaReloj(primero, d);
-        AvisoCapa = nullptr;
+        const bool ok =
+            DibujaConCapas(DestinoDeNombre(primero), d, [&g](const std::string& capa) { g.Marca(capa); });
         ASSERT_TRUE(ok) << primero << ": " << (m.textos.empty() ? "" : m.textos[0]);
         EXPECT_EQ(FueraDelMarco(g), "") << primero;
         EXPECT_FALSE(g.De(ETrazo::Linea).empty());
@@ -162,13 +161,11 @@ TEST_P(Borde, LineasHorariasLleganAlBorde) {
     const TCasoBorde& c = GetParam();
     PreparaDiseno(Diseno(4540, 100, false, c.alturaCm, c.anchuraCm, c.completas));
     TLienzoGrabador g;
-    AvisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
     TDispositivos d;
     d.lienzo = &g;
     d.anchoPantalla = c.ancho;
     d.altoPantalla = c.alto;
-    const bool ok = DibujaReloj(c.destino, d);
-    AvisoCapa = nullptr;
+    const bool ok = DibujaConCapas(DestinoDeNombre(c.destino), d, [&g](const std::string& capa) { g.Marca(capa); });
     ASSERT_TRUE(ok);
     ASSERT_GT(Datos.MarcoAlto, 2000);
     const int x0 = Datos.MarcoIzquierda, x1 = x0 + Datos.MarcoAncho, y1 = Datos.MarcoArriba + Datos.MarcoAlto;

@@ -66,9 +66,8 @@ TEST(DXFEscritor, VerticeEnCoordenadasDXF) {
         {"mas ancho que el campo", 0, 12345678.5, 0.0, "12345678.5000", "      0.0000"},
     };
     for (const TCaso& c : casos) {
-        Datos.MarcoAlto = c.marcoAlto;
         std::ostringstream os;
-        DXFVertice(os, c.x, c.y);
+        DXFVertice(os, c.x, c.y, c.marcoAlto);
         EXPECT_EQ(os.str(), std::string("   0\r\nVERTEX\r\n   8\r\n0\r\n   10\r\n") + c.dx + "\r\n   20\r\n" + c.dy +
                                 "\r\n")
             << c.nombre;
@@ -76,10 +75,9 @@ TEST(DXFEscritor, VerticeEnCoordenadasDXF) {
 }
 
 TEST(DXFEscritor, NadaNoFinitoNiEscrituraFallida) {
-    Datos.MarcoAlto = 100;
     std::ostringstream os;
-    EXPECT_THROW(DXFVertice(os, std::nan(""), 1.0), EErrorES);
-    EXPECT_THROW(DXFVertice(os, 1.0, HUGE_VAL), EErrorES);
+    EXPECT_THROW(DXFVertice(os, std::nan(""), 1.0, 100.0), EErrorES);
+    EXPECT_THROW(DXFVertice(os, 1.0, HUGE_VAL, 100.0), EErrorES);
     EXPECT_EQ(os.str(), "");
     std::ostringstream roto;
     roto.setstate(std::ios::badbit);
@@ -98,17 +96,18 @@ std::string DXFPequeno() {
     d.altoPantalla = 120;
     EXPECT_TRUE(DibujaReloj("pantalla", d));
     std::ostringstream os;
-    Destino = "DXF";
-    SalidaDXF = &os;
     DXFCabecera(os);
-    DibujaHorasSolares();
-    DibujaFechas(4, 4);
+    os << DXFDe([](TContextoDibujo& c) {
+        DibujaHorasSolares(c);
+        DibujaFechas(c, 4, 4);
+    });
     DXFFin(os);
-    ReiniciaDibujo();
     return os.str();
 }
 
-TEST(DXFGolden, DisenoPequenoByteAByte) {
+// A change detector, not a proof: the golden file was written by the program itself; dxflib
+// reading it (below) and test_Geometria.cpp say whether it is right.
+TEST(DXFDetectorDeCambios, DisenoPequenoByteAByte) {
     const std::string escrito = DXFPequeno();
     const std::string ruta = CarpetaGolden + "reloj_pequeno.dxf";
     if (std::getenv("ORVANTO_REGENERA_GOLDEN")) {

@@ -6,7 +6,6 @@
 #include "Modelo3D.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 constexpr double Tolerancia = 1.0;  // device units
 
 double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -114,13 +113,8 @@ TEST(Geometria, LineasDeFechaSonLaSombraDeLaPunta) {
         const TPared pared = Prepara(c, false);
         for (int x : {1, 2, 3, 4, 7, 8, 9, 10}) {
             const double delta = GradosARad(DeclinacionMes(x));
-            std::ostringstream os;
-            Destino = "DXF";
-            SalidaDXF = &os;
-            DibujaFechas(x, x);
-            SalidaDXF = nullptr;
-            Destino = "pantalla";
-            const auto pol = LeePolilineas(os.str(), Datos.MarcoAlto);
+            const std::string dxf = DXFDe([x](TContextoDibujo& c) { DibujaFechas(c, x, x); });
+            const auto pol = LeePolilineas(dxf, Datos.MarcoAlto);
             int comprobados = 0;
             double peor = 0.0;
             for (const TPolilinea& q : pol) {
@@ -142,3 +136,123 @@ TEST(Geometria, LineasDeFechaSonLaSombraDeLaPunta) {
     }
 }
 }  // namespace
+
+namespace {
+// The sun by an ephemeris of its own (the usual Fourier series in the day of the year):
+// declination in radians and the equation of time in minutes, apparent minus mean.
+double DeclinacionSerie(int n) {
+    const double g = 2.0 * Pi / 365.0 * (n - 1);
+    return 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
+           0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+}
+double EcuacionTiempoSerie(int n) {
+    const double g = 2.0 * Pi / 365.0 * (n - 1);
+    return 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) - 0.014615 * std::cos(2 * g) -
+                     0.040849 * std::sin(2 * g));
+}
+
+struct TDesviacion {
+    double peor = 0.0;
+    int comprobados = 0;
+};
+
+// The mean-time curves of the design in Datos, both halves of the year, as DXF segments; then,
+// for every hour and day, the distance from where the model puts the tip's shadow at that mean
+// hour to the nearest drawn segment.
+TDesviacion DesviacionHorasMedias(const TPared& pared, double (*declinacion)(int), double (*ecuacion)(int)) {
+    const std::string dxf = DXFDe([](TContextoDibujo& c) {
+        DibujaHoras(c, -6, 171);
+        DibujaHoras(c, 171, 360);
+    });
+    std::vector<std::pair<TPunto2, TPunto2>> tramos;
+    for (const TPolilinea& q : LeePolilineas(dxf, Datos.MarcoAlto))
+        for (std::size_t i = 0; i + 1 < q.v.size(); i += 2) tramos.push_back({q.v[i], q.v[i + 1]});
+    EXPECT_GT(tramos.size(), 100u);
+    TDesviacion r;
+    for (int k = Datos.HoraInicio; k <= Datos.HoraFinal; ++k) {
+        for (int n = 0; n <= 365; n += 5) {
+            // The sun's hour angle at the mean hour k of the zone: the place's longitude east
+            // and the equation of time (4 minutes to the degree) added.
+            const double h = GradosARad(15.0 * k + CorreccionHoraria + ecuacion(n) / 4.0);
+            TPunto2 s;
+            if (!pared.Sombra(h, declinacion(n), s) || !EnMarco(s, 2.0)) continue;
+            double mejor = 1e300;
+            for (const auto& [a, b] : tramos) mejor = std::min(mejor, DistanciaASegmento(s, a, b));
+            r.peor = std::max(r.peor, mejor);
+            ++r.comprobados;
+        }
+    }
+    return r;
+}
+
+double DeclinacionPrograma(int n) { return GradosARad(DeclinacionDia(n)); }
+}  // namespace
+
+// The mean-time curves, the largest computation of the drawing, against the model and the
+// equation of time. With the program's own sun the curves' geometry must agree within a unit;
+// with the program's declination and an equation of time of the test's own, within two; with
+// the test's sun for both, the program's declination polynomials show: they run up to 1.8
+// degrees (about five days) late before the autumn equinox, which moves a curve by up to
+// 1.5 % of the frame's height. The worst deviations are printed.
+TEST(Geometria, CurvasDeTiempoMedioSonLaSombraALaHoraMedia) {
+    struct TCasoMedio {
+        const char* nombre;
+        const char* latitud;
+        const char* declinacion;
+        bool oeste;
+        const char* longitud;
+        bool este;
+    };
+    const TCasoMedio casos[] = {
+        {"pared al sur, 7.66 oeste", "45.40", "0", false, "7.66", false},
+        {"declinante al este, 3 este", "45.40", "30", false, "3", true},
+        {"declinante al oeste, meridiano", "40", "30", true, "0", true},
+        {"muy declinante al este, 12 oeste", "40", "60", false, "12", false},
+    };
+    for (const TCasoMedio& c : casos) {
+        TParametrosReloj p = Parametros(c.latitud, c.declinacion, c.oeste);
+        const std::string lon(c.longitud);
+        p.EdLongitudUni = lon.substr(0, lon.find('.'));
+        p.EdLongitudDec = lon.find('.') == std::string::npos ? "0" : lon.substr(lon.find('.') + 1);
+        p.E = c.este;
+        p.W = !c.este;
+        p.EdSeparaciones2 = 0;  // whole hours only: the nearest drawn curve is the hour's own
+        p.EdPrecision2 = 9;     // every day
+        p.CheckHiperbolas = false;
+        PreparaDiseno(p);
+        TLienzoGrabador g;
+        TDispositivos d;
+        d.lienzo = &g;
+        ASSERT_TRUE(DibujaReloj("pantalla", d)) << c.nombre;
+        const TPared pared{Datos.Latitud, Datos.Declinacion, Datos.LongitudGnomon, Datos.CentroX};
+        const TDesviacion propio = DesviacionHorasMedias(pared, DeclinacionPrograma, EcuacionTiempo);
+        const TDesviacion ecuacion = DesviacionHorasMedias(pared, DeclinacionPrograma, EcuacionTiempoSerie);
+        const TDesviacion serie = DesviacionHorasMedias(pared, DeclinacionSerie, EcuacionTiempoSerie);
+        std::printf("%s, frame %d high: worst deviation %.3f (program's sun), %.3f (own equation of time), "
+                    "%.3f (own sun)\n",
+                    c.nombre, Datos.MarcoAlto, propio.peor, ecuacion.peor, serie.peor);
+        RecordProperty(std::string(c.nombre) + " desviacion", std::to_string(propio.peor));
+        for (const TDesviacion* r : {&propio, &ecuacion, &serie}) EXPECT_GE(r->comprobados, 100) << c.nombre;
+        EXPECT_LE(propio.peor, Tolerancia) << c.nombre;
+        EXPECT_LE(ecuacion.peor, 2.0 * Tolerancia) << c.nombre;
+        EXPECT_LE(serie.peor, 0.015 * Datos.MarcoAlto) << c.nombre;
+    }
+}
+
+// The program's sun against the test's own ephemeris, day by day: the equation of time within
+// 0.35 minutes, the declination within 0.4 degrees in the first half of the year and within
+// 1.85 in the second (see above).
+TEST(Geometria, ElSolDelProgramaYUnaEfemerideIndependiente) {
+    double peorEcuacion = 0.0, peorPrimavera = 0.0, peorDeclinacion = 0.0;
+    for (int n = 0; n <= 365; ++n) {
+        peorEcuacion = std::max(peorEcuacion, std::fabs(EcuacionTiempo(n) - EcuacionTiempoSerie(n)));
+        const double e = std::fabs(DeclinacionDia(n) - RadAGrados(DeclinacionSerie(n)));
+        peorDeclinacion = std::max(peorDeclinacion, e);
+        if (60 <= n && n <= 180) peorPrimavera = std::max(peorPrimavera, e);
+    }
+    std::printf("equation of time within %.3f min, declination within %.3f deg (%.3f in spring)\n", peorEcuacion,
+                peorDeclinacion, peorPrimavera);
+    EXPECT_LE(peorEcuacion, 0.35);
+    EXPECT_LE(peorPrimavera, 0.4);
+    EXPECT_LE(peorDeclinacion, 1.85);
+}

@@ -16,14 +16,12 @@ struct TGrabacion {
     bool ok = false;
 
     TGrabacion(const std::string& destino, TDispositivos d = {}) {
-        AvisoCapa = [this](const std::string& c) {
-            g.Marca(c);
-            capasDXF.push_back({c, static_cast<std::size_t>(dxf.tellp())});
-        };
         if (destino == "DXF") d.dxf = &dxf;
         else d.lienzo = &g;
-        ok = DibujaReloj(destino, d);
-        AvisoCapa = nullptr;
+        ok = DibujaConCapas(DestinoDeNombre(destino), d, [this](const std::string& c) {
+            g.Marca(c);
+            capasDXF.push_back({c, static_cast<std::size_t>(dxf.tellp())});
+        });
     }
     std::vector<std::string> Capas() const {
         std::vector<std::string> r;
@@ -362,7 +360,8 @@ TEST(Destinos, OtroNombreNoDibujaNada) {
     TGrabacion r("Pantalla");
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.g.Trazos().empty());
-    EXPECT_EQ(Destino, "pantalla");
+    EXPECT_EQ(DestinoDeNombre("Pantalla"), EDestino::Ninguno);
+    EXPECT_EQ(DestinoDeNombre("pantalla"), EDestino::Pantalla);
 }
 
 // Records opened from files that the program never writes are refused with one message.
@@ -410,8 +409,10 @@ TEST(FalloDeCalculo, TerminaConMensaje) {
     EXPECT_FALSE(DibujaReloj("pantalla", d));
     EXPECT_EQ(m.textos, std::vector<std::string>{MensajeDibujo::Calculo});
     EXPECT_TRUE(imagen.isNull());
-    EXPECT_EQ(Destino, "pantalla");
-    EXPECT_EQ(LienzoActual, nullptr);
+    // Nothing of the stopped drawing is left behind: the next one draws.
+    Datos.Latitud = GradosARad(40.0);
+    EXPECT_TRUE(DibujaReloj("pantalla", d));
+    EXPECT_FALSE(imagen.isNull());
 }
 
 // Just above the lower limit the solstice curve has a conjugate semi-axis near 1e16 times

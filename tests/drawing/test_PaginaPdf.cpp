@@ -14,7 +14,6 @@ class PaginaPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaDatos();
-        ReiniciaDibujo();
         TParametrosReloj p;
         ASSERT_TRUE(CalculaReloj(p));
     }

@@ -58,10 +58,10 @@ std::map<std::string, std::vector<TTrazo>> PorCapas(const std::vector<TTrazo>& t
 
 // The face with its layers marked.
 void DibujaCaraConCapas(TCara& cara) {
-    AvisoCapa = [&cara](const std::string& capa) { cara.trazos.Marca(capa); };
+    TContextoDibujo c = ContextoDeDatos(EDestino::Plantilla, {});
+    c.avisoCapa = [&cara](const std::string& capa) { cara.trazos.Marca(capa); };
     TCapturaMensajes m;
-    ASSERT_TRUE(DibujaCara(cara, false)) << (m.textos.empty() ? "" : m.textos[0]);
-    AvisoCapa = nullptr;
+    ASSERT_TRUE(DibujaCara(cara, c)) << (m.textos.empty() ? "" : m.textos[0]);
 }
 
 // The screen drawing on a bitmap of the dial's exact proportions (so that the screen's frame
@@ -70,18 +70,19 @@ void DibujaCaraConCapas(TCara& cara) {
 std::vector<TTrazo> DibujaPantallaGrabada(bool estiloDePlantilla) {
     const int k = std::max(1, static_cast<int>(900 / std::max(Datos.Anchura, Datos.Altura)));
     TLienzoGrabador g;
-    AvisoCapa = [&](const std::string& capa) {
-        g.Marca(capa);
-        if (capa == "subestilo" && estiloDePlantilla)
-            Datos.LongitudGnomon = CalculaGnomon(Datos.MarcoAlto, Datos.Latitud);
-    };
     TDispositivos d;
     d.lienzo = &g;
     d.anchoPantalla = k * static_cast<int>(Datos.Anchura);
     d.altoPantalla = k * static_cast<int>(Datos.Altura);
-    EXPECT_TRUE(DibujaReloj("pantalla", d));
+    TContextoDibujo c = ContextoDeDatos(EDestino::Pantalla, d);
+    c.avisoCapa = [&](const std::string& capa) {
+        g.Marca(capa);
+        if (capa == "subestilo" && estiloDePlantilla)
+            c.reloj.LongitudGnomon = CalculaGnomon(c.reloj.MarcoAlto, c.reloj.Latitud);
+    };
+    EXPECT_TRUE(DibujaReloj(c));
+    Datos = c.reloj;
     EXPECT_EQ(Datos.MarcoAncho * Datos.Altura, Datos.MarcoAlto * Datos.Anchura);
-    AvisoCapa = nullptr;
     return g.Trazos();
 }
 
@@ -335,7 +336,6 @@ TEST(Plantilla, NoCambiaElRegistroNiElDXF) {
         EXPECT_EQ(std::memcmp(registro.data(), &Datos, sizeof(TDatosReloj)), 0) << (svg ? "SVG" : "PDF");
     }
     EXPECT_EQ(exporta(), antes);
-    EXPECT_EQ(Destino, "pantalla");
 }
 
 // The sheets cover the face, and each shows its piece of the face 1:1 at its window.

@@ -1,3 +1,6 @@
+// A CHANGE DETECTOR, NOT A PROOF: the recordings were taken from the program itself, so a
+// pass says the output is the same as when they were taken, not that it is right. Whether the
+// curves are right is checked against an independent model in test_Geometria.cpp.
 // Every call of the screen drawing, the printer drawing and the DXF text of a few designs,
 // compared with the recordings in golden/segmentos/. Any change of a segment, a pen, a text or
 // of the record the drawing leaves behind fails here.
@@ -65,11 +68,9 @@ struct TRecorrido {
 
 TRecorrido Lienzo(const std::string& destino, TDispositivos d) {
     TLienzoGrabador g;
-    AvisoCapa = [&g](const std::string& c) { g.Marca(c); };
     d.lienzo = &g;
     TCapturaMensajes m;
-    const bool ok = DibujaReloj(destino, d);
-    AvisoCapa = nullptr;
+    const bool ok = DibujaConCapas(DestinoDeNombre(destino), d, [&g](const std::string& c) { g.Marca(c); });
     EXPECT_TRUE(ok) << (m.textos.empty() ? "" : m.textos[0]);
     TRecorrido r;
     for (const TTrazo& t : g.Trazos()) r.lineas.push_back(Linea(t));
@@ -80,11 +81,11 @@ TRecorrido Lienzo(const std::string& destino, TDispositivos d) {
 TRecorrido Dxf(TDispositivos d) {
     std::ostringstream dxf;
     std::vector<std::pair<std::string, std::size_t>> capas;
-    AvisoCapa = [&](const std::string& c) { capas.push_back({c, static_cast<std::size_t>(dxf.tellp())}); };
     d.dxf = &dxf;
     TCapturaMensajes m;
-    const bool ok = DibujaReloj("DXF", d);
-    AvisoCapa = nullptr;
+    const bool ok = DibujaConCapas(EDestino::DXF, d, [&](const std::string& c) {
+        capas.push_back({c, static_cast<std::size_t>(dxf.tellp())});
+    });
     EXPECT_TRUE(ok) << (m.textos.empty() ? "" : m.textos[0]);
     const std::string texto = dxf.str();
     TRecorrido r;
@@ -209,9 +210,9 @@ std::vector<TCaso> Casos() {
 
 void PrintTo(const TCaso& c, std::ostream* os) { *os << c.nombre; }
 
-class Segmentos : public ::testing::TestWithParam<TCaso> {};
+class DetectorDeCambios : public ::testing::TestWithParam<TCaso> {};
 
-TEST_P(Segmentos, PantallaImpresoraYDxfComoGrabados) {
+TEST_P(DetectorDeCambios, PantallaImpresoraYDxfComoGrabados) {
     const TCaso& c = GetParam();
     PreparaDiseno(c.p);
     TDispositivos d;
@@ -231,7 +232,7 @@ TEST_P(Segmentos, PantallaImpresoraYDxfComoGrabados) {
     Compara(std::string(c.nombre) + "_impresora", Lienzo("impresora", d));
 }
 
-INSTANTIATE_TEST_SUITE_P(Disenos, Segmentos, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Disenos, DetectorDeCambios, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.nombre); });
 
 // The summaries must notice a single moved pixel, not only a changed count.

@@ -58,7 +58,6 @@ TEST(VistaPrevia, DibujaUnaCopiaYDejaElRegistro) {
         EXPECT_EQ(motivo, "");
         EXPECT_EQ(Bytes(Datos), antes);
         EXPECT_EQ(CorreccionHoraria, correccion);
-        EXPECT_EQ(Destino, "pantalla");
         EXPECT_EQ(d.imagen.size(), QSize(c.ancho, c.alto));
         // What accepting the same values would show, and the record it would leave.
         const TDatosReloj guardado = Datos;

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "data/Datos.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 const double Lat40 = GradosARad(40.0);
 
 class Formulas : public ::testing::Test {
@@ -35,16 +34,13 @@ TEST_F(Formulas, AngleHelpersKeepTheirGuardValues) {
     EXPECT_DOUBLE_EQ(ArcoCoseno(1.0), 0.0);
 }
 
-TEST_F(Formulas, TangentGuardWhereCosineIsExactlyZero) {
-    // No double argument has a cosine of exactly 0 with the usual libm; the guard is reached
-    // through the formula's own test, so check it against the definition instead.
-    for (double x : {0.0, 1.0, -2.0, 1.5707963267948966, 4.71238898038469}) {
-        if (std::cos(x) == 0.0) {
-            EXPECT_EQ(Tangente(x), 999999999.0);
-        } else {
-            EXPECT_EQ(Tangente(x), std::sin(x) / std::cos(x));
-        }
-    }
+TEST_F(Formulas, TangentOfKnownAngles) {
+    // Exact values of the tangent, and the library's own tangent elsewhere.
+    const double r3 = std::sqrt(3.0);
+    struct Caso { double x, tangente; } casos[] = {
+        {0.0, 0.0}, {Pi / 4, 1.0}, {-Pi / 4, -1.0}, {Pi / 3, r3}, {Pi / 6, 1.0 / r3}, {-Pi / 6, -1.0 / r3},
+        {3 * Pi / 4, -1.0}, {1.0, std::tan(1.0)}, {-2.0, std::tan(-2.0)}, {4.0, std::tan(4.0)}};
+    for (const auto& c : casos) EXPECT_NEAR(Tangente(c.x), c.tangente, 4e-16 * (1.0 + std::fabs(c.tangente))) << c.x;
 }
 
 TEST_F(Formulas, DecimalPartOfTypedDigits) {
@@ -233,9 +229,16 @@ TEST_F(Formulas, EquationOfTimeStepUsesTheShiftedHourLine) {
     CortaHiperbola(AnguloHora(1.0 - 14.0 / 60.0, D, Lat40));
     EXPECT_EQ(Datos.PuntoDesplazadoX, Datos.PuntoCorteX);
     EXPECT_EQ(Datos.PuntoDesplazadoY, Datos.PuntoCorteY);
-    const double cuerda = std::hypot(Datos.PuntoDesplazadoX - Datos.PuntoHoraX,
-                                     Datos.PuntoDesplazadoY - Datos.PuntoHoraY);
-    EXPECT_NEAR(paso, cuerda / 14.0, 1e-12);
+    // Both points lie on the date hyperbola; 14 minutes earlier the sun is east of the hour,
+    // so the shifted point lies towards smaller x in the hyperbola's axes (its x grows with
+    // the hour). How far the curves move in all is checked against a model of the dial in
+    // tests/drawing/test_Geometria.cpp.
+    const double a = Datos.SemiejeConjugado, b = Datos.SemiejeReal;
+    for (double x : {Datos.PuntoHoraX, Datos.PuntoDesplazadoX}) {
+        const double y = x == Datos.PuntoHoraX ? Datos.PuntoHoraY : Datos.PuntoDesplazadoY;
+        EXPECT_NEAR(y * y / (b * b) - x * x / (a * a), 1.0, 1e-9);
+    }
+    EXPECT_LT(Datos.PuntoDesplazadoX, Datos.PuntoHoraX);
     EXPECT_GT(paso, 0.0);
     EXPECT_EQ(DesplazamientoHora(1.0, 0.0), 0.0);
 }
@@ -245,10 +248,12 @@ TEST_F(Formulas, TangentIsPerpendicularToTheGradient) {
     const double a = Datos.SemiejeConjugado, b = Datos.SemiejeReal;
     const double x = 30.0, y = b * std::sqrt(1 + x * x / (a * a));
     TangenteHiperbola(x, y);
-    // gradient of y^2/b^2 - x^2/a^2 is (-2x/a^2, 2y/b^2)
+    // gradient of y^2/b^2 - x^2/a^2 is (-2x/a^2, 2y/b^2); along the branch x grows with t
     EXPECT_NEAR(Datos.TangenteX * (-x / (a * a)) + Datos.TangenteY * (y / (b * b)), 0.0, 1e-12);
-    EXPECT_DOUBLE_EQ(Datos.TangenteX, a / b * y);
-    EXPECT_DOUBLE_EQ(Datos.TangenteY, b / a * x);
+    EXPECT_GT(Datos.TangenteX, 0.0);
+    // The direction of (a cosh u, b sinh u), the derivative of the branch at x = a sinh u.
+    const double u = std::asinh(x / a);
+    EXPECT_NEAR(Datos.TangenteY / Datos.TangenteX, (b * std::sinh(u)) / (a * std::cosh(u)), 1e-12);
 }
 
 TEST_F(Formulas, TransformMapsTheDialCentreToTheFrameTop) {

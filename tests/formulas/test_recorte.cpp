@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "data/Datos.h"
 #include "formulas/formulas.h"
 
 namespace {
@@ -20,19 +19,12 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
-class Recorte : public ::testing::TestWithParam<Caso> {
-protected:
-    void SetUp() override {
-        ReiniciaDatos();
-        Datos.MarcoAncho = 400;
-        Datos.MarcoAlto = 300;
-    }
-};
+class Recorte : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Recorte, CutsToTheFrame) {
     const Caso& c = GetParam();
     double x1 = c.entra.x1, y1 = c.entra.y1, x2 = c.entra.x2, y2 = c.entra.y2;
-    RecortaSegmento(x1, y1, x2, y2);
+    RecortaSegmento(400.0, 300.0, x1, y1, x2, y2);
     EXPECT_NEAR(x1, c.sale.x1, 1e-9);
     EXPECT_NEAR(y1, c.sale.y1, 1e-9);
     EXPECT_NEAR(x2, c.sale.x2, 1e-9);
@@ -121,12 +113,9 @@ TEST(RecorteBarrido, UnExtremoDentroDaElTramoHastaElBorde) {
 }
 
 TEST(RecorteNoFinito, NotANumberIsNothingToDraw) {
-    ReiniciaDatos();
-    Datos.MarcoAncho = 400;
-    Datos.MarcoAlto = 300;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double x1 = 100, y1 = 100, x2 = nan, y2 = 200;
-    RecortaSegmento(x1, y1, x2, y2);
+    RecortaSegmento(400.0, 300.0, x1, y1, x2, y2);
     for (double v : {x1, y1, x2, y2}) EXPECT_TRUE(std::isfinite(v));
 }
 }  // namespace

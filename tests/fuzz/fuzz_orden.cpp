@@ -12,7 +12,7 @@
 
 #include "cli/Orden.h"
 #include "data/Datos.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 void Falla(const char* por, const std::vector<std::string>& args) {

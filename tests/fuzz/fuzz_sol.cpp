@@ -27,7 +27,7 @@
 #include "drawing/Lienzo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 void Falla(const char* por) {
@@ -61,7 +61,7 @@ void PaginaEnPdf(const TOpciones& o) {
 
 void DibujaTodo(const TOpciones& o) {
     const bool pintorReal = o.pintorReal;
-    for (const char* destino : {"pantalla", "impresora"}) {
+    for (const EDestino destino : {EDestino::Pantalla, EDestino::Impresora}) {
         TLienzoGrabador grabador;
         TDispositivos d;
         d.unaHoraMas = o.unaHoraMas;
@@ -79,7 +79,7 @@ void DibujaTodo(const TOpciones& o) {
         d.altoPantalla = o.alto;
         d.imagen = &imagen;
         d.unaHoraMas = o.unaHoraMas;
-        DibujaReloj("pantalla", d);
+        DibujaReloj(EDestino::Pantalla, d);
     }
     if (o.paginaPdf) PaginaEnPdf(o);
     {
@@ -111,7 +111,7 @@ void DibujaTodo(const TOpciones& o) {
     TDispositivos d;
     d.dxf = &dxf;
     d.unaHoraMas = o.unaHoraMas;
-    DibujaReloj("DXF", d);
+    DibujaReloj(EDestino::DXF, d);
     const std::string texto = dxf.str();
     for (const char* malo : {"NAN", "INF", "nan", "inf"})
         if (texto.find(malo) != std::string::npos) Falla("a non-finite number reached the DXF text");
@@ -129,7 +129,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) {
     ReiniciaDatos();
-    ReiniciaDibujo();
     CorreccionHoraria = 0.0;
     try {
         LeeRegistroSol(bytes, n);

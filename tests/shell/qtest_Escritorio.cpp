@@ -22,7 +22,7 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
@@ -120,7 +120,6 @@ void PruebaEscritorio::init() {
     QVERIFY(QFile::copy(QStringLiteral(ORVANTO_FUENTES "/examples/ejemplo.sol"), ejemplos + QStringLiteral("/ejemplo.sol")));
 
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();

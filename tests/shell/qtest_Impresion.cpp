@@ -20,7 +20,7 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
@@ -95,7 +95,6 @@ private:
 
 void PruebaImpresion::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();

@@ -17,7 +17,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
@@ -63,7 +63,6 @@ private:
 
 void PruebaRechazos::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();

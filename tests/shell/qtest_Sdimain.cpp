@@ -30,8 +30,9 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
+#include "drawing/Lienzo.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
@@ -84,6 +85,7 @@ private slots:
     void menus_data();
     void menus();
     void ordenesHabilitadasTrasElPrimerDibujo();
+    void cadaBotonSigueASuOrden();
     void dibujoEnPantallaYBarraDeEstado();
     void aperturaDeFicheroCorto();
     void aperturaDeFicheroValidoMuestraLosParametros();
@@ -108,7 +110,6 @@ private:
 
 void PruebaSdimain::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();
@@ -209,6 +210,37 @@ void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
     QVERIFY(mensajes.empty());
     for (QObject* o : ordenes) QVERIFY2(habilitada(o), qPrintable(o->objectName()));
     QVERIFY(MainForm->ReDrawBtn->isHidden());
+}
+
+// A tool button is enabled with its command's action and runs it: the print button is off
+// while a screen drawing runs, as the menu item is.
+void PruebaSdimain::cadaBotonSigueASuOrden() {
+    const std::pair<QToolButton*, QAction*> pares[] = {
+        {MainForm->SpeedButton1, MainForm->Nuevo1}, {MainForm->OpenBtn, MainForm->OpenItem},
+        {MainForm->SaveBtn, MainForm->SaveItem},    {MainForm->PrintBtn, MainForm->Imprimir1},
+        {MainForm->Optionbtn, MainForm->Propiedades1}, {MainForm->ReDrawBtn, MainForm->Redibujar1},
+        {MainForm->btnHelp, MainForm->Contenido1},  {MainForm->ExitBtn, MainForm->ExitItem}};
+    for (const auto& [boton, accion] : pares) {
+        for (bool si : {true, false, true}) {
+            accion->setEnabled(si);
+            QVERIFY2(boton->isEnabled() == si, qPrintable(boton->objectName()));
+        }
+        int veces = 0;
+        const auto enlace = connect(accion, &QAction::triggered, [&veces] { ++veces; });
+        // The handler itself must not run here (dialogs, closing): count the trigger only.
+        QObject::disconnect(accion, &QAction::triggered, MainForm, nullptr);
+        boton->click();
+        QVERIFY2(veces == 1, qPrintable(boton->objectName()));
+        disconnect(enlace);
+    }
+    bool imprimirDuranteElDibujo = true;
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    Caracteristicas->BitBtn4Click();
+    EnlaceVentanas.HabilitaOrdenes = [&] { imprimirDuranteElDibujo = MainForm->PrintBtn->isEnabled(); };
+    QVERIFY(DibujaReloj(EDestino::Pantalla, d));
+    QVERIFY(!imprimirDuranteElDibujo);
 }
 
 void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {

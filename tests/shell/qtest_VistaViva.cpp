@@ -25,7 +25,7 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
@@ -90,7 +90,6 @@ private:
 
 void PruebaVistaViva::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();
@@ -330,7 +329,6 @@ void PruebaVistaViva::cambioDeTamanoConLosParametrosAbiertos() {
 void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     DestruyeVentanas();
     ReiniciaDatos();
-    ReiniciaDibujo();
     CreaVentanas();
     carga->AlCerrar = [] {};
     MainForm->show();

@@ -15,7 +15,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
@@ -46,7 +46,6 @@ private:
 
 void PruebaCargador::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "data/Datos.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "shell/Aplicacion.h"
 #include "formulas/formulas.h"
 #include "tools/Mapa.h"

@@ -17,36 +17,22 @@
 
 #include "data/Mensajes.h"
 #include "tools/Mapa.h"
+#include "windows/Unit1.h"
 
 namespace {
 // The location boxes of the parameter window, with their names and nothing else.
+// The parameter window, its location boxes starting on the east side so that a move to the
+// west shows.
 struct TParametrosFalsos {
-    QWidget ventana;
+    TCaracteristicas ventana;
     QLineEdit *EdLatitudUni, *EdLatitudDec, *EdLongitudUni, *EdLongitudDec;
     QRadioButton *N, *S, *E, *W;
 
-    TParametrosFalsos() {
-        auto caja = [this](const char* nombre, const char* texto) {
-            auto* e = new QLineEdit(texto, &ventana);
-            e->setObjectName(nombre);
-            return e;
-        };
-        auto* hemisferio = new QFrame(&ventana);
-        auto* lado = new QFrame(&ventana);
-        auto radio = [](QWidget* padre, const char* nombre, bool marcado) {
-            auto* r = new QRadioButton(padre);
-            r->setObjectName(nombre);
-            r->setChecked(marcado);
-            return r;
-        };
-        EdLatitudUni = caja("EdLatitudUni", "45");
-        EdLatitudDec = caja("EdLatitudDec", "4");
-        EdLongitudUni = caja("EdLongitudUni", "7");
-        EdLongitudDec = caja("EdLongitudDec", "66");
-        N = radio(hemisferio, "N", true);
-        S = radio(hemisferio, "S", false);
-        E = radio(lado, "E", true);
-        W = radio(lado, "W", false);
+    TParametrosFalsos()
+        : EdLatitudUni(ventana.EdLatitudUni), EdLatitudDec(ventana.EdLatitudDec), EdLongitudUni(ventana.EdLongitudUni),
+          EdLongitudDec(ventana.EdLongitudDec), N(ventana.N), S(ventana.S), E(ventana.E), W(ventana.W) {
+        EdLatitudDec->setText("4");
+        E->setChecked(true);
     }
     QStringList Textos() const {
         return {EdLatitudUni->text(), EdLatitudDec->text(), EdLongitudUni->text(), EdLongitudDec->text(),

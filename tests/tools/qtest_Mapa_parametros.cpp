@@ -12,8 +12,8 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
-#include "formulas/formulas.h"
+#include "windows/Unit1.h"
+#include "data/Geometria.h"
 #include "tools/Mapa.h"
 
 class PruebaMapaParametros : public QObject {

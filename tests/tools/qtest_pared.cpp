@@ -23,7 +23,7 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "formulas/formulas.h"
 #include "tools/pared.h"
 

@@ -1,9 +1,12 @@
+// A CHANGE DETECTOR, NOT A PROOF: the recordings were taken from the program itself, so a
+// pass says the output is the same as when they were taken, not that it is right. Whether the
+// curves are right is checked against an independent model in test_Geometria.cpp.
 // Hour-line cases that the golden designs do not reach, compared with the recordings in
 // golden/horas/: a line whose hour cut keeps the point the line before it left (sin psi = 0),
 // and a DXF file that fails inside the hour lines. Each recording holds the message, hashes of
 // what was drawn or written and of the record the drawing leaves behind.
 // To write the recordings anew (only after a change of the picture that is meant):
-//   ORVANTO_GRABA_SEGMENTOS=1 ./drawing_test_HorasEnHilos
+//   ORVANTO_GRABA_SEGMENTOS=1 ./drawing_test_Horas
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -81,7 +84,7 @@ void PreparaSubestiloCero() {
     CorreccionHoraria = 0.0;
 }
 
-TEST(HorasEnHilos, CorteQueGuardaElPuntoAnterior) {
+TEST(DetectorDeCambiosHoras, CorteQueGuardaElPuntoAnterior) {
     PreparaSubestiloCero();
     const TGeometriaFija g = PreparaGeometria();
     ASSERT_EQ(PreparaCorte(AnguloHora(0.0, g), g).S, 0.0);
@@ -110,7 +113,7 @@ TEST(HorasEnHilos, CorteQueGuardaElPuntoAnterior) {
 
 // The file fills up at several places inside the hour lines: the text written so far, the
 // message and the record are those of a drawing that stopped right there.
-TEST(HorasEnHilos, DXFQueFallaEnLasHoras) {
+TEST(DetectorDeCambiosHoras, DXFQueFallaEnLasHoras) {
     TParametrosReloj p;
     p.EdSeparaciones2 = 4;
     PreparaDiseno(p);
@@ -124,12 +127,10 @@ TEST(HorasEnHilos, DXFQueFallaEnLasHoras) {
     const TDatosReloj inicio = Datos;
     std::ostringstream completo;
     std::vector<std::size_t> horas;  // where each half year of hour lines starts
-    AvisoCapa = [&](const std::string& c) {
-        if (c == "horas") horas.push_back(static_cast<std::size_t>(completo.tellp()));
-    };
     d.dxf = &completo;
-    ASSERT_TRUE(DibujaReloj("DXF", d));
-    AvisoCapa = nullptr;
+    ASSERT_TRUE(DibujaConCapas(EDestino::DXF, d, [&](const std::string& c) {
+        if (c == "horas") horas.push_back(static_cast<std::size_t>(completo.tellp()));
+    }));
     ASSERT_EQ(horas.size(), 2u);
     const std::size_t fin = completo.str().size();
     std::string r;

@@ -18,7 +18,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 
 namespace {
 // Stands in for the main window and records what the window asks of it.

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 
 void TCaracteristicas::CreaVistaPrevia() {
     CheckVistaPrevia = new QCheckBox(this);

@@ -1,26 +1,21 @@
-// The parameter window: everything that defines one dial, on four pages. It only moves
-// values between its controls and the computation; it never computes itself.
+// The parameter window: everything that defines one dial, on four pages, one small class per
+// page (windows/PaginasParametros.h). It only moves values between its controls and the
+// computation; it never computes itself.
 #pragma once
 
 #include <QDialog>
-#include <QSpinBox>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 #include "data/Calculo.h"
+#include "windows/PaginasParametros.h"
 
-class QCheckBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QSlider;
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QWidget;
 
 // What the parameter window needs from the main window.
 class IVentanaPrincipal {
@@ -42,23 +37,6 @@ public:
     virtual bool HayRelojQueDibujar() const { return true; }
 };
 
-// A spin box whose step may be negative: with -1 the up arrow lowers the value.
-class TSpinEdit : public QSpinBox {
-public:
-    explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
-    void EstablecePaso(int paso);
-    int Paso() const { return paso_; }
-    // The text as a whole number, or the minimum when it is not one.
-    int ValorLeido() const;
-    void stepBy(int pasos) override;
-
-protected:
-    StepEnabled stepEnabled() const override;
-
-private:
-    int paso_ = 1;
-};
-
 class TCaracteristicas : public QDialog {
     Q_OBJECT
 public:
@@ -71,6 +49,10 @@ public:
     // The controls' values, and back.
     TParametrosReloj LeeParametros() const;
     void EscribeParametros(const TParametrosReloj& p);
+    // A position chosen elsewhere (the map) into the location boxes, as they hold it: whole
+    // degrees and the digits of the fraction; the hemisphere and side radios follow.
+    void PonLocalizacion(const std::string& latitudUni, const std::string& latitudDec, bool norte,
+                         const std::string& longitudUni, const std::string& longitudDec, bool este);
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
@@ -91,16 +73,17 @@ public:
     void ProgramaVistaPrevia();
     void VistaPreviaTimer();
 
-    // Controls, named as the program names them.
+    // The pages and the window's own controls.
     QTabWidget* CUADERNO1;
-    QWidget* Pagina2;
-    QWidget* Pagina3;
-    QWidget* Pagina4;
-    QWidget* TabSheet1;
+    TPaginaLocalizacion* Pagina2;
+    TPaginaDibujo* Pagina3;
+    TPaginaDescripcion* Pagina4;
+    TPaginaAdelanto* TabSheet1;
     QFrame* Bevel1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // The pages' controls, named as the program names them (owned by their pages).
     QLabel* Label36;
     QToolButton* SpeedButton1;
     QLabel *Label1, *Label8, *Label27;
@@ -144,10 +127,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void CreaPaginaLocalizacion();
-    void CreaPaginaDibujo();
-    void CreaPaginaDescripcion();
-    void CreaPaginaAdelanto();
+    void TomaControles();
     void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;

@@ -11,9 +11,9 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "data/Unit1.h"
+#include "windows/Unit1.h"
 #include "drawing/Dibujo.h"
-#include "formulas/formulas.h"
+#include "data/Geometria.h"
 
 namespace {
 // Draws on a real bitmap as the main window would.
@@ -54,7 +54,6 @@ private:
 
 void PruebaEntradas::init() {
     ReiniciaDatos();
-    ReiniciaDibujo();
     CorreccionHoraria = 0.0;
     mensajes.clear();
     principal = TPrincipalDibuja{};

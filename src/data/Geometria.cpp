@@ -1,0 +1,70 @@
+#include "data/Geometria.h"
+
+#include <cmath>
+
+double CorreccionHoraria = 0.0;
+
+double AnguloHora(double t, double D, double fi) { return AnguloHora(t, D, fi, CorreccionHoraria); }
+
+TGeometriaFija PreparaGeometria(const TDatosReloj& r, double correccion) {
+    return PreparaGeometria(r.Declinacion, r.Latitud, r.AnguloSubestilar, r.CentroX, correccion);
+}
+
+TGeometriaFija PreparaGeometria() { return PreparaGeometria(Datos, CorreccionHoraria); }
+
+THiperbola HiperbolaDe(const TDatosReloj& r) { return {r.SemiejeConjugado, r.SemiejeReal, r.CentroHiperbola}; }
+
+void CortaHiperbola(TDatosReloj& r, double theta) {
+    const double a = r.SemiejeConjugado;
+    const double b = r.SemiejeReal;
+    const double psi = r.AnguloSubestilar + theta;
+    double x = r.PuntoCorteX, y = r.PuntoCorteY;
+    CortaHiperbola(THoraCorte{psi, std::cos(psi), std::sin(psi)}, std::atan(a / b), HiperbolaDe(r), x, y);
+    r.PuntoCorteX = x;
+    r.PuntoCorteY = y;
+}
+
+void CortaHiperbola(double theta) { CortaHiperbola(Datos, theta); }
+
+double DesplazamientoHora(TDatosReloj& r, double correccion, double t, double N) {
+    const TGeometriaFija g = PreparaGeometria(r, correccion);
+    const double a = r.SemiejeConjugado;
+    const double b = r.SemiejeReal;
+    TPuntosHora p{r.PuntoCorteX, r.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
+    const double V =
+        DesplazamientoHora(t, N, g, PreparaCorte(AnguloHora(t, g), g), std::atan(a / b), HiperbolaDe(r), p);
+    PonPuntosHora(r, p);
+    return V;
+}
+
+double DesplazamientoHora(double t, double N) { return DesplazamientoHora(Datos, CorreccionHoraria, t, N); }
+
+void TangenteHiperbola(TDatosReloj& r, double x, double y) {
+    double tx = 0.0, ty = 0.0;
+    TangenteHiperbola(HiperbolaDe(r), x, y, tx, ty);
+    r.TangenteX = tx;
+    r.TangenteY = ty;
+}
+
+void TangenteHiperbola(double x, double y) { TangenteHiperbola(Datos, x, y); }
+
+void TransformaPunto(const TDatosReloj& r, double& x, double& y) {
+    TransformaPunto(x, y, PreparaGeometria(r, 0.0), r.CentroHiperbola);
+}
+
+void TransformaPunto(double& x, double& y) { TransformaPunto(Datos, x, y); }
+
+void RecortaSegmento(const TDatosReloj& r, double& X1, double& Y1, double& X2, double& Y2) {
+    RecortaSegmento(static_cast<double>(r.MarcoAncho), static_cast<double>(r.MarcoAlto), X1, Y1, X2, Y2);
+}
+
+void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) { RecortaSegmento(Datos, X1, Y1, X2, Y2); }
+
+void PonPuntosHora(TDatosReloj& r, const TPuntosHora& p) {
+    r.PuntoCorteX = p.corteX;
+    r.PuntoCorteY = p.corteY;
+    r.PuntoHoraX = p.horaX;
+    r.PuntoHoraY = p.horaY;
+    r.PuntoDesplazadoX = p.desplazadoX;
+    r.PuntoDesplazadoY = p.desplazadoY;
+}

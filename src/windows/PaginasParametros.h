@@ -1,0 +1,98 @@
+// The four pages of the parameter window, one small class each. A page builds its controls,
+// names each after the program's name for it, and moves its share of the window's values.
+#pragma once
+
+#include <QSpinBox>
+#include <QWidget>
+
+#include "data/Calculo.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QToolButton;
+
+// A spin box whose step may be negative: with -1 the up arrow lowers the value.
+class TSpinEdit : public QSpinBox {
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
+    void EstablecePaso(int paso);
+    int Paso() const { return paso_; }
+    // The text as a whole number, or the minimum when it is not one.
+    int ValorLeido() const;
+    void stepBy(int pasos) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int paso_ = 1;
+};
+
+// "Localización y Dimensiones": the place, the wall, the size and the three results.
+class TPaginaLocalizacion : public QWidget {
+public:
+    explicit TPaginaLocalizacion(QWidget* parent = nullptr);
+    void Lee(TParametrosReloj& p) const;
+    void Escribe(const TParametrosReloj& p);
+
+    QLabel* Label36;
+    QToolButton* SpeedButton1;
+    QLabel *Label1, *Label8, *Label27;
+    QLineEdit *EdLatitudUni, *EdLatitudDec;
+    QFrame* PanelHemisferio;
+    QRadioButton *N, *S;
+    QLabel *Label2, *Label9, *Label28;
+    QLineEdit *EdLongitudUni, *EdLongitudDec;
+    QFrame* PanelLongitud;
+    QRadioButton *E, *W;
+    QLabel *Label3, *Label10, *Label29;
+    QLineEdit *EdDeclinacionUni, *EdDeclinacionDec;
+    QFrame* PanelDeclinacion;
+    QRadioButton *ED, *WD;
+    QLabel *Label11, *Label13, *Label12, *Label14;
+    QLineEdit *EdAltura, *EdAnchura;
+    QPushButton* BitBtn4;
+    QFrame* Panel2;
+    QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;
+    QLineEdit *EdEstilar, *EdSubestilar, *EdGnomon;
+};
+
+// "Propiedades del Dibujo": which curves, how many, how fine.
+class TPaginaDibujo : public QWidget {
+public:
+    explicit TPaginaDibujo(QWidget* parent = nullptr);
+    void Lee(TParametrosReloj& p) const;
+    void Escribe(const TParametrosReloj& p);
+
+    QCheckBox *Inviernoprimavera2, *Veranootono2, *CheckHiperbolas, *CheckLineasCompletas;
+    QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
+    QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
+    TSpinEdit *EdHoraInicio, *EdHoraFinal;
+};
+
+// "Descripción del reloj": the texts stored with the design.
+class TPaginaDescripcion : public QWidget {
+public:
+    explicit TPaginaDescripcion(QWidget* parent = nullptr);
+    void Lee(TParametrosReloj& p) const;
+    void Escribe(const TParametrosReloj& p);
+
+    QLabel *Label16, *Label17, *Label18, *Label19;
+    QLineEdit *EdLugar, *EdFecha, *EdAutor, *EdComentario;
+};
+
+// "Horas Adelanto": the hours ahead of solar time.
+class TPaginaAdelanto : public QWidget {
+public:
+    explicit TPaginaAdelanto(QWidget* parent = nullptr);
+    void Lee(TParametrosReloj& p) const;
+    void Escribe(const TParametrosReloj& p);
+
+    QLabel* Label26;
+    QRadioButton *UnaHoraMas, *DosHorasMas;
+};
