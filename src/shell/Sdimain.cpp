@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,8 +35,8 @@
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
-#include "tools/Sombra.h"
 #include "shell/Escritorio.h"
+#include "tools/Sombra.h"
 #include "Version.h"
 
 namespace {
@@ -60,13 +59,6 @@ QString NotaDeclinacion() {
 
 TImagen::TImagen(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::ForbiddenCursor);
-}
-
-void TImagen::PonImagen(const QImage& imagen) {
-    TDibujoPantalla d;
-    d.imagen = imagen;
-    d.datos = Datos;
-    PonDibujo(d);
 }
 
 void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {

@@ -34,7 +34,6 @@ class Tfrm_Sombra;
 class TImagen : public QWidget {
 public:
     explicit TImagen(QWidget* parent = nullptr);
-    void PonImagen(const QImage& imagen);
     void PonDibujo(const TDibujoPantalla& dibujo);
     const QImage& Imagen() const { return dibujo_.imagen; }
     const TDibujoPantalla& Dibujo() const { return dibujo_; }
