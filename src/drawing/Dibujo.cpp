@@ -17,6 +17,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/LienzoPantalla.h"
 #include "Version.h"
 
 TEnlaceVentanas EnlaceVentanas;
@@ -170,7 +171,7 @@ void Pantalla(TContextoDibujo& c) {
     imagen.fill(Qt::white);
     {
         QPainter pintor(&imagen);
-        TLienzoPintor lienzo(pintor);
+        TLienzoPantalla lienzo(pintor);
         DibujaEnPantalla(c, lienzo);
         c.lienzo = nullptr;
     }
