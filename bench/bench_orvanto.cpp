@@ -22,7 +22,9 @@
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
+#include "drawing/LienzoPantalla.h"
 #include "drawing/PlantillaFichero.h"
+#include "drawing/VistaPrevia.h"
 #include "data/Geometria.h"
 #include "Disenos.h"
 
@@ -114,6 +116,35 @@ void Reproduccion(benchmark::State& state, TParametrosReloj p, int ancho, int al
     state.counters["segmentos"] = static_cast<double>(CuentaLineas(trazos));
 }
 
+// The same replay through the screen's canvas, which gathers the lines per pen.
+void ReproduccionJunta(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    TLienzoGrabador g;
+    if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &g))) std::abort();
+    const std::vector<TTrazo> trazos = g.Trazos();
+    for (auto _ : state) {
+        QImage imagen(ancho, alto, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        QPainter pintor(&imagen);
+        {
+            TLienzoPantalla lienzo(pintor);
+            Reproduce(trazos, lienzo);
+        }
+        pintor.end();
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+    state.counters["segmentos"] = static_cast<double>(CuentaLineas(trazos));
+}
+
+// An empty bitmap of the size: what every drawing pays before its first line.
+void Fondo(benchmark::State& state, int ancho, int alto) {
+    for (auto _ : state) {
+        QImage imagen(ancho, alto, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+}
+
 // The computation alone: a canvas that discards everything.
 void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
@@ -132,9 +163,29 @@ BENCHMARK_CAPTURE(Pantalla, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(
 BENCHMARK_CAPTURE(Reproduccion, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reproduccion, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reproduccion, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReproduccionJunta, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReproduccionJunta, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fondo, 1280x800, 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fondo, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// One change in the parameter window to the redrawn preview bitmap: the latitude's decimals
+// typed anew, computed and drawn from a copy of the design.
+void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    TDibujoPantalla d;
+    std::string motivo;
+    int i = 0;
+    for (auto _ : state) {
+        p.EdLatitudDec = (++i % 2) ? "41" : "40";
+        if (!DibujaVistaPrevia(p, ancho, alto, d, motivo)) std::abort();
+        benchmark::DoNotOptimize(d.imagen.constBits());
+    }
+}
+BENCHMARK_CAPTURE(VistaPrevia, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VistaPrevia, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 
 void BM_ImpresoraPdf(benchmark::State& state) {
     Calcula(DisenoPesado());
@@ -209,14 +260,16 @@ void BM_FicheroSol(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheroSol)->Unit(benchmark::kMicrosecond);
 
-// The usual table, then the ratios of each drawing to its replay floor from the same run.
+// The usual table, then the ratios of each drawing to its replay floor from the same run
+// (medians when the run has repetitions).
 class TInforme : public benchmark::ConsoleReporter {
 public:
     TInforme() : benchmark::ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
+            // With repetitions the median replaces the single runs, which come first.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             tiempos_[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
         benchmark::ConsoleReporter::ReportRuns(runs);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -22,9 +23,11 @@
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "herramientas/Zonas.h"
+#include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
+#include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
 #include "herramientas/DeclinacionPared.h"
 #include "Version.h"
@@ -39,7 +42,7 @@ constexpr int SalidaUso = 64;
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--guarda FILE.sol]\n"
+    "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
@@ -52,6 +55,12 @@ const char* Uso =
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
+    "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
+    "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
+    "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
+    "drawing of --lienzo size when there was none), or \"sin sol\" when the sun is below the\n"
+    "horizon or behind the wall (not printed when an output goes to standard output). Every\n"
+    "--png picture then shows the shadow too.\n"
     "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
     "prints the wall's declination of each one, then their mean, spread and count.\n"
     "\n"
@@ -163,6 +172,8 @@ struct TOrden {
     std::vector<std::pair<std::string, std::string>> asignaciones;
     std::vector<TSalida> salidas;
     std::string guarda;
+    bool haySombra = false;
+    TInstanteLegal sombra;
     int ancho = 1280;
     int alto = 800;
     int ppp = 300;
@@ -202,6 +213,12 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+        } else if (a == "--sombra") {
+            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
+            const std::string& v = args[++i];
+            if (!LeeInstanteLegal(v, o.sombra))
+                throw TError{SalidaUso, "Malformed time \"" + v + "\" for --sombra (YYYY-MM-DDTHH:MM, a real date and time)"};
+            o.haySombra = true;
         } else if (a == "--lienzo") {
             LeeLienzo(siguiente(), o);
         } else if (a == "--ppp") {
@@ -267,8 +284,19 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     return imagen;
 }
 
+int Adelanto(const TParametrosReloj& p) { return p.UnaHoraMas ? 1 : 2; }
+
+// The tip's shadow of the run's instant on the frame the record holds now.
+TSombraPunta SombraActual(const TOrden& o, const TParametrosReloj& p) {
+    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)));
+}
+
 std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
-    const QImage imagen = DibujaPantalla(o, p, ruta);
+    QImage imagen = DibujaPantalla(o, p, ruta);
+    if (o.haySombra && !imagen.isNull()) {
+        QPainter pintor(&imagen);
+        PintaSombra(pintor, MarcoSombra(Datos), SombraActual(o, p));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -409,6 +437,11 @@ int Ejecuta(const std::vector<std::string>& args) {
                 Escribe(s.ruta, DibujaPlantilla(p, s.tipo == TTipoSalida::Svg, s.ruta));
                 break;
         }
+    }
+    // Like the results, the line stays out of an output written to standard output.
+    if (o.haySombra && !aLaSalida) {
+        if (!hayDibujo) DibujaPantalla(o, p, "--sombra");
+        std::cout << TextoSombra(SombraActual(o, p)) << '\n' << std::flush;
     }
     if (!o.guarda.empty()) {
         try {

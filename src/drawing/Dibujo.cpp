@@ -19,6 +19,7 @@
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
 #include "formulas/hemisferio.h"
+#include "drawing/LienzoPantalla.h"
 #include "Version.h"
 
 TEnlaceVentanas EnlaceVentanas;
@@ -174,7 +175,7 @@ void Pantalla(TContextoDibujo& c) {
     imagen.fill(Qt::white);
     {
         QPainter pintor(&imagen);
-        TLienzoPintor lienzo(pintor);
+        TLienzoPantalla lienzo(pintor);
         DibujaEnPantalla(c, lienzo);
         c.lienzo = nullptr;
     }

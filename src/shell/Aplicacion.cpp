@@ -13,6 +13,7 @@
 #include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "tools/Sombra.h"
 #include "Version.h"
 
 #if __has_include("tools/Mapa.h")
@@ -38,6 +39,7 @@ TAboutBox* AboutBox = nullptr;
 QWidget* VentanaMapa = nullptr;
 QWidget* frm_pared = nullptr;
 QWidget* frm_Tiempo = nullptr;
+Tfrm_Sombra* frm_Sombra = nullptr;
 
 void MuestraCajaMensaje(const QString& texto) {
     QWidget* padre = QApplication::activeModalWidget();
@@ -102,10 +104,13 @@ void CreaVentanas() {
     frm_Tiempo = VentanaVacia("frm_Tiempo", QStringLiteral("Ecuación del tiempo"));
 #endif
 
+    frm_Sombra = new Tfrm_Sombra;
+
     carga->EstableceVentanas(MainForm, Caracteristicas);
     carga->AlCerrar = [] { QCoreApplication::quit(); };
     MainForm->EstableceAcercaDe(AboutBox);
     MainForm->EstableceHerramientas(frm_pared, frm_Tiempo);
+    MainForm->EstableceSombra(frm_Sombra);
     MainForm->AlCerrar = [] {
         if (carga) carga->close();
     };
@@ -113,6 +118,13 @@ void CreaVentanas() {
 }
 
 void DestruyeVentanas() {
+    // the simulator tells the main window when it goes; here it goes quietly first
+    if (frm_Sombra) {
+        frm_Sombra->MuestraSombra = nullptr;
+        frm_Sombra->OcultaSombra = nullptr;
+    }
+    delete frm_Sombra;
+    frm_Sombra = nullptr;
     // the main window goes first: it holds the drawing's hooks
     delete MainForm;
     MainForm = nullptr;

@@ -10,6 +10,7 @@ class Tcarga;
 class TCaracteristicas;
 class TMainForm;
 class TAboutBox;
+class Tfrm_Sombra;
 
 // The caption of every message box.
 extern const QString TituloAplicacion;     // "orvanto v" and the version
@@ -23,6 +24,7 @@ extern TAboutBox* AboutBox;
 extern QWidget* VentanaMapa;
 extern QWidget* frm_pared;
 extern QWidget* frm_Tiempo;
+extern Tfrm_Sombra* frm_Sombra;  // "Sombra del gnomon", created after the seven
 
 // Title, help file, message boxes for the lower layers' messages.
 void PreparaAplicacion(QApplication& app);

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
@@ -34,6 +36,7 @@
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
+#include "tools/Sombra.h"
 #include "Version.h"
 
 namespace {
@@ -58,19 +61,39 @@ TImagen::TImagen(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::ForbiddenCursor);
 }
 
-void TImagen::PonImagen(const QImage& imagen) {
-    imagen_ = imagen;
+void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
+    dibujo_ = dibujo;
     update();
+}
+
+void TImagen::PonSombra(const TSombraPunta& sombra) {
+    sombra_ = sombra;
+    update();
+}
+
+void TImagen::QuitaSombra() {
+    sombra_.reset();
+    update();
+}
+
+void TImagen::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (AlCambiarTamano) AlCambiarTamano();
 }
 
 void TImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    if (imagen_.isNull()) return;
-    // stretched, keeping its proportions, and centred
-    const QSize s = imagen_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QImage& imagen = dibujo_.imagen;
+    if (imagen.isNull()) return;
+    // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
+    const QSize s = imagen.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
-    p.drawImage(r, imagen_);
+    p.drawImage(r, imagen);
+    if (!sombra_) return;
+    p.translate(r.topLeft());
+    p.scale(static_cast<double>(r.width()) / imagen.width(), static_cast<double>(r.height()) / imagen.height());
+    PintaSombra(p, MarcoSombra(dibujo_.datos), *sombra_);
 }
 
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
@@ -97,6 +120,15 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 
     Image1 = new TImagen(central);
     Image1->setObjectName(QStringLiteral("Image1"));
+    // A new size is drawn for once it has settled, not at every step of a drag.
+    TemporizadorTamano = new QTimer(this);
+    TemporizadorTamano->setObjectName(QStringLiteral("TemporizadorTamano"));
+    TemporizadorTamano->setSingleShot(true);
+    TemporizadorTamano->setInterval(100);
+    connect(TemporizadorTamano, &QTimer::timeout, this, &TMainForm::TamanoAsentado);
+    Image1->AlCambiarTamano = [this] {
+        if (!Image1->Imagen().isNull()) TemporizadorTamano->start();
+    };
     rejilla->addWidget(Image1, 1, 0);
     rejilla->setRowStretch(1, 1);
     // Covers the drawing area until the first dial is drawn.
@@ -226,6 +258,7 @@ void TMainForm::CreaMenus() {
     Extra1->setObjectName(QStringLiteral("Extra1"));
     Declina = accion(Extra1, "Declina", QStringLiteral("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
     tiempo = accion(Extra1, "tiempo", QStringLiteral("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
+    Sombra1 = accion(Extra1, "Sombra1", QStringLiteral("Sombra del gnomon"), QKeySequence(), &TMainForm::Sombra1Click);
 
     Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -324,18 +357,103 @@ QString TMainForm::TextoPanel(int panel) const {
     return Paneles[static_cast<std::size_t>(panel)]->text();
 }
 
+int TMainForm::AnchoArea() const { return Image1->width() >= 16 && Image1->height() >= 16 ? Image1->width() : 1280; }
+int TMainForm::AltoArea() const { return Image1->width() >= 16 && Image1->height() >= 16 ? Image1->height() : 800; }
+
+void TMainForm::PonDibujo(const TDibujoPantalla& dibujo) {
+    Image1->PonDibujo(dibujo);
+    if (sombra_ && sombra_->isVisible()) sombra_->Actualiza();
+}
+
 bool TMainForm::DibujaPantalla() {
     TDispositivos d;
-    if (Image1->width() >= 16 && Image1->height() >= 16) {
-        d.anchoPantalla = Image1->width();
-        d.altoPantalla = Image1->height();
-    }
+    d.anchoPantalla = AnchoArea();
+    d.altoPantalla = AltoArea();
     QImage imagen;
     d.imagen = &imagen;
     d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
     const bool hecho = DibujaReloj(EDestino::Pantalla, d);
-    if (hecho && !imagen.isNull()) Image1->PonImagen(imagen);
+    if (hecho && !imagen.isNull()) {
+        TDibujoPantalla dibujo;
+        dibujo.imagen = imagen;
+        dibujo.datos = Datos;
+        PonDibujo(dibujo);
+        // What a preview puts back from now on.
+        anterior_ = dibujo;
+    }
     return hecho;
+}
+
+bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) {
+    // Only over a dial already drawn: before that the gradient covers the area, and only the
+    // checks run.
+    if (Image1->Imagen().isNull() || !grad1->isHidden()) {
+        CompruebaParametros(p, motivo);
+        return false;
+    }
+    if (!vistaPrevia_) anterior_ = Image1->Dibujo();
+    TDibujoPantalla d;
+    if (!DibujaVistaPrevia(p, AnchoArea(), AltoArea(), d, motivo)) return false;
+    vistaPrevia_ = p;
+    PonDibujo(d);
+    return true;
+}
+
+void TMainForm::TerminaVistaPrevia(bool restaura) {
+    if (!vistaPrevia_) return;
+    vistaPrevia_.reset();
+    if (restaura && !anterior_.Vacio()) {
+        PonDibujo(anterior_);
+        // The drawing put back was made for another size of the area.
+        if (anterior_.imagen.size() != QSize(AnchoArea(), AltoArea())) TemporizadorTamano->start();
+    }
+}
+
+void TMainForm::TamanoAsentado() {
+    if (Image1->Imagen().isNull()) return;
+    if (Image1->Imagen().size() == QSize(AnchoArea(), AltoArea())) return;
+    if (vistaPrevia_) {
+        std::string motivo;
+        TDibujoPantalla d;
+        if (DibujaVistaPrevia(*vistaPrevia_, AnchoArea(), AltoArea(), d, motivo)) PonDibujo(d);
+        return;
+    }
+    // The record again, quietly: a parameter window left open stays, no progress panel.
+    const TEnlaceVentanas enlace = EnlaceVentanas;
+    EnlaceVentanas.OcultaParametros = nullptr;
+    EnlaceVentanas.MuestraProgreso = nullptr;
+    EnlaceVentanas.OcultaProgreso = nullptr;
+    EnlaceVentanas.Progreso = nullptr;
+    DibujaPantalla();
+    EnlaceVentanas = enlace;
+}
+
+void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
+    sombra_ = sombra;
+    if (!sombra_) return;
+    sombra_->Adelanto = [this] { return parametros_ && parametros_->UnaHoraMas->isChecked() ? 1 : 2; };
+    sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
+    sombra_->OcultaSombra = [this] { OcultaSombra(); };
+}
+
+std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
+    const TDibujoPantalla& d = Image1->Dibujo();
+    if (d.Vacio() || !grad1->isHidden()) {
+        Image1->QuitaSombra();
+        return std::nullopt;
+    }
+    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix);
+    Image1->PonSombra(s);
+    return s;
+}
+
+void TMainForm::OcultaSombra() { Image1->QuitaSombra(); }
+
+void TMainForm::Sombra1Click() {
+    if (!sombra_) return;
+    sombra_->show();
+    sombra_->raise();
+    sombra_->activateWindow();
 }
 
 bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(EDestino::Pantalla); }

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "data/Datos.h"
@@ -63,6 +64,8 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     // Enter and Esc are routed by keyPressEvent, not by the dialog's default button
     for (auto* b : {BitBtn1, BitBtn2, BitBtn4}) b->setAutoDefault(false);
     BitBtn1->setDefault(true);
+
+    CreaVistaPrevia();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TCaracteristicas::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TCaracteristicas::BitBtn2Click);
@@ -183,11 +186,17 @@ void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
 void TCaracteristicas::BitBtn1Click() {
     // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
     // refusal, one message: a record with no dial to draw is not drawn.
+    TemporizadorVistaPrevia->stop();
+    LineaEstado->clear();
     const bool aceptado = CalculaReloj();
     ActualizaBarraEstado();
     if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
-        principal_->DibujaPantalla();
+        // The accepted drawing replaces the preview; one that fails brings the old one back.
+        const bool dibujado = principal_->DibujaPantalla();
+        principal_->TerminaVistaPrevia(!dibujado);
         principal_->OcultaFondo();
+    } else if (principal_) {
+        principal_->TerminaVistaPrevia(true);
     }
     accept();
 }

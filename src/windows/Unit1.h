@@ -16,6 +16,7 @@ class QFrame;
 class TSelectorZona;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 // What the parameter window needs from the main window.
 class IVentanaPrincipal {
@@ -27,6 +28,11 @@ public:
     virtual bool DibujaPantalla() = 0;
     // Hides the gradient background that covers the drawing area.
     virtual void OcultaFondo() = 0;
+    // Shows p, computed and drawn from a copy of the design, in place of the dial; false and
+    // the reason when p is refused (the dial shown stays as it was).
+    virtual bool MuestraVistaPrevia(const TParametrosReloj& /*p*/, std::string& /*motivo*/) { return false; }
+    // The preview ends; with `restaura` the drawing from before it comes back.
+    virtual void TerminaVistaPrevia(bool /*restaura*/) {}
     // Whether Datos holds a dial the screen can draw; after a refused computation a record
     // that cannot be drawn is left alone, since the refusal has already been told.
     virtual bool HayRelojQueDibujar() const { return true; }
@@ -66,6 +72,10 @@ public:
     void BitBtn1Click();       // OK: the accept sequence
     void BitBtn2Click();       // Cancel
     void SpeedButton1Click();  // the map (also Label36)
+    void CheckVistaPreviaClick();
+    // A value changed: the preview follows once the event that changed it is over.
+    void ProgramaVistaPrevia();
+    void VistaPreviaTimer();
 
     // The pages and the window's own controls.
     QTabWidget* CUADERNO1;
@@ -113,12 +123,19 @@ public:
     TSelectorZona* EdZona;
     QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
 
+    // The live preview in the main window, on by default, and the line that says why a value
+    // cannot be previewed.
+    QCheckBox* CheckVistaPrevia;
+    QLabel* LineaEstado;
+    QTimer* TemporizadorVistaPrevia;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void TomaControles();
+    void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;
 };

@@ -381,6 +381,10 @@ void PruebaSdimain::exportarDXF() {
 void PruebaSdimain::plantillaATamanoReal() {
     Caracteristicas->BitBtn1Click();
     QVERIFY(MainForm->Plantilla1->isEnabled());
+    // The status bar's new texts may change the drawing area: let that redraw happen first.
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    MainForm->TemporizadorTamano->stop();
+    MainForm->TamanoAsentado();
     const std::string registro(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj));
     struct TCaso {
         QString nombre, filtro, fichero;

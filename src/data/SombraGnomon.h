@@ -1,0 +1,38 @@
+// The real shadow of the style at an instant: the accurate sun over the design's place, cast
+// by the style of the last drawing onto its frame. No windows.
+#pragma once
+
+#include <string>
+
+#include "data/Datos.h"
+#include "formulas/sombra.h"
+
+// A legal time as the dial numbers it: universal time plus one or two hours.
+struct TInstanteLegal {
+    int anio = 2000, mes = 1, dia = 1, hora = 12, minuto = 0;
+    friend bool operator==(const TInstanteLegal&, const TInstanteLegal&) = default;
+};
+
+// "YYYY-MM-DDTHH:MM", a real date of years 1 to 9999 and a time 00:00 to 23:59; false and i
+// untouched otherwise.
+bool LeeInstanteLegal(const std::string& texto, TInstanteLegal& i);
+std::string EscribeInstanteLegal(const TInstanteLegal& i);
+// Seconds since 1970-01-01T00:00Z of the legal time i that runs `adelanto` hours ahead of
+// universal time.
+double SegundosUnixLegal(const TInstanteLegal& i, int adelanto);
+// The legal time of a POSIX instant, seconds dropped.
+TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto);
+// Days in the month of a year (Gregorian calendar).
+int DiasDelMes(int anio, int mes);
+
+// What the shadow needs of a record after a screen or printer drawing: the frame geometry in
+// that drawing's device units.
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r);
+
+// The tip's shadow in frame units of the drawing whose geometry is g, for the sun at the
+// record's latitude and longitude at the POSIX instant; an instant or place the ephemeris
+// refuses counts as no sun.
+TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix);
+
+// The command line's line for it: "sombra X Y" with two decimals, or "sin sol".
+std::string TextoSombra(const TSombraPunta& s);

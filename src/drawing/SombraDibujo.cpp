@@ -1,0 +1,60 @@
+#include "drawing/SombraDibujo.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "data/SombraGnomon.h"
+#include "drawing/DibujoInterno.h"
+
+TMarcoSombra MarcoSombra(const TDatosReloj& r) {
+    TMarcoSombra m;
+    m.izquierda = r.MarcoIzquierda;
+    m.arriba = r.MarcoArriba;
+    m.ancho = r.MarcoAncho;
+    m.alto = r.MarcoAlto;
+    m.geometria = GeometriaSombra(r);
+    return m;
+}
+
+void PintaSombra(QPainter& p, const TMarcoSombra& m, const TSombraPunta& s) {
+    if (!m.Valido()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setClipRect(QRect(m.izquierda, m.arriba, m.ancho + 1, m.alto + 1), Qt::IntersectClip);
+    const double grueso = std::max(2.0, m.alto / 160.0);
+    if (s.HaySol()) {
+        // A sun grazing the wall throws the tip far away: only the part on the face is drawn.
+        double x1 = m.geometria.centroX, y1 = 0.0, x2 = s.x, y2 = s.y;
+        if (std::isfinite(x2) && std::isfinite(y2) &&
+            AcotaSegmento(x1, y1, x2, y2, 0.0, m.ancho, 0.0, m.alto)) {
+            QPen pluma(QColor(40, 40, 40, 200), grueso, Qt::SolidLine, Qt::RoundCap);
+            p.setPen(pluma);
+            p.drawLine(QPointF(m.izquierda + x1, m.arriba + y1), QPointF(m.izquierda + x2, m.arriba + y2));
+        }
+        if (s.x >= 0 && s.x <= m.ancho && s.y >= 0 && s.y <= m.alto) {
+            const double r = 2.0 * grueso;
+            p.setPen(QPen(QColor(255, 255, 255), 1.0));
+            p.setBrush(QColor(255, 140, 0));
+            p.drawEllipse(QPointF(m.izquierda + s.x, m.arriba + s.y), r, r);
+        }
+    } else {
+        QFont letra = p.font();
+        letra.setBold(true);
+        letra.setPixelSize(std::clamp(m.alto / 20, 12, 64));
+        p.setFont(letra);
+        const QFontMetrics medida(letra);
+        const QRect caja = medida.boundingRect(QString::fromUtf8(TextoSinSol)).adjusted(-6, -3, 6, 3);
+        const QRect sitio(m.izquierda + 8, m.arriba + 8, caja.width(), caja.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawRect(sitio);
+        p.setPen(QColor(40, 40, 40));
+        p.drawText(sitio, Qt::AlignCenter, QString::fromUtf8(TextoSinSol));
+    }
+    p.restore();
+}

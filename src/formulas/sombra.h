@@ -1,0 +1,34 @@
+// Where the shadow of the style's tip falls on the wall, for a given direction of the sun.
+// Pure: standard library only, no record.
+#pragma once
+
+// Towards the sun, a unit vector in the horizontal frame of the dial's place: east, north
+// and up.
+struct TDireccionSol {
+    double este = 0.0, norte = 0.0, arriba = 0.0;
+};
+
+// The dial as the drawing sees it: angles in radians, lengths in frame units.
+struct TGeometriaSombra {
+    double declinacion = 0.0;  // wall declination, east positive
+    double estilar = 0.0;      // angle between the style and the wall
+    double subestilar = 0.0;   // substyle from the downward vertical, positive towards the left
+    double gnomon = 0.0;       // length of the style from the dial centre to its tip
+    double centroX = 0.0;      // the dial centre is (centroX, 0)
+};
+
+enum class ESombra {
+    Sol,        // the tip's shadow is at (x, y)
+    Noche,      // the sun is below the horizon
+    TrasPared,  // the sun lights the back of the wall (or grazes its face)
+};
+
+struct TSombraPunta {
+    ESombra estado = ESombra::Noche;
+    double x = 0.0, y = 0.0;  // frame coordinates, y downwards; only with ESombra::Sol
+    bool HaySol() const { return estado == ESombra::Sol; }
+};
+
+// The tip's shadow in frame coordinates. A sun whose height above the wall's plane is below
+// a millionth of a radian counts as behind the wall: its shadow would be thrown to infinity.
+TSombraPunta SombraPunta(const TDireccionSol& sol, const TGeometriaSombra& g);

@@ -1,0 +1,71 @@
+// "Sombra del gnomon": a date and a legal time, sliders over the day and the year, "Ahora"
+// and a play button; while the window is open the main window's dial shows where the real
+// sun puts the style's shadow.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "data/SombraGnomon.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimeEdit;
+class QTimer;
+
+class Tfrm_Sombra : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfrm_Sombra(QWidget* parent = nullptr);
+
+    // Hours that legal time runs ahead of universal time (the parameter window's choice).
+    std::function<int()> Adelanto;
+    // Now, as POSIX seconds (tests put their own clock in).
+    std::function<double()> Reloj;
+    // Shows the shadow of the instant on the dial and says where it fell; no value when no
+    // dial has been drawn.
+    std::function<std::optional<TSombraPunta>(double segundosUnix)> MuestraSombra;
+    // The window is gone: the dial without shadow.
+    std::function<void()> OcultaSombra;
+
+    // Handlers
+    void FechaChange();
+    void SliderDiaChange();
+    void SliderAnioChange();
+    void BtnAhoraClick();
+    void BtnReproduceClick();
+    void Timer1Timer();
+    void BtnCerrarClick();
+
+    TInstanteLegal Instante() const;
+    void PonInstante(const TInstanteLegal& i);
+    double SegundosUnix() const;
+    // Shows the instant on the dial again (after a new drawing or another hours-ahead choice).
+    void Actualiza();
+
+    QDateEdit* EdFecha;
+    QTimeEdit* EdHora;
+    QSlider* SliderDia;   // minutes of the day, 0 .. 1439
+    QSlider* SliderAnio;  // day of the year, 1 .. 365 or 366
+    QPushButton* BtnAhora;
+    QPushButton* BtnReproduce;
+    QPushButton* BtnCerrar;
+    QLabel* LabelAdelanto;
+    QLabel* LabelSombra;
+    QTimer* Timer1;
+
+    // Minutes that one step of the play button moves the time.
+    static constexpr int PasoMinutos = 10;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void Sincroniza();
+    bool ocupado_ = false;
+};
