@@ -284,11 +284,11 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     return imagen;
 }
 
-int Adelanto(const TParametrosReloj& p) { return p.UnaHoraMas ? 1 : 2; }
+int Adelanto(const TParametrosReloj& p) { return AdelantoSobreUT(DatosMundo, p.UnaHoraMas); }
 
 // The tip's shadow of the run's instant on the frame the record holds now.
 TSombraPunta SombraActual(const TOrden& o, const TParametrosReloj& p) {
-    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)));
+    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)), DatosMundo.Sur);
 }
 
 std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {

@@ -6,6 +6,8 @@
 #include "Ayuda.h"
 #include "Modelo3D.h"
 #include "data/DatosMundo.h"
+#include "data/SolPreciso.h"
+#include "data/SombraGnomon.h"
 
 namespace {
 constexpr double Tolerancia = 1.0;  // device units
@@ -29,8 +31,9 @@ struct TParedMundo {
                 std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
     }
     // The horizon does not stop the geometry: the date lines run on where the sun is set.
-    bool Sombra(double h, double d, TPunto2& p) const {
-        const TV s = Sol(h, d);
+    bool Sombra(double h, double d, TPunto2& p) const { return SombraDe(Sol(h, d), p); }
+    // The tip's shadow for the sun in the direction s (east, north, up).
+    bool SombraDe(TV s, TPunto2& p) const {
         const double sn = Punto(s, Normal());
         if (sn <= 1e-9) return false;  // behind the wall
         const TV x = Punta() - (Punto(Punta(), Normal()) / sn) * s;
@@ -257,6 +260,66 @@ TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
         }
         EXPECT_LE(peor, 1.5) << (invierno ? "winter-spring" : "summer-autumn");
         EXPECT_GE(comprobados, 100);
+    }
+}
+TEST(Hemisferio, TheSimulatorsShadowOnASouthernWall) {
+    // Sydney's wall at every quarter hour of a summer and a winter day, the real sun of the
+    // ephemeris against the 3-D model.
+    PreparaDiseno([] {
+        TParametrosReloj p = ParametrosSur(Casos[1], true);
+        p.EdLongitudUni = "151";
+        p.EdLongitudDec = "21";
+        p.E = true;
+        p.W = false;
+        p.EdMeridiano = 150;
+        return p;
+    }());
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    ASSERT_TRUE(DibujaReloj("pantalla", d));
+    const TParedMundo pared = Pared();
+    int conSol = 0, sinSol = 0;
+    double peor = 0.0;
+    for (const double dia : {1736467200.0 /* 2025-01-10 */, 1751932800.0 /* 2025-07-08 */}) {
+        for (int q = 0; q < 96; ++q) {
+            const double t = dia + q * 900.0;
+            const TSombraPunta s = SombraEnInstante(Datos, GeometriaSombra(Datos), t, true);
+            TPosicionSol sol{};
+            ASSERT_TRUE(CalculaSolPreciso(t, -RadAGrados(Datos.Latitud), Datos.Longitud, sol));
+            const double az = GradosARad(sol.Azimut), h = GradosARad(sol.Altura);
+            const TV haciaSol{-std::sin(az) * std::cos(h), -std::cos(az) * std::cos(h), std::sin(h)};
+            TPunto2 m;
+            const bool modelo = sol.Altura > 0.0 && pared.SombraDe(haciaSol, m);
+            if (!modelo) {
+                EXPECT_FALSE(s.HaySol()) << q;
+                ++sinSol;
+                continue;
+            }
+            if (!s.HaySol()) continue;  // the sun grazing the wall: both may differ at the edge
+            ++conSol;
+            const double escala = std::max(1.0, std::hypot(m.x - Datos.CentroX, m.y));
+            peor = std::max(peor, Distancia({s.x, s.y}, m) / escala);
+        }
+    }
+    EXPECT_LE(peor, 1e-9);
+    EXPECT_GE(conSol, 40);
+    EXPECT_GE(sinSol, 40);
+}
+
+TEST(Hemisferio, HoursAheadOfUniversalTime) {
+    const struct {
+        int meridiano, invierno, verano;
+        bool enInvierno;
+        int esperado;
+    } casos[] = {{0, 1, 2, true, 1}, {0, 1, 2, false, 2}, {150, 0, 1, false, 11}, {-75, 0, 1, true, -5},
+                 {-60, 1, 1, true, -3}, {135, 0, 0, false, 9}};
+    for (const auto& c : casos) {
+        TDatosMundo m;
+        m.Meridiano = c.meridiano;
+        m.AdelantoInvierno = c.invierno;
+        m.AdelantoVerano = c.verano;
+        EXPECT_EQ(AdelantoSobreUT(m, c.enInvierno), c.esperado) << c.meridiano;
     }
 }
 }  // namespace
