@@ -3,13 +3,42 @@
 # 11.2 W to 6 E and 35.5 N to 44.5 N, linear in both axes (a plain longitude/latitude grid),
 # from the GSHHG coastlines and borders that Debian ships with GMT.
 # Needs: apt-get install gmt gmt-gshhg-low gmt-dcw ghostscript imagemagick
-# The build does not run this script; the picture it makes is committed.
+# With --mundo it makes resources/mapa-mundo.png instead, the map's world view: 720 x 360
+# pixels, 180 W to 180 E and 90 N to 90 S, linear in both axes (half a degree per pixel), with
+# the meridians of whole hours (every 15 degrees) and the parallels every 15 degrees; the
+# window draws the cities of the tz database itself.
+# The build does not run this script; the pictures it makes are committed.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-salida="${1:-$raiz/resources/mapa.png}"
+mundo=0
+if [ "${1:-}" = "--mundo" ]; then
+  mundo=1
+  shift
+fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+
+if [ "$mundo" = 1 ]; then
+  salida="${1:-$raiz/resources/mapa-mundo.png}"
+  cd "$tmp"
+  R=-180/180/-90/90
+  J=X7.2i/3.6i        # 100 dpi below: exactly 720 x 360 pixels
+  comun=(--PS_MEDIA=7.2ix3.6i --PS_PAGE_ORIENTATION=portrait --MAP_FRAME_PEN=0p,white
+         --MAP_GRID_PEN_PRIMARY=0.35p,170/190/215)
+  {
+    # Land, then the grid over the sea only where it shows, then the coasts on top.
+    gmt pscoast -R$R -J$J -Xa0 -Ya0 -Dl -A5000/0/1 -G222/206/150 -S150/190/225 -K "${comun[@]}"
+    gmt psbasemap -R$R -J$J -Xa0 -Ya0 -Bxg15 -Byg15 -B+n -O -K "${comun[@]}"
+    gmt pscoast -R$R -J$J -Xa0 -Ya0 -Dl -A5000/0/1 -W1/0.4p,60/50/30 -N1/0.3p,150/60/60 -O "${comun[@]}"
+  } > mundo.ps
+  gmt psconvert mundo.ps -Tg -E100 -Fmundo
+  convert mundo.png -dither None -colors 16 -define png:color-type=3 PNG8:"$salida"
+  identify "$salida"
+  exit 0
+fi
+
+salida="${1:-$raiz/resources/mapa.png}"
 cd "$tmp"
 
 R=-11.2/6/35.5/44.5

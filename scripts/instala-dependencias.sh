@@ -6,6 +6,8 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake make pkgconf
   qt6-base-dev
+  # the .sol block's checksum; the tz database's zones and principal places
+  zlib1g-dev tzdata
   # the sun's accurate position for the wall-declination tool
   liberfa-dev
   # the tests hold that position against a second, independent ephemeris

@@ -22,6 +22,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "herramientas/Zonas.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
@@ -48,6 +49,9 @@ const char* Uso =
     "Computes a vertical sundial from the parameter window's fields (named after their\n"
     "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
     "substylar angle and the gnomon length. The outputs run in the order given.\n"
+    "S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills\n"
+    "EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window's\n"
+    "zone picker does; a field set after it replaces its value.\n"
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
@@ -142,6 +146,15 @@ const std::map<std::string, TAsigna>& Campos() {
         rango("EdSeparaciones2", &TParametrosReloj::EdSeparaciones2, 0, 4);
         rango("EdHoraInicio", &TParametrosReloj::EdHoraInicio, 4, 12);
         rango("EdHoraFinal", &TParametrosReloj::EdHoraFinal, 0, 9);
+        rango("EdMeridiano", &TParametrosReloj::EdMeridiano, -180, 180);
+        rango("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno, -12, 14);
+        rango("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano, -12, 14);
+        // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
+        m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
+            if (!PonZona(p, v))
+                throw TError{SalidaUso, "Malformed value for EdZona: \"" + v +
+                                            "\" (a zone of the tz database, e.g. Australia/Sydney)"};
+        };
         return m;
     }();
     return campos;
@@ -271,11 +284,11 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     return imagen;
 }
 
-int Adelanto(const TParametrosReloj& p) { return p.UnaHoraMas ? 1 : 2; }
+int Adelanto(const TParametrosReloj& p) { return AdelantoSobreUT(DatosMundo, p.UnaHoraMas); }
 
 // The tip's shadow of the run's instant on the frame the record holds now.
 TSombraPunta SombraActual(const TOrden& o, const TParametrosReloj& p) {
-    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)));
+    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)), DatosMundo.Sur);
 }
 
 std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
@@ -432,7 +445,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     if (!o.guarda.empty()) {
         try {
-            EscribeSalida(o.guarda, std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
+            EscribeSalida(o.guarda, BytesFicheroSol());
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/Formato.h"
+#include "data/Husos.h"
 #include "data/Mensajes.h"
 #include "data/Geometria.h"
 
@@ -100,13 +102,14 @@ bool CalculaReloj(TParametrosReloj& p) {
         latitud = GradosARad(latitud);
 
         CorreccionHoraria = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
-        if (CorreccionHoraria > 15.0) throw EValorNoValido{TError::Longitud};
-        if (p.W) {
-            CorreccionHoraria = -CorreccionHoraria;
-            Datos.LongitudEste = 0;
-        } else {
-            Datos.LongitudEste = 1;
-        }
+        const double meridiano = std::clamp(p.EdMeridiano, RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
+        if (CorreccionHoraria > 180.0) throw EValorNoValido{TError::Longitud};
+        const double longitud = p.W ? -CorreccionHoraria : CorreccionHoraria;
+        // At the meridian 0 this is the longitude itself, to the last bit.
+        const double desdeMeridiano = DiferenciaDeLongitud(longitud, meridiano);
+        if (std::fabs(desdeMeridiano) > 15.0) throw EValorNoValido{TError::Longitud};
+        CorreccionHoraria = desdeMeridiano;
+        Datos.LongitudEste = p.W ? 0 : 1;
 
         double declinacion = LeeAngulo(p.EdDeclinacionUni, p.EdDeclinacionDec, TError::Declinacion);
         if (declinacion > 88.0) throw EValorNoValido{TError::Declinacion};
@@ -152,7 +155,7 @@ bool CalculaReloj(TParametrosReloj& p) {
         PonCadena(Datos.Fecha, p.EdFecha);
         Datos.Altura = h;
         Datos.Anchura = w;
-        Datos.Longitud = CorreccionHoraria;
+        Datos.Longitud = longitud;
         Datos.Latitud = latitud;
         Datos.Declinacion = declinacion;
         Datos.AnguloEstilar = GradosARad(estilar);
@@ -173,6 +176,13 @@ bool CalculaReloj(TParametrosReloj& p) {
         Datos.VeranoOtono = p.Veranootono2 ? 1 : 0;
         Datos.InviernoPrimavera = p.Inviernoprimavera2 ? 1 : 0;
         Datos.LineasCompletas = p.CheckLineasCompletas ? 1 : 0;
+        DatosMundo.Sur = p.S && !p.N;
+        DatosMundo.Meridiano = static_cast<int>(meridiano);
+        DatosMundo.AdelantoInvierno =
+            std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        DatosMundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        DatosMundo.Zona = p.EdZona;
+        if (!DatosMundoValidos(DatosMundo)) DatosMundo.Zona.clear();
         return true;
     } catch (const EValorNoValido& e) {
         MuestraMensaje(TextoDe(e.tipo));
@@ -225,6 +235,12 @@ void CopiaDatosAParametros(TParametrosReloj& p) {
     p.Veranootono2 = Datos.VeranoOtono != 0;
     p.Inviernoprimavera2 = Datos.InviernoPrimavera != 0;
     p.CheckLineasCompletas = Datos.LineasCompletas != 0;
+    p.S = DatosMundo.Sur;
+    p.N = !p.S;
+    p.EdMeridiano = DatosMundo.Meridiano;
+    p.EdAdelantoInvierno = DatosMundo.AdelantoInvierno;
+    p.EdAdelantoVerano = DatosMundo.AdelantoVerano;
+    p.EdZona = DatosMundo.Zona;
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

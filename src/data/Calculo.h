@@ -45,22 +45,31 @@ struct TParametrosReloj {
     // Page "Horas Adelanto"
     bool UnaHoraMas = false;
     bool DosHorasMas = true;
+    // The dial's clock: the mean time of the reference meridian (whole degrees, east positive,
+    // -180..180) and the hours the legal time runs ahead of it in winter ("UnaHoraMas") and in
+    // summer ("DosHorasMas"); the zone they came from, an IANA name or empty.
+    int EdMeridiano = 0;
+    int EdAdelantoInvierno = 1;  // -12..14
+    int EdAdelantoVerano = 2;    // -12..14
+    std::string EdZona;
 };
 
 // The whole-number parse of every numeric box: leading spaces, an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.
 bool LeeEntero(const std::string& texto, int& valor);
 
-// Checks the values in their fixed order; on the first rejected one shows its message through
+// Checks the values in their fixed order (the longitude against the reference meridian:
+// |longitude - EdMeridiano| <= 15, and |longitude| <= 180); on the first rejected one shows its message through
 // MuestraMensaje and returns false, leaving Datos as it was (apart from CorreccionHoraria,
 // LongitudEste and DeclinacionEste once their angle has passed). Otherwise writes the three
-// result boxes of p, fills Datos and returns true. Callers of the accept sequence carry on
+// result boxes of p, fills Datos and DatosMundo and returns true. Callers of the accept sequence carry on
 // either way.
 bool CalculaReloj(TParametrosReloj& p);
 
 // Copies the input fields of Datos into p, as opening a design refills the window: texts,
 // options, height and width as whole numbers, slider and spin positions; the result boxes
-// are emptied; the hemisphere and hours-ahead choices are left as they are.
+// are emptied; the hemisphere, meridian, hours ahead and zone come from DatosMundo; the
+// hours-ahead choice is left as it is.
 void CopiaDatosAParametros(TParametrosReloj& p);
 
 // The messages, exactly as shown.

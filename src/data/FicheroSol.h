@@ -1,4 +1,5 @@
-// Reading and writing .sol design files: exactly the 504 bytes of the record.
+// Reading and writing .sol design files: the 504 bytes of the record, followed by the block of
+// data/DatosMundo.h when the design has fields beyond the record.
 #pragma once
 
 #include <cstddef>
@@ -6,14 +7,20 @@
 
 #include "data/Escritura.h"
 
-// Reads the first 504 bytes of the file into Datos (read access only). On any failure
-// (missing, unreadable, shorter than 504 bytes) throws EErrorES and leaves Datos as it was.
+// Reads the first 504 bytes of the file into Datos (read access only) and the block after them
+// into DatosMundo (the defaults when there is none; a damaged block is ignored with the message
+// Mensaje::BloqueDanado). On any failure (missing, unreadable, shorter than 504 bytes) throws
+// EErrorES and leaves Datos and DatosMundo as they were.
 // Length bytes above a string's capacity are kept as they are; readers clamp them.
 void LeeFicheroSol(const std::string& ruta);
 
 // The same from bytes already in memory (at least 504 of them): the fuzzer and tests.
 void LeeRegistroSol(const void* bytes, std::size_t n);
 
-// Writes Datos as one 504-byte record through EscribeFicheroSeguro (data/Escritura.h), so a
-// failure leaves any previous file intact. Throws EErrorES naming the file on failure.
+// Writes Datos as one 504-byte record, followed by the block of DatosMundo unless it holds the
+// defaults, through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any previous
+// file intact. Throws EErrorES naming the file on failure.
 void GrabaFicheroSol(const std::string& ruta);
+
+// The bytes of the design's file: the record, and the block when the design needs one.
+std::string BytesFicheroSol();

@@ -1,5 +1,7 @@
 #include "data/SombraGnomon.h"
 
+#include "formulas/hemisferio.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -97,13 +99,21 @@ TGeometriaSombra GeometriaSombra(const TDatosReloj& r) {
     return g;
 }
 
-TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix) {
+TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix, bool sur) {
     TPosicionSol p{};
-    if (!CalculaSolPreciso(segundosUnix, r.Latitud / Grado, r.Longitud, p)) return {};
+    if (!CalculaSolPreciso(segundosUnix, (sur ? -r.Latitud : r.Latitud) / Grado, r.Longitud, p)) return {};
     // The azimuth counts from the south, positive towards the west.
     const double az = p.Azimut * Grado, h = p.Altura * Grado;
-    const TDireccionSol s{-std::sin(az) * std::cos(h), -std::cos(az) * std::cos(h), std::sin(h)};
-    return SombraPunta(s, g);
+    TDireccionSol s{-std::sin(az) * std::cos(h), -std::cos(az) * std::cos(h), std::sin(h)};
+    // The reflection in the equator keeps east and up and turns north into south.
+    if (sur) s.norte = -s.norte;
+    TSombraPunta punta = SombraPunta(s, g);
+    if (punta.HaySol()) punta.x = Hemisferio::XEnCara(punta.x, r.MarcoAncho, sur);
+    return punta;
+}
+
+int AdelantoSobreUT(const TDatosMundo& m, bool invierno) {
+    return static_cast<int>(std::nearbyint(m.Meridiano / 15.0)) + (invierno ? m.AdelantoInvierno : m.AdelantoVerano);
 }
 
 std::string TextoSombra(const TSombraPunta& s) {

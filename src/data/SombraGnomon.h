@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "formulas/sombra.h"
 
 // A legal time as the dial numbers it: universal time plus one or two hours.
@@ -32,7 +33,15 @@ TGeometriaSombra GeometriaSombra(const TDatosReloj& r);
 // The tip's shadow in frame units of the drawing whose geometry is g, for the sun at the
 // record's latitude and longitude at the POSIX instant; an instant or place the ephemeris
 // refuses counts as no sun.
-TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix);
+// South of the equator (`sur`) the record's latitude is southern and the wall faces north: the
+// shadow is that of the dial's northern twin under the sun reflected in the equator, mirrored
+// about the noon line, as the drawing draws it (formulas/hemisferio.h).
+TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix,
+                              bool sur = false);
+
+// Hours that the dial's legal time runs ahead of universal time: its meridian's mean time
+// (whole hours of it) plus the winter or summer hours ahead; 1 or 2 for today's designs.
+int AdelantoSobreUT(const TDatosMundo& m, bool invierno);
 
 // The command line's line for it: "sombra X Y" with two decimals, or "sin sol".
 std::string TextoSombra(const TSombraPunta& s);

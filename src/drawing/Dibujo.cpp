@@ -13,10 +13,12 @@
 #include <memory>
 
 #include "data/FicheroSol.h"
+#include "data/DatosMundo.h"
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
 #include "Version.h"
 
@@ -77,11 +79,13 @@ void Curvas(TContextoDibujo& c) {
 void HorasMedias(TContextoDibujo& c) {
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
-        DibujaHoras(c, -6, 171);
+        const auto m = Hemisferio::InviernoPrimavera(c.mundo.Sur);
+        DibujaHoras(c, m.primero, m.ultimo);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
-        DibujaHoras(c, 171, 360);
+        const auto m = Hemisferio::VeranoOtono(c.mundo.Sur);
+        DibujaHoras(c, m.primero, m.ultimo);
     }
 }
 
@@ -295,6 +299,8 @@ void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2)
     Finito(y1);
     Finito(x2);
     Finito(y2);
+    x1 = Hemisferio::XEnCara(x1, c.reloj.MarcoAncho, c.mundo.Sur);
+    x2 = Hemisferio::XEnCara(x2, c.reloj.MarcoAncho, c.mundo.Sur);
     if (!c.lienzo) return;
     const TEncuadre& e = c.encuadre;
     if (!AcotaSegmento(x1, y1, x2, y2, e.xa, e.xb, e.ya, e.yb)) return;
@@ -394,6 +400,7 @@ TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDes
     TContextoDibujo c;
     c.reloj = reloj;
     c.correccion = correccion;
+    c.mundo = DatosMundo;
     c.destino = destino;
     c.dispositivos = dispositivos;
     return c;

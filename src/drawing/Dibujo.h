@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 
 class QImage;
 class QPrinter;
@@ -83,7 +84,10 @@ struct TPagina {
 // of the record leaves them in the record.
 struct TContextoDibujo {
     TDatosReloj reloj{};
-    double correccion = 0.0;  // the design's hour correction (longitude, degrees east)
+    double correccion = 0.0;  // the design's hour correction (longitude from the meridian, degrees east)
+    // The design's hemisphere and clock; a southern dial is drawn as the mirror of its
+    // northern twin (formulas/hemisferio.h).
+    TDatosMundo mundo;
     EDestino destino = EDestino::Ninguno;
     TDispositivos dispositivos;
     const TEnlaceVentanas* enlace = nullptr;
@@ -100,7 +104,8 @@ struct TContextoDibujo {
     TPagina pagina;
 };
 
-// A drawing of `reloj` with hour correction `correccion` on `destino`.
+// A drawing of `reloj` with hour correction `correccion` on `destino`, in the hemisphere and
+// with the clock of DatosMundo (set c.mundo for another).
 TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDestino destino,
                                const TDispositivos& dispositivos);
 // A drawing of the record: Datos, CorreccionHoraria and the windows' hooks.

@@ -53,7 +53,8 @@ void Contorno(TLienzo& l, int x1, int y1, int x2, int y2);
 struct TTextosLeyenda {
     std::string gnomon, estilar, subestilar;
 };
-TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar);
+// `sur`: a southern dial, whose positive substyle turns to the right.
+TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur = false);
 
 // The layers. To add a curve: a routine here that traces it with DibujaLinea and
 // TerminaCurva in frame coordinates, reading the design from c.reloj, called from the

@@ -2,11 +2,12 @@
 
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 // The date hyperbola of month position x becomes the current one.
-void PonHiperbolaMes(TDatosReloj& r, double x) {
-    const double delta = GradosARad(DeclinacionMes(x));
+void PonHiperbolaMes(TDatosReloj& r, double x, bool sur) {
+    const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionMes(x), sur));
     const double L = r.LongitudGnomon, e = r.AnguloEstilar;
     r.SemiejeReal = Finito(CalculaSemiejeReal(delta, L, e));
     r.SemiejeConjugado = Finito(CalculaSemiejeConjugado(r.SemiejeReal, delta, e));
@@ -65,12 +66,12 @@ void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
     const int separacion = c.reloj.SeparacionMes;
     for (int a = Primero; a <= Ultimo - 1; ++a) {
         for (int i = 0; i <= separacion; ++i) {
-            PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1));
+            PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1), c.mundo.Sur);
             PlumaMes(c, i == 0);
             TrazaHiperbola(c);
         }
     }
-    PonHiperbolaMes(c.reloj, Ultimo);
+    PonHiperbolaMes(c.reloj, Ultimo, c.mundo.Sur);
     PlumaMes(c, true);
     TrazaHiperbola(c);
 }

@@ -5,6 +5,7 @@
 
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ struct TDia {
     double aSobreB, bSobreA;  // the tangent's factors
 };
 
-std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e) {
+std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur) {
     std::vector<TDia> dias;
     if (ultimoDia >= primerDia) dias.reserve(static_cast<std::size_t>(ultimoDia - primerDia) + 1);
     for (int i = primerDia; i <= ultimoDia; ++i) {
         TDia x;
         x.d = i * precision;
-        const double delta = GradosARad(DeclinacionDia(x.d));
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(x.d), sur));
         x.b = CalculaSemiejeReal(delta, L, e);
         x.a = CalculaSemiejeConjugado(x.b, delta, e);
         x.atanAB = std::atan(x.a / x.b);
@@ -121,7 +122,7 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
     const TGeometriaFija geometria = PreparaGeometria(r, c.correccion);
     const double W = r.MarcoAncho, H = r.MarcoAlto;
     // The days are the same for every line: computed once.
-    const std::vector<TDia> dias = Dias(primerDia, ultimoDia, precision, L, e);
+    const std::vector<TDia> dias = Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
     const int primera = r.HoraInicio * pasos;
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {

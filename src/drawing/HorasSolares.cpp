@@ -3,6 +3,7 @@
 
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ double Fondo(const TDatosReloj& reloj, double theta, double largo) {
 
 void DibujaHorasSolares(TContextoDibujo& c) {
     TDatosReloj& reloj = c.reloj;
-    const int desfase = c.dispositivos.unaHoraMas ? 1 : 2;
+    const int desfase = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInvierno : c.mundo.AdelantoVerano;
     const int pasos = reloj.Separaciones + 1;
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
@@ -100,10 +101,12 @@ void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y) {
         return;
     TLienzo* l = c.lienzo;
     if (!l) return;
-    if (Hora <= 0.0) Hora += 12.0;
+    // A 12-hour dial; a zone far behind its meridian may need more than one turn.
+    while (Hora <= 0.0) Hora += 12.0;
     if (X == 0.0 || Y == 0.0) return;
     Finito(X);
     Finito(Y);
+    X = Hemisferio::XEnCara(X, reloj.MarcoAncho, c.mundo.Sur);
     // Far outside any page: nothing to see, and no integer to overflow.
     if (std::fabs(X) > 1e6 || std::fabs(Y) > 1e6) return;
     const std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));

@@ -7,6 +7,7 @@
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/Plantilla.h"
+#include "data/DatosMundo.h"
 #include "data/Geometria.h"
 #include "Version.h"
 
@@ -131,8 +132,10 @@ void DibujaMarco(TContextoDibujo& c) {
     reloj.LongitudGnomon = Finito(CalculaGnomon(0.8 * reloj.MarcoAlto, reloj.Latitud));
 }
 
-TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar) {
-    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + " º (+ Izquierda)",
+TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur) {
+    // On a southern dial a positive substyle turns to the right, as its morning does.
+    const char* lado = sur ? " º (+ Derecha)" : " º (+ Izquierda)";
+    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + lado,
             "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
 }
 
@@ -141,7 +144,8 @@ void DibujaLeyenda(TContextoDibujo& c) {
     TLienzo* l = c.lienzo;
     if (c.destino != EDestino::Impresora || !l) return;
     const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)),
-                                                Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar));
+                                                Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar),
+                                                c.mundo.Sur);
     l->PonTamanoLetra(16);
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
@@ -155,6 +159,11 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
+    const std::string mundo = TextoRelojMundo(c.mundo);
+    if (!mundo.empty()) {
+        const int a = l->AnchoTexto(mundo);
+        l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 150, mundo);
+    }
     const int derecha = c.anchoSuperficie - c.pagina.margenIzquierdo;
     l->Linea(50, 70, derecha, 70);
     l->Linea(derecha, 70, derecha, 180);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
@@ -152,12 +154,12 @@ void Mapa(TLienzo& l, const TCorte& corte, int k) {
 // The design, with the legend's own texts for the style and its angles.
 void DatosDelReloj(TLienzo& l, const TCara& cara) {
     const TDatosReloj& r = Datos;
-    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar);
-    const std::string lineas[] = {
+    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, DatosMundo.Sur);
+    std::vector<std::string> lineas = {
         "Lugar: " + LeeCadena(r.Lugar),
         "Fecha: " + LeeCadena(r.Fecha),
         "Autor: " + LeeCadena(r.Autor),
-        "Latitud: " + Numero(RadAGrados(r.Latitud)) + " º",
+        "Latitud: " + Numero(RadAGrados(r.Latitud)) + (DatosMundo.Sur ? " º S" : " º"),
         "Longitud: " + Numero(r.Longitud) + " º (+ Este)",
         "Declinación de la pared: " + Numero(RadAGrados(r.Declinacion)) + " º (+ Este)",
         "Tamaño: " + Numero(r.Anchura) + " x " + Numero(r.Altura) + " cm (anchura x altura)",
@@ -165,6 +167,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
+    if (const std::string reloj = TextoRelojMundo(DatosMundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {

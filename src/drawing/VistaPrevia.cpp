@@ -1,5 +1,6 @@
 #include "drawing/VistaPrevia.h"
 
+#include "data/DatosMundo.h"
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
@@ -9,7 +10,8 @@ namespace {
 // back after, and its message goes to the caller instead of a message box.
 class TGuardaRegistro {
 public:
-    explicit TGuardaRegistro(std::string& motivo) : datos_(Datos), correccion_(CorreccionHoraria) {
+    explicit TGuardaRegistro(std::string& motivo)
+        : datos_(Datos), mundo_(DatosMundo), correccion_(CorreccionHoraria) {
         previa_ = EstableceFuncionMensaje([&motivo](const std::string& t) {
             if (motivo.empty()) motivo = t;
         });
@@ -17,6 +19,7 @@ public:
     ~TGuardaRegistro() {
         EstableceFuncionMensaje(previa_);
         CorreccionHoraria = correccion_;
+        DatosMundo = mundo_;
         Datos = datos_;
     }
     TGuardaRegistro(const TGuardaRegistro&) = delete;
@@ -24,16 +27,19 @@ public:
 
 private:
     TDatosReloj datos_;
+    TDatosMundo mundo_;
     double correccion_;
     TFuncionMensaje previa_;
 };
 
 // p computed on a copy: the design it gives and its hour correction.
-bool Calcula(const TParametrosReloj& p, TDatosReloj& reloj, double& correccion, std::string& motivo) {
+bool Calcula(const TParametrosReloj& p, TDatosReloj& reloj, TDatosMundo& mundo, double& correccion,
+             std::string& motivo) {
     TGuardaRegistro guarda(motivo);
     TParametrosReloj copia = p;
     if (!CalculaReloj(copia)) return false;
     reloj = Datos;
+    mundo = DatosMundo;
     correccion = CorreccionHoraria;
     return true;
 }
@@ -42,8 +48,9 @@ bool Calcula(const TParametrosReloj& p, TDatosReloj& reloj, double& correccion, 
 bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPantalla& d, std::string& motivo) {
     motivo.clear();
     TDatosReloj reloj{};
+    TDatosMundo mundo;
     double correccion = 0.0;
-    if (!Calcula(p, reloj, correccion, motivo)) return false;
+    if (!Calcula(p, reloj, mundo, correccion, motivo)) return false;
     TDibujoPantalla nuevo;
     TDispositivos disp;
     disp.anchoPantalla = ancho;
@@ -52,6 +59,7 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPa
     disp.unaHoraMas = p.UnaHoraMas;
     // No window hooks: the parameter window stays, no progress panel, no commands enabled.
     TContextoDibujo c = ContextoDibujo(reloj, correccion, EDestino::Pantalla, disp);
+    c.mundo = mundo;
     bool dibujado = false;
     {
         const TFuncionMensaje previa = EstableceFuncionMensaje([&motivo](const std::string& t) {
@@ -65,6 +73,7 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPa
         return false;
     }
     nuevo.datos = c.reloj;
+    nuevo.mundo = c.mundo;
     d = std::move(nuevo);
     return true;
 }
@@ -72,6 +81,7 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPa
 bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo) {
     motivo.clear();
     TDatosReloj reloj{};
+    TDatosMundo mundo;
     double correccion = 0.0;
-    return Calcula(p, reloj, correccion, motivo);
+    return Calcula(p, reloj, mundo, correccion, motivo);
 }

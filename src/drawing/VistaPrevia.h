@@ -7,12 +7,14 @@
 
 #include "data/Calculo.h"
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 
 // The bitmap of one screen drawing and the record that drew it, frame fields included (the
 // shadow of the style is measured in that frame).
 struct TDibujoPantalla {
     QImage imagen;
     TDatosReloj datos{};
+    TDatosMundo mundo;  // its hemisphere and clock
     bool Vacio() const { return imagen.isNull(); }
 };
 

@@ -62,6 +62,10 @@ bool LeeZona(const QString& texto, QTimeZone& zona) {
 
 double DeclinacionDeAzimut(double beta, double mu) { return Normaliza180(90.0 - beta - mu); }
 
+// The wall's normal lies at -d from the south (west positive), that is at 180 + D from the
+// south for a declination D east of north.
+double DeclinacionDesdeElNorte(double d) { return Normaliza180(-d - 180.0); }
+
 TResultadoPared CalculaObservacion(const TObservacionPared& o) {
     TResultadoPared r;
     r.zona = o.zona.trimmed();
@@ -119,9 +123,14 @@ TResultadoPared CalculaObservacion(const TObservacionPared& o) {
         r.motivo = "el sol quedaría detrás de la pared: no puede dar la sombra medida" + altura;
         return r;
     }
-    const double d = DeclinacionDeAzimut(sol.Azimut, mu);
+    // South of the equator the dial's wall faces north, and its declination is counted from
+    // due north, east positive.
+    const bool sur = o.latitud < 0.0;
+    const double d = sur ? DeclinacionDesdeElNorte(DeclinacionDeAzimut(sol.Azimut, mu))
+                         : DeclinacionDeAzimut(sol.Azimut, mu);
     if (std::fabs(d) > 90.0) {
-        r.motivo = "la pared miraría al norte (declinación " + DosDecimales(d) + "°, fuera de ±90°)" + altura;
+        r.motivo = std::string(sur ? "la pared miraría al sur" : "la pared miraría al norte") + " (declinación " +
+                   DosDecimales(d) + "°, fuera de ±90°)" + altura;
         r.declinacion = d;
         return r;
     }

@@ -6,6 +6,8 @@
 // the sun's azimuth from the south, positive towards the west, and mu the angle measured in
 // the horizontal plane from the wall (the part to the right of the plumb line, looking at the
 // wall's face from in front) to the shadow's direction, counter-clockwise seen from above.
+// South of the equator (a negative latitude) the wall faces north and its declination is
+// counted from due north, east positive.
 #pragma once
 
 #include <QDate>
@@ -46,6 +48,9 @@ bool LeeZona(const QString& texto, QTimeZone& zona);
 
 // 90 - beta - mu brought into (-180, 180].
 double DeclinacionDeAzimut(double beta, double mu);
+// A declination counted from the south (east positive) as counted from the north (east
+// positive), as a wall of the southern hemisphere declines: 180 -> 0, 170 -> 10, -170 -> -10.
+double DeclinacionDesdeElNorte(double declinacionDesdeElSur);
 
 TResultadoPared CalculaObservacion(const TObservacionPared& o);
 

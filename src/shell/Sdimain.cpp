@@ -377,6 +377,7 @@ bool TMainForm::DibujaPantalla() {
         TDibujoPantalla dibujo;
         dibujo.imagen = imagen;
         dibujo.datos = Datos;
+        dibujo.mundo = DatosMundo;
         PonDibujo(dibujo);
         // What a preview puts back from now on.
         anterior_ = dibujo;
@@ -431,7 +432,10 @@ void TMainForm::TamanoAsentado() {
 void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
     sombra_ = sombra;
     if (!sombra_) return;
-    sombra_->Adelanto = [this] { return parametros_ && parametros_->UnaHoraMas->isChecked() ? 1 : 2; };
+    // The dial's legal time: the mean time of its meridian plus the hours ahead of it.
+    sombra_->Adelanto = [this] {
+        return AdelantoSobreUT(Image1->Dibujo().mundo, parametros_ && parametros_->UnaHoraMas->isChecked());
+    };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };
 }
@@ -442,7 +446,7 @@ std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
         Image1->QuitaSombra();
         return std::nullopt;
     }
-    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix);
+    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix, d.mundo.Sur);
     Image1->PonSombra(s);
     return s;
 }

@@ -13,7 +13,9 @@
 
 #include <cmath>
 
+#include "windows/SelectorZona.h"
 #include "tools/Controles.h"
+#include "tools/MapaMundo.h"
 
 #include "data/Formato.h"
 #include "data/Mensajes.h"
@@ -105,6 +107,58 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     connect(lat, &QLineEdit::textEdited, this, &Tmap::CajasEditadas);
     connect(long_, &QLineEdit::textEdited, this, &Tmap::CajasEditadas);
     connect(BitBtn2, &QPushButton::clicked, this, &Tmap::BitBtn2Click);
+
+    BotonMundo = Control<QPushButton>(this, "BotonMundo", 372, 20, 70, 22);
+    BotonMundo->setText("Mundo");
+    BotonMundo->setToolTip(QString::fromUtf8("El mapa del mundo, con las ciudades principales y sus zonas horarias"));
+    BotonMundo->raise();
+    Mundo = new TMapaMundo(this);
+    Mundo->move(8, 8);
+    Mundo->resize(Mundo->sizeHint().width(), 360);
+    Mundo->hide();
+    connect(BotonMundo, &QPushButton::clicked, this, &Tmap::BotonMundoClick);
+    connect(Mundo, &TMapaMundo::PosicionElegida, this, &Tmap::MundoElegido);
+}
+
+void Tmap::BotonMundoClick() { MuestraMundo(!enMundo_); }
+
+void Tmap::MuestraMundo(bool mundo) {
+    enMundo_ = mundo;
+    for (QWidget* w : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Image1), static_cast<QWidget*>(LineaH),
+                       static_cast<QWidget*>(LineaV), static_cast<QWidget*>(ComboBox1)})
+        w->setVisible(!mundo);
+    Mundo->setVisible(mundo);
+    // The world view is wider; the row of buttons and boxes moves under it.
+    const int dy = mundo ? 376 - 320 : 0;
+    const int ancho = mundo ? Mundo->x() + Mundo->width() + 8 : 477;
+    setFixedSize(ancho, 372 + dy);
+    BitBtn1->move(32, 320 + dy);
+    BitBtn2->move(104, 320 + dy);
+    Label1->move(184, 336 + dy);
+    lat->move(224, 328 + dy);
+    Label3->move(280, 328 + dy);
+    Label2->move(312, 336 + dy);
+    long_->move(360, 328 + dy);
+    L->move(416, 328 + dy);
+    BotonMundo->setText(mundo ? QString::fromUtf8("Península") : QString("Mundo"));
+    BotonMundo->move(mundo ? ancho - 8 - BotonMundo->width() : 372, mundo ? 328 + dy : 20);
+    Label3->setText(mundo && LatitudMapa < 0.0 ? "S" : "N");
+    if (mundo && hayPosicion_) Mundo->MuestraPosicion(LatitudMapa, LongitudMapa);
+    if (!mundo && hayPosicion_) {
+        int X = 0, Y = 0;
+        PosicionAPixel(Limites, LatitudMapa, LongitudMapa, Image1->width(), Image1->height(), X, Y);
+        MueveCruz(X, Y);
+    }
+}
+
+// A place pointed at or chosen in the world view: its position in the boxes.
+void Tmap::MundoElegido() {
+    LatitudMapa = Mundo->LatitudMapa;
+    LongitudMapa = Mundo->LongitudMapa;
+    zonaMundo_ = Mundo->ZonaMapa;
+    hayPosicion_ = true;
+    MuestraPosicion("W");
+    Label3->setText(LatitudMapa < 0.0 ? "S" : "N");
 }
 
 void Tmap::FormActivate() {
@@ -174,6 +228,10 @@ void Tmap::CajasEditadas() {
     PosicionAPixel(Limites, la, lo, Image1->width(), Image1->height(), X, Y);
     MueveCruz(X, Y);
     L->setText(lo >= 0.0 ? "E" : "O");
+    if (enMundo_) {
+        Mundo->MuestraPosicion(la, lo);
+        Label3->setText(la < 0.0 ? "S" : "N");
+    }
 }
 
 void Tmap::BitBtn1Click() {
@@ -195,6 +253,8 @@ void Tmap::BitBtn1Click() {
         const TGradosPartidos pa = PartePosicion(la);
         const TGradosPartidos po = PartePosicion(lo);
         parametros_->PonLocalizacion(pa.Unidades, pa.Decimales, la >= 0.0, po.Unidades, po.Decimales, lo >= 0.0);
+        // A place chosen in the world view brings its zone, and the zone its clock.
+        if (enMundo_ && !zonaMundo_.empty()) parametros_->PonZona(zonaMundo_);
     }
     accept();
 }
@@ -236,5 +296,8 @@ void Tmap::showEvent(QShowEvent* e) {
     FormActivate();
     // The map opens at the place the parameter window holds.
     double la = 0, lo = 0;
-    if (Controles::LeeLugarParametros(parametros_, la, lo)) PonPosicion(la, lo, "O");
+    if (Controles::LeeLugarParametros(parametros_, la, lo)) {
+        PonPosicion(la, lo, "O");
+        if (enMundo_) MuestraMundo(true);
+    }
 }

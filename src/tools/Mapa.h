@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TCaracteristicas;
+class TMapaMundo;
 
 // --- window -------------------------------------------------------------------------------
 
@@ -33,6 +34,10 @@ public:
     void ComboBox1Change();
     void BitBtn1Click();   // "&Sí"
     void BitBtn2Click();   // "&Cancelar"
+    // Between the Iberian view and the world view (tools/MapaMundo.h); the Iberian one at first.
+    void BotonMundoClick();
+    void MuestraMundo(bool mundo);
+    bool EnMundo() const { return enMundo_; }
 
     TLimitesMapa Limites;
     double LatitudMapa = 0.0;
@@ -46,6 +51,8 @@ public:
     QPushButton *BitBtn1, *BitBtn2;
     QLabel *Label1, *Label3, *Label2, *L;
     QLineEdit *lat, *long_;   // "long" is a keyword: the object is named "long"
+    QPushButton* BotonMundo;
+    TMapaMundo* Mundo;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -59,6 +66,10 @@ private:
     void PonPosicion(double latitud, double longitud, const char* letraOeste);
     void CajasEditadas();
 
+    void MundoElegido();
+
     TCaracteristicas* parametros_ = nullptr;
     bool hayPosicion_ = false;
+    bool enMundo_ = false;
+    std::string zonaMundo_;  // the zone of the place chosen in the world view
 };

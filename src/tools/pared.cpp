@@ -22,6 +22,7 @@
 
 #include <cmath>
 
+#include "windows/SelectorZona.h"
 #include "tools/Controles.h"
 
 #include "data/Mensajes.h"
@@ -346,11 +347,11 @@ void Tfrm_pared::CreaObservacion() {
     fecha->setDate(QDate(2026, 1, 30));
     btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
     btn_ahora->setText("Ahora");
-    EdZona = Control<QComboBox>(GroupBox1, "EdZona", 100, 72, 120, 22);
-    EdZona->setEditable(true);
-    EdZona->setInsertPolicy(QComboBox::NoInsert);
-    EdZona->addItems({ZonaPorDefecto, "Europe/Lisbon", "Atlantic/Canary", "UTC", "+01:00"});
-    EdZona->setCurrentIndex(0);
+    // The program's zone picker; an offset such as "+01:00" may be typed too.
+    auto* selector = new TSelectorZona(GroupBox1);
+    selector->setGeometry(100, 72, 120, 22);
+    selector->MuestraZona(ZonaPorDefecto);
+    EdZona = selector;
     lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 224, 72, 190, 22);
     for (QWidget* w : std::initializer_list<QWidget*>{hora, minuto, segundo, fecha, btn_ahora, EdZona, lb_zona})
         w->setFont(normal);
@@ -562,6 +563,9 @@ void Tfrm_pared::btn_lugarClick() {
     if (!Controles::LeeLugarParametros(parametros_, la, lo)) return;
     EdLatitud->setText(QString::fromStdString(FormateaGeneral(la, 10)));
     EdLongitud->setText(QString::fromStdString(FormateaGeneral(lo, 10)));
+    // The dial's zone, when the parameter window names one, is the clock of the observation.
+    if (const auto* z = parametros_->findChild<const TSelectorZona*>("EdZona"); z && !z->Zona().empty())
+        static_cast<TSelectorZona*>(EdZona)->MuestraZona(z->Zona());
 }
 
 void Tfrm_pared::btn_anadeClick() {

@@ -7,11 +7,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 
+#include "windows/SelectorZona.h"
+#include "data/DatosMundo.h"
+#include "data/Mensajes.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
+
+namespace {
+// "+ 1 Hora   (generalmente para invierno)", "+ 2 Horas  (generalmente para verano)": the
+// hours padded so that the two remarks line up as they always have.
+QString TextoRadio(int horas, const char* cuando) {
+    const int n = horas < 0 ? -horas : horas;
+    QString t = QString::fromLatin1(horas < 0 ? "- " : "+ ") + QString::number(n) +
+                (n == 1 ? QStringLiteral(" Hora") : QStringLiteral(" Horas"));
+    return t.leftJustified(11, QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
+           QStringLiteral(")");
+}
+}  // namespace
 
 TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
@@ -23,11 +39,63 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     DosHorasMas = Crea<QRadioButton>(p, "DosHorasMas", 30, 84, 400, 20);
     DosHorasMas->setText(QStringLiteral("+ 2 Horas  (generalmente para verano)"));
     DosHorasMas->setChecked(true);
+
+    LabelZona = Etiqueta(p, "LabelZona", QStringLiteral("Zona horaria:"), 14, 112, 170);
+    EdZona = new TSelectorZona(p);
+    EdZona->setGeometry(190, 108, 300, 24);
+    LabelMeridiano = Etiqueta(p, "LabelMeridiano", QStringLiteral("Meridiano de referencia:"), 14, 140, 170);
+    EdMeridiano = Crea<QSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
+    EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
+    EdMeridiano->setValue(0);
+    LabelMeridianoGrados =
+        Etiqueta(p, "LabelMeridianoGrados", QStringLiteral("grados (E positivo, O negativo)"), 268, 140, 240);
+    LabelAdelantoInvierno = Etiqueta(p, "LabelAdelantoInvierno", QStringLiteral("Adelanto invierno:"), 14, 167, 170);
+    EdAdelantoInvierno = Crea<QSpinBox>(p, "EdAdelantoInvierno", 190, 164, 60, 22);
+    LabelAdelantoVerano = Etiqueta(p, "LabelAdelantoVerano", QStringLiteral("verano:"), 268, 167, 60);
+    EdAdelantoVerano = Crea<QSpinBox>(p, "EdAdelantoVerano", 330, 164, 60, 22);
+    for (QSpinBox* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
+        s->setRange(RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        connect(s, &QSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });
+    }
+    EdAdelantoInvierno->setValue(1);
+    EdAdelantoVerano->setValue(2);
+    for (QWidget* w : {static_cast<QWidget*>(LabelZona), static_cast<QWidget*>(EdZona)})
+        w->setToolTip(QStringLiteral("La zona rellena el meridiano y las horas de adelanto"));
+    for (QWidget* w : {static_cast<QWidget*>(LabelMeridiano), static_cast<QWidget*>(EdMeridiano)})
+        w->setToolTip(QStringLiteral(
+            "Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él"));
+    connect(EdZona, &TSelectorZona::ZonaElegida, this,
+            [this](const QString&, const THorarioZona& h) { ZonaElegida(h); });
+    connect(EdZona, &TSelectorZona::ZonaDesconocida, this,
+            [](const QString& t) { MuestraMensaje(MensajeZona::Desconocida + t.toStdString()); });
 }
+
+void TPaginaAdelanto::ZonaElegida(const THorarioZona& h) {
+    EdMeridiano->setValue(h.Meridiano);
+    EdAdelantoInvierno->setValue(h.AdelantoInvierno);
+    EdAdelantoVerano->setValue(h.AdelantoVerano);
+}
+
+void TPaginaAdelanto::RotulaAdelantos() {
+    UnaHoraMas->setText(TextoRadio(EdAdelantoInvierno->value(), "invierno"));
+    DosHorasMas->setText(TextoRadio(EdAdelantoVerano->value(), "verano"));
+}
+
+std::string TPaginaAdelanto::Zona() const { return EdZona->Zona(); }
 
 void TPaginaAdelanto::Lee(TParametrosReloj& p) const {
     p.UnaHoraMas = UnaHoraMas->isChecked();
     p.DosHorasMas = DosHorasMas->isChecked();
+    p.EdZona = EdZona->Zona();
+    p.EdMeridiano = EdMeridiano->value();
+    p.EdAdelantoInvierno = EdAdelantoInvierno->value();
+    p.EdAdelantoVerano = EdAdelantoVerano->value();
 }
 
-void TPaginaAdelanto::Escribe(const TParametrosReloj& p) { Par(UnaHoraMas, DosHorasMas, p.UnaHoraMas || !p.DosHorasMas); }
+void TPaginaAdelanto::Escribe(const TParametrosReloj& p) {
+    Par(UnaHoraMas, DosHorasMas, p.UnaHoraMas || !p.DosHorasMas);
+    EdZona->MuestraZona(p.EdZona);
+    EdMeridiano->setValue(p.EdMeridiano);
+    EdAdelantoInvierno->setValue(p.EdAdelantoInvierno);
+    EdAdelantoVerano->setValue(p.EdAdelantoVerano);
+}

@@ -66,7 +66,6 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
          QStringLiteral("0"), EdDeclinacionDec, "Label29", Label29, "PanelDeclinacion",
          PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", QStringLiteral("O"), WD);
     N->setChecked(true);
-    S->setEnabled(false);
     W->setChecked(true);
     ED->setChecked(true);
 

@@ -15,6 +15,8 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class TSelectorZona;
+struct THorarioZona;
 
 // A spin box whose step may be negative: with -1 the up arrow lowers the value.
 class TSpinEdit : public QSpinBox {
@@ -86,13 +88,25 @@ public:
     QLineEdit *EdLugar, *EdFecha, *EdAutor, *EdComentario;
 };
 
-// "Horas Adelanto": the hours ahead of solar time.
+// "Horas Adelanto": the hours ahead of solar time, and the dial's clock: the zone picker,
+// the reference meridian and the hours ahead of its mean time in winter and in summer, whose
+// values the two radios show.
 class TPaginaAdelanto : public QWidget {
 public:
     explicit TPaginaAdelanto(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
     void Escribe(const TParametrosReloj& p);
+    // The zone the picker shows, empty when none.
+    std::string Zona() const;
+    // A zone chosen in the picker (or brought by the map) fills the meridian and the hours ahead.
+    void ZonaElegida(const THorarioZona& horario);
 
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
+    QLabel *LabelZona, *LabelMeridiano, *LabelMeridianoGrados, *LabelAdelantoInvierno, *LabelAdelantoVerano;
+    TSelectorZona* EdZona;
+    QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
+
+private:
+    void RotulaAdelantos();
 };

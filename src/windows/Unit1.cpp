@@ -1,5 +1,7 @@
 #include "windows/Unit1.h"
 
+#include "windows/SelectorZona.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -118,6 +120,8 @@ void TCaracteristicas::TomaControles() {
     TPaginaAdelanto& a = *TabSheet1;
     Label26 = a.Label26;
     UnaHoraMas = a.UnaHoraMas, DosHorasMas = a.DosHorasMas;
+    EdZona = a.EdZona;
+    EdMeridiano = a.EdMeridiano, EdAdelantoInvierno = a.EdAdelantoInvierno, EdAdelantoVerano = a.EdAdelantoVerano;
 }
 
 TParametrosReloj TCaracteristicas::LeeParametros() const {
@@ -168,8 +172,11 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
-    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º"));
-    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
+                                     (S->isChecked() ? QStringLiteral(" S") : QString()));
+    const QString zona = QString::fromStdString(TabSheet1->Zona());
+    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+                                     (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
     principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
@@ -228,4 +235,9 @@ bool TCaracteristicas::eventFilter(QObject* objeto, QEvent* e) {
         return true;
     }
     return QDialog::eventFilter(objeto, e);
+}
+
+void TCaracteristicas::PonZona(const std::string& zona) {
+    EdZona->MuestraZona(zona);
+    EdZona->Elige();
 }

@@ -13,6 +13,7 @@
 #include "windows/PaginasParametros.h"
 
 class QFrame;
+class TSelectorZona;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -53,6 +54,9 @@ public:
     // degrees and the digits of the fraction; the hemisphere and side radios follow.
     void PonLocalizacion(const std::string& latitudUni, const std::string& latitudDec, bool norte,
                          const std::string& longitudUni, const std::string& longitudDec, bool este);
+    // A zone chosen elsewhere (the map's world view), as if chosen in the zone picker: the
+    // meridian and the hours ahead follow.
+    void PonZona(const std::string& zona);
 
     // Checks and computes the window's values; the result boxes show the new values, or a
     // message tells why an input was refused.
@@ -115,6 +119,9 @@ public:
 
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
+    // The dial's clock: the zone picker, the reference meridian and the two hours ahead.
+    TSelectorZona* EdZona;
+    QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
 
     // The live preview in the main window, on by default, and the line that says why a value
     // cannot be previewed.

@@ -16,6 +16,7 @@
 
 #include "cli/Orden.h"
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/Geometria.h"
 
 namespace fs = std::filesystem;
@@ -386,3 +387,63 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+TEST_F(LineaDeOrdenes, DialsForTheWholeWorld) {
+    const std::string sydney[] = {"S=1", "EdLatitudUni=33", "EdLatitudDec=87", "EdLongitudUni=151",
+                                  "EdLongitudDec=21", "E=1", "EdDeclinacionUni=18", "EdDeclinacionDec=5"};
+    struct TCaso {
+        const char* nombre;
+        std::vector<std::string> extra;
+        int estado;
+        std::string errores;
+        TDatosMundo mundo;
+    };
+    TDatosMundo zonaSydney;
+    zonaSydney.Sur = true;
+    zonaSydney.Meridiano = 150;
+    zonaSydney.AdelantoInvierno = 0;
+    zonaSydney.AdelantoVerano = 1;
+    zonaSydney.Zona = "Australia/Sydney";
+    TDatosMundo meridiano = zonaSydney;
+    meridiano.Zona.clear();
+    TDatosMundo cambiado = zonaSydney;
+    cambiado.AdelantoVerano = 2;
+    const TCaso casos[] = {
+        {"the zone fills meridian and offsets", {"EdZona=Australia/Sydney"}, 0, "", zonaSydney},
+        {"a meridian and offsets typed", {"EdMeridiano=150", "EdAdelantoInvierno=0", "EdAdelantoVerano=1"}, 0, "", meridiano},
+        {"a field after the zone replaces its value", {"EdZona=Australia/Sydney", "EdAdelantoVerano=2"}, 0, "", cambiado},
+        {"Greenwich refuses Sydney's longitude", {}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
+        {"16 degrees from the meridian", {"EdMeridiano=135"}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
+        {"an unknown zone", {"EdZona=Mars/Olympus"}, 64, "", TDatosMundo{}},
+        {"the tropics stay refused", {"EdZona=Australia/Sydney", "EdLatitudUni=23", "EdLatitudDec=4"}, 1,
+         "LATITUD no valida. (Latitud debe ser menor que 80º)\n", TDatosMundo{}},
+    };
+    for (const TCaso& c : casos) {
+        std::vector<std::string> args(std::begin(sydney), std::end(sydney));
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const fs::path sol = carpeta / "s.sol";
+        fs::remove(sol);
+        args.push_back("--guarda");
+        args.push_back(sol);
+        const auto r = Ejecuta(args);
+        EXPECT_EQ(r.estado, c.estado) << c.nombre << ": " << r.errores;
+        if (c.estado == 64) {
+            EXPECT_NE(r.errores.find("EdZona"), std::string::npos) << c.nombre;
+            continue;
+        }
+        if (c.estado != 0) {
+            EXPECT_EQ(r.errores, c.errores) << c.nombre;
+            EXPECT_FALSE(fs::exists(sol)) << c.nombre;
+            continue;
+        }
+        EXPECT_EQ(r.salida, "   51.9429\n   25.3017\n   19.7145\n") << c.nombre;
+        ASSERT_GT(fs::file_size(sol), 504u) << c.nombre;
+        // Opened again, the design keeps its place in the world.
+        const auto o = Ejecuta({"--abre", sol.string()});
+        EXPECT_EQ(o.estado, 0) << c.nombre;
+        EXPECT_EQ(DatosMundo, c.mundo) << c.nombre;
+        EXPECT_DOUBLE_EQ(Datos.Longitud, 151.21) << c.nombre;
+    }
+}
+}  // namespace

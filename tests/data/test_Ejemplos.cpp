@@ -8,6 +8,7 @@
 
 #include "data/Calculo.h"
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 
@@ -31,6 +32,7 @@ struct TLugar {
 // Where each example's place really is (to a tenth of a degree or so).
 const TLugar Lugares[] = {
     {"ejemplo.sol", "Turín", 45.07, 7.69},
+    {"sydney.sol", "Sídney", -33.87, 151.21},
 };
 }  // namespace
 
@@ -64,7 +66,7 @@ TEST(Ejemplos, EachPlaceIsOnTheRightSideOfGreenwich) {
         EXPECT_EQ(p.E, l.longitud > 0);
         ASSERT_TRUE(CalculaReloj(p));
         const double longitud = Datos.Longitud;
-        const double latitud = Datos.Latitud * 180.0 / 3.14159265358979323846;
+        const double latitud = (DatosMundo.Sur ? -1 : 1) * Datos.Latitud * 180.0 / 3.14159265358979323846;
         EXPECT_NEAR(longitud, l.longitud, 0.1);
         EXPECT_NEAR(latitud, l.latitud, 0.5);
     }

@@ -205,6 +205,32 @@ std::vector<TCaso> Casos() {
          }),
          false},
         {"unahora", Con(TParametrosReloj{}, [](TParametrosReloj& p) { p.Veranootono2 = false; }), true},
+        // Far from Greenwich: a southern wall declining east of north, and a northern one
+        // with a meridian of its own, each with its zone's hours ahead.
+        {"sydney_sur", Con(Parametros("33.87", "18", false), [](TParametrosReloj& p) {
+             p.EdDeclinacionDec = "5";
+             p.S = true;
+             p.N = false;
+             p.EdLongitudUni = "151";
+             p.EdLongitudDec = "21";
+             p.E = true;
+             p.W = false;
+             p.EdMeridiano = 150;
+             p.EdAdelantoInvierno = 0;
+             p.EdAdelantoVerano = 1;
+             p.EdZona = "Australia/Sydney";
+             p.Veranootono2 = false;
+         }),
+         true},
+        {"nueva_york", Con(Parametros("40.71", "30", true), [](TParametrosReloj& p) {
+             p.EdLongitudUni = "74";
+             p.EdLongitudDec = "1";
+             p.EdMeridiano = -75;
+             p.EdAdelantoInvierno = 0;
+             p.EdAdelantoVerano = 1;
+             p.EdZona = "America/New_York";
+         }),
+         false},
     };
 }
 

@@ -34,7 +34,7 @@ struct TCaso {
     const char* zona;
     double desfaseHoras;    // what that clock ran ahead of UTC that day, known by hand
     double lat, lon;
-    double pared;           // the true wall, east positive
+    double pared;           // the true wall, east positive; from the north south of the equator
 };
 
 // Summer and winter, mornings and evenings, walls up to 80° both ways, several zones. The
@@ -55,7 +55,10 @@ const TCaso Casos[] = {
     {"desfase fijo tarde pared al sur", "2023-05-05", "15:00:00", "+01:00", 1, 43.3623, -8.4115, 0},
     {"desfase negativo Nueva York invierno", "2023-01-20", "14:00:00", "-05:00", -5, 40.7128, -74.0060, -30},
     {"Nueva York verano por nombre de zona", "2023-07-20", "08:30:00", "America/New_York", -4, 40.7128, -74.0060, 65},
-    {"hemisferio sur Sídney verano tarde", "2025-01-10", "17:00:00", "Australia/Sydney", 11, -33.8688, 151.2093, -60},
+    {"hemisferio sur Sídney verano tarde pared oeste 60", "2025-01-10", "17:00:00", "Australia/Sydney", 11, -33.8688,
+     151.2093, -60},
+    {"hemisferio sur Buenos Aires invierno mañana pared este 30", "2026-07-10", "10:00:00",
+     "America/Argentina/Buenos_Aires", -3, -34.6037, -58.3816, 30},
     {"año 1950 en Barcelona", "1950-11-02", "11:00:00", "+01:00", 1, 41.3874, 2.1686, 10},
 };
 }  // namespace
@@ -74,8 +77,13 @@ TEST(DeclinacionPared, ObservacionesDeUnaParedConocidaDanEsaPared) {
         double beta = 0, altura = 0;
         SolIndependiente(unix, c.lat, c.lon, beta, altura);
         ASSERT_GT(altura, 2.0) << "the case must have the sun up";
-        // What the gnomonist measures on that wall: the shadow's angle from the wall.
-        o.mu = 90.0 - beta - c.pared;
+        // What the gnomonist measures on that wall: the shadow's angle from the wall. A wall
+        // D east of north has its normal at 180 + D from the south, that is -(-D - 180).
+        double desdeSur = c.lat < 0 ? -c.pared - 180.0 : c.pared;
+        if (desdeSur <= -180.0) desdeSur += 360.0;
+        o.mu = 90.0 - beta - desdeSur;
+        while (o.mu <= -180.0) o.mu += 360.0;
+        while (o.mu > 180.0) o.mu -= 360.0;
         ASSERT_GT(o.mu, 0.0);
         ASSERT_LT(o.mu, 180.0);
 
@@ -217,4 +225,22 @@ TEST(DeclinacionPared, ElCsvSeLeeYSusLineasMalasSeNombran) {
         EXPECT_FALSE(LeeCsvPared(in, o, error));
         EXPECT_EQ(error.rfind(m.error, 0), 0u) << error;
     }
+}
+
+TEST(DeclinacionPared, DesdeElNorteEnElHemisferioSur) {
+    const struct {
+        double desdeSur, desdeNorte;
+    } casos[] = {{180, 0}, {170, 10}, {-170, -10}, {120, 60}, {-100, -80}, {90, 90}, {-90, -90}, {0, 180}};
+    for (const auto& c : casos) EXPECT_NEAR(DeclinacionDesdeElNorte(c.desdeSur), c.desdeNorte, 1e-12) << c.desdeSur;
+    // In Sydney a wall that faces south cannot carry the dial: it is refused, saying so.
+    TObservacionPared o;
+    o.fecha = QDate(2025, 1, 10);
+    o.hora = QTime(17, 0);
+    o.zona = "Australia/Sydney";
+    o.latitud = -33.8688;
+    o.longitud = 151.2093;
+    o.mu = 90.0 - 70.0 + 60.0;  // the sun some 70 degrees west of south, a wall 60 west of south
+    const TResultadoPared r = CalculaObservacion(o);
+    EXPECT_FALSE(r.aceptada);
+    EXPECT_NE(r.motivo.find("la pared miraría al sur"), std::string::npos) << r.motivo;
 }

@@ -1,9 +1,12 @@
 // Shows one side tool on the display, for screenshots under Xvfb:
-//   tools_muestra pared|pared-manana|tiempo|mapa|mapa-madrid|programa [seconds]
+//   tools_muestra pared|pared-manana|tiempo|mapa|mapa-madrid|programa|adelanto|mundo [seconds]
+// "adelanto" is the parameter window's clock page with Australia/Sydney chosen; "mundo" the
+// map window's world view with Sydney found by the search box and chosen.
 // "programa" opens the map from the program's own parameter window, chooses Madrid and
 // accepts, leaving the parameter window with the map's place.
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -20,7 +23,9 @@
 #include "windows/Unit1.h"
 #include "shell/Aplicacion.h"
 #include "formulas/formulas.h"
+#include "windows/SelectorZona.h"
 #include "tools/Mapa.h"
+#include "tools/MapaMundo.h"
 #include "tools/pared.h"
 #include "tools/tiempo.h"
 
@@ -32,6 +37,26 @@ int main(int argc, char** argv) {
     Datos.Longitud = -3.7;
 
     QWidget* w = nullptr;
+    if (std::strcmp(que, "adelanto") == 0) {
+        auto* v = new TCaracteristicas;
+        v->CUADERNO1->setCurrentWidget(v->TabSheet1);
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
+        v->EdZona->Elige();
+        w = v;
+    } else if (std::strcmp(que, "mundo") == 0) {
+        auto* m = new Tmap;
+        m->MuestraMundo(true);
+        m->Mundo->EdBuscaCiudad->setText("syd");
+        m->Mundo->ListaCiudades->setCurrentRow(0);
+        m->Mundo->ListaCiudadesElige();
+        w = m;
+    }
+    if (w) {
+        w->move(20, 20);
+        w->show();
+        QTimer::singleShot(segundos * 1000, &app, &QApplication::quit);
+        return app.exec();
+    }
     if (std::strcmp(que, "programa") == 0) {
         PreparaAplicacion(app);
         CreaVentanas();

@@ -154,7 +154,7 @@ void PruebaUnit1::paginasYBotones() {
     QCOMPARE(v->BitBtn1->text(), QStringLiteral("OK"));
     QVERIFY(v->BitBtn1->font().bold());
     QCOMPARE(v->BitBtn2->text(), QStringLiteral("Cancel"));
-    QVERIFY(!v->S->isEnabled());
+    QVERIFY(v->S->isEnabled());
     QCOMPARE(v->W->text(), QStringLiteral("O"));
     QCOMPARE(v->Label36->text(), QStringLiteral("( Usar mapa            )"));
     QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
