@@ -32,7 +32,11 @@ std::uint32_t Lee32(const unsigned char* p) {
 }
 }  // namespace
 
-std::string TextoAdelanto(int horas) { return (horas > 0 ? "+" : "") + std::to_string(horas); }
+std::string TextoAdelanto(int horas) {
+    std::string t = horas > 0 ? "+" : "";
+    t += std::to_string(horas);
+    return t;
+}
 
 std::string TextoRelojMundo(const TDatosMundo& m) {
     if (m.PorDefecto()) return {};
