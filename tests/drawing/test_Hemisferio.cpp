@@ -90,6 +90,13 @@ TParametrosReloj ParametrosSur(const TCaso& c, bool sur) {
     return p;
 }
 
+// Neither the date curves nor the seasons' halves.
+void SinHiperbolas(TParametrosReloj& p) {
+    p.CheckHiperbolas = false;
+    p.Inviernoprimavera2 = false;
+    p.Veranootono2 = false;
+}
+
 // Computes p, draws it on a recorded 1280 x 800 screen and exports the DXF.
 std::vector<TPolilinea> Dibuja(const TParametrosReloj& p) {
     PreparaDiseno(p);
@@ -113,9 +120,7 @@ TEST(Hemisferio, SouthernHourLinesPassThroughTheShadow) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, true);
         p.CheckLineasCompletas = true;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         p.EdSeparaciones2 = 1;
         auto pol = Dibuja(p);
         const TParedMundo pared = Pared();
@@ -149,9 +154,7 @@ TEST(Hemisferio, TheSouthernDialIsTheMirrorOfTheNorthernOne) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, false);
         p.CheckLineasCompletas = true;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         const auto norte = Dibuja(p);
         const double ancho = Datos.MarcoAncho;
         const auto sur = Dibuja(ParametrosSur(c, true).CheckLineasCompletas ? p : [&] {
@@ -176,9 +179,7 @@ TEST(Hemisferio, TheSouthernDialIsTheMirrorOfTheNorthernOne) {
 TEST(Hemisferio, SouthernDateLinesAreTheShadowOfTheTip) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, true);
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         p.EdMes = 0;
         const std::size_t sinFechas = Dibuja(p).size();
         p.CheckHiperbolas = true;
@@ -227,9 +228,7 @@ TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
         p.E = true;
         p.W = false;
         p.EdMeridiano = 150;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         p.EdSeparaciones2 = 0;
         p.EdHoraInicio = 9;
         p.EdHoraFinal = 3;
