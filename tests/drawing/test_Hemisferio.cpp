@@ -90,6 +90,17 @@ TParametrosReloj ParametrosSur(const TCaso& c, bool sur) {
     return p;
 }
 
+// Sydney's wall, 151.21 E, with its legal clock's meridian of 150 E.
+TParametrosReloj Sidney() {
+    TParametrosReloj p = ParametrosSur(Casos[1], true);
+    p.EdLongitudUni = "151";
+    p.EdLongitudDec = "21";
+    p.E = true;
+    p.W = false;
+    p.EdMeridiano = 150;
+    return p;
+}
+
 // Neither the date curves nor the seasons' halves.
 void SinHiperbolas(TParametrosReloj& p) {
     p.CheckHiperbolas = false;
@@ -222,12 +233,7 @@ TEST(Hemisferio, SouthernDateLinesAreTheShadowOfTheTip) {
 TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
     // Sydney's legal clock: the mean time of 150 E; the place lies 1.21 degrees east of it.
     for (bool invierno : {true, false}) {
-        TParametrosReloj p = ParametrosSur(Casos[1], true);
-        p.EdLongitudUni = "151";
-        p.EdLongitudDec = "21";
-        p.E = true;
-        p.W = false;
-        p.EdMeridiano = 150;
+        TParametrosReloj p = Sidney();
         SinHiperbolas(p);
         p.EdSeparaciones2 = 0;
         p.EdHoraInicio = 9;
@@ -264,15 +270,7 @@ TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
 TEST(Hemisferio, TheSimulatorsShadowOnASouthernWall) {
     // Sydney's wall at every quarter hour of a summer and a winter day, the real sun of the
     // ephemeris against the 3-D model.
-    PreparaDiseno([] {
-        TParametrosReloj p = ParametrosSur(Casos[1], true);
-        p.EdLongitudUni = "151";
-        p.EdLongitudDec = "21";
-        p.E = true;
-        p.W = false;
-        p.EdMeridiano = 150;
-        return p;
-    }());
+    PreparaDiseno(Sidney());
     TLienzoGrabador g;
     TDispositivos d;
     d.lienzo = &g;
