@@ -144,11 +144,7 @@ void Tmap::MuestraMundo(bool mundo) {
     BotonMundo->move(mundo ? ancho - 8 - BotonMundo->width() : 372, mundo ? 328 + dy : 20);
     Label3->setText(mundo && LatitudMapa < 0.0 ? "S" : "N");
     if (mundo && hayPosicion_) Mundo->MuestraPosicion(LatitudMapa, LongitudMapa);
-    if (!mundo && hayPosicion_) {
-        int X = 0, Y = 0;
-        PosicionAPixel(Limites, LatitudMapa, LongitudMapa, Image1->width(), Image1->height(), X, Y);
-        MueveCruz(X, Y);
-    }
+    if (!mundo && hayPosicion_) SituaCruz(LatitudMapa, LongitudMapa);
 }
 
 // A place pointed at or chosen in the world view: its position in the boxes.
@@ -200,13 +196,17 @@ void Tmap::Image1MouseMove(int X, int Y) {
 
 void Tmap::Image1MouseUp(int, int) { Arrastrando = false; }
 
-void Tmap::PonPosicion(double latitud, double longitud, const char* letraOeste) {
+void Tmap::SituaCruz(double latitud, double longitud) {
     LatitudMapa = latitud;
     LongitudMapa = longitud;
     hayPosicion_ = true;
     int X = 0, Y = 0;
     PosicionAPixel(Limites, latitud, longitud, Image1->width(), Image1->height(), X, Y);
     MueveCruz(X, Y);
+}
+
+void Tmap::PonPosicion(double latitud, double longitud, const char* letraOeste) {
+    SituaCruz(latitud, longitud);
     MuestraPosicion(letraOeste);
 }
 
@@ -221,12 +221,7 @@ void Tmap::ComboBox1Change() {
 void Tmap::CajasEditadas() {
     double la = 0, lo = 0;
     if (!LeePosicion(lat->text().toStdString(), la) || !LeePosicion(long_->text().toStdString(), lo)) return;
-    LatitudMapa = la;
-    LongitudMapa = lo;
-    hayPosicion_ = true;
-    int X = 0, Y = 0;
-    PosicionAPixel(Limites, la, lo, Image1->width(), Image1->height(), X, Y);
-    MueveCruz(X, Y);
+    SituaCruz(la, lo);
     L->setText(lo >= 0.0 ? "E" : "O");
     if (enMundo_) {
         Mundo->MuestraPosicion(la, lo);

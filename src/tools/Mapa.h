@@ -63,6 +63,8 @@ private:
     void CalculaPosicion(int X, int Y);
     void MuestraPosicion(const char* letraOeste);
     void MueveCruz(int X, int Y);
+    // The position taken as the map's, the cross-hair moved onto it.
+    void SituaCruz(double latitud, double longitud);
     void PonPosicion(double latitud, double longitud, const char* letraOeste);
     void CajasEditadas();
 

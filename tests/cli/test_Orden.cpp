@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Ejecuta.h"
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
@@ -22,38 +23,14 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct Resultado {
-    int estado;
-    std::string salida;
-    std::string errores;
-};
-
-Resultado Ejecuta(std::vector<std::string> args) {
-    ReiniciaDatos();
-    CorreccionHoraria = 0.0;
-    args.insert(args.begin(), "orvanto-cli");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
-    Resultado r{estado, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return r;
-}
-
 std::string Lee(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-class LineaDeOrdenes : public ::testing::Test {
+class LineaDeOrdenes : public ConCarpeta {
 protected:
-    fs::path carpeta;
-    void SetUp() override {
-        char plantilla[] = "/tmp/orvanto-cli-XXXXXX";
-        carpeta = ::mkdtemp(plantilla);
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
+    LineaDeOrdenes() : ConCarpeta("orvanto-cli") {}
 };
 
 TEST_F(LineaDeOrdenes, PrintsTheThreeResultBoxes) {
@@ -158,27 +135,9 @@ TEST_F(LineaDeOrdenes, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
 // Runs the command line as an unprivileged user in a child process (root ignores folder
 // permissions). Returns the child's exit status and what it wrote to standard error.
 Resultado EjecutaSinPrivilegios(const std::vector<std::string>& args) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return {-1, "", "pipe"};
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        ::dup2(tubo[1], 2);
-        ::dup2(::open("/dev/null", O_WRONLY), 1);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
-        std::vector<std::string> a = args;
-        a.insert(a.begin(), "orvanto-cli");
-        std::vector<char*> argv;
-        for (auto& x : a) argv.push_back(x.data());
-        ::_exit(EjecutaOrden(static_cast<int>(argv.size()), argv.data()));
-    }
-    ::close(tubo[1]);
     std::string errores;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) errores.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
+    const int estado = EjecutaEnHijo(
+        args, [] { if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99); }, errores);
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, "", errores};
 }
 
@@ -339,30 +298,14 @@ TEST_F(LineaDeOrdenes, ACanvasLargerThanTheFreeMemoryIsRefused) {
     GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
 #else
     const fs::path png = carpeta / "enorme.png";
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        ::dup2(tubo[1], 2);
-        ::dup2(::open("/dev/null", O_WRONLY), 1);
+    std::string errores;
+    const int estado = EjecutaEnHijo({"--lienzo", "20000x20000", "--png", png.string()}, [] {
         long paginas = 0, residentes = 0;
         std::ifstream("/proc/self/statm") >> paginas >> residentes;
         const rlim_t ahora = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
         const rlimit limite{ahora + (400u << 20), ahora + (400u << 20)};
         if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(98);
-        std::vector<std::string> a = {"orvanto-cli", "--lienzo", "20000x20000", "--png", png.string()};
-        std::vector<char*> argv;
-        for (auto& x : a) argv.push_back(x.data());
-        ::_exit(EjecutaOrden(static_cast<int>(argv.size()), argv.data()));
-    }
-    ::close(tubo[1]);
-    std::string errores;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) errores.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
+    }, errores);
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 3) << errores;
     EXPECT_NE(errores.find("a canvas of 20000x20000 needs 1939 MB of memory"), std::string::npos) << errores;

@@ -9,36 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/Ejecuta.h"
 #include "cli/Orden.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Resultado {
-    int estado;
-    std::string salida;
-    std::string errores;
-};
-
-Resultado Ejecuta(std::vector<std::string> args) {
-    args.insert(args.begin(), "orvanto-cli");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
-    Resultado r{estado, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return r;
-}
-
-class OrdenPared : public ::testing::Test {
+class OrdenPared : public ConCarpeta {
 protected:
-    fs::path carpeta;
-    void SetUp() override {
-        char plantilla[] = "/tmp/orvanto-pared-XXXXXX";
-        carpeta = ::mkdtemp(plantilla);
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
+    OrdenPared() : ConCarpeta("orvanto-pared") {}
     std::string Escribe(const std::string& texto) {
         const fs::path p = carpeta / "obs.csv";
         std::ofstream(p, std::ios::binary) << texto;

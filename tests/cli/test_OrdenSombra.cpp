@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Ejecuta.h"
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/SombraGnomon.h"
@@ -20,48 +21,19 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TResultado {
-    int estado;
-    std::string salida, errores;
-    std::vector<std::string> Lineas() const {
-        std::vector<std::string> r;
-        std::istringstream s(salida);
-        for (std::string l; std::getline(s, l);) r.push_back(l);
-        return r;
-    }
-};
-
-TResultado Ejecuta(std::vector<std::string> args) {
-    ReiniciaDatos();
-    CorreccionHoraria = 0.0;
-    args.insert(args.begin(), "orvanto-cli");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
-    TResultado r{estado, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return r;
-}
-
 // "sombra X Y" read back.
 bool LeeSombra(const std::string& l, double& x, double& y) {
     char cola = 0;
     return std::sscanf(l.c_str(), "sombra %lf %lf%c", &x, &y, &cola) == 2;
 }
 
-class OrdenSombra : public ::testing::Test {
+class OrdenSombra : public ConCarpeta {
 protected:
-    fs::path carpeta;
-    void SetUp() override {
-        char plantilla[] = "/tmp/orvanto-sombra-XXXXXX";
-        carpeta = ::mkdtemp(plantilla);
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
+    OrdenSombra() : ConCarpeta("orvanto-sombra") {}
 };
 
 TEST_F(OrdenSombra, PrintsTheShadowAfterTheResultBoxes) {
-    const TResultado r = Ejecuta({"--sombra", "2026-06-21T15:00"});
+    const Resultado r = Ejecuta({"--sombra", "2026-06-21T15:00"});
     ASSERT_EQ(r.estado, 0) << r.errores;
     const auto l = r.Lineas();
     ASSERT_EQ(l.size(), 4u);
@@ -87,13 +59,13 @@ TEST_F(OrdenSombra, PrintsTheShadowAfterTheResultBoxes) {
 TEST_F(OrdenSombra, FrameUnitsOfTheLastDrawing) {
     double xa = 0, ya = 0, xb = 0, yb = 0, xc = 0, yc = 0;
     const std::string t = "2026-03-20T13:00";
-    const TResultado a = Ejecuta({"--sombra", t});
+    const Resultado a = Ejecuta({"--sombra", t});
     ASSERT_TRUE(LeeSombra(a.Lineas().back(), xa, ya)) << a.salida;
     const double altoA = Datos.MarcoAlto;
-    const TResultado b = Ejecuta({"--lienzo", "640x400", "--sombra", t});
+    const Resultado b = Ejecuta({"--lienzo", "640x400", "--sombra", t});
     ASSERT_TRUE(LeeSombra(b.Lineas().back(), xb, yb)) << b.salida;
     const double altoB = Datos.MarcoAlto;
-    const TResultado c = Ejecuta({"--png", (carpeta / "a.png").string(), "--pdf", (carpeta / "a.pdf").string(), "--sombra", t});
+    const Resultado c = Ejecuta({"--png", (carpeta / "a.png").string(), "--pdf", (carpeta / "a.pdf").string(), "--sombra", t});
     ASSERT_TRUE(LeeSombra(c.Lineas().back(), xc, yc)) << c.salida;
     const double altoC = Datos.MarcoAlto;
     // The same point of the face in three frames: the scale follows the frame's height.
@@ -104,12 +76,12 @@ TEST_F(OrdenSombra, FrameUnitsOfTheLastDrawing) {
 }
 
 TEST_F(OrdenSombra, LegalTimeFollowsTheHoursAhead) {
-    const TResultado dos = Ejecuta({"--sombra", "2026-10-05T15:20"});
-    const TResultado una = Ejecuta({"UnaHoraMas=1", "--sombra", "2026-10-05T14:20"});
+    const Resultado dos = Ejecuta({"--sombra", "2026-10-05T15:20"});
+    const Resultado una = Ejecuta({"UnaHoraMas=1", "--sombra", "2026-10-05T14:20"});
     ASSERT_EQ(dos.estado, 0);
     ASSERT_EQ(una.estado, 0);
     EXPECT_EQ(dos.Lineas().back(), una.Lineas().back());
-    const TResultado otra = Ejecuta({"UnaHoraMas=1", "--sombra", "2026-10-05T15:20"});
+    const Resultado otra = Ejecuta({"UnaHoraMas=1", "--sombra", "2026-10-05T15:20"});
     EXPECT_NE(otra.Lineas().back(), dos.Lineas().back());
 }
 
@@ -123,14 +95,14 @@ TEST_F(OrdenSombra, NoSunAtNightOrBehindTheWall) {
         {{"EdDeclinacionUni=70", "WD=1", "--sombra", "2026-04-01T10:00"}},
     };
     for (const TCaso& c : casos) {
-        const TResultado r = Ejecuta(c.args);
+        const Resultado r = Ejecuta(c.args);
         ASSERT_EQ(r.estado, 0) << r.errores;
         EXPECT_EQ(r.Lineas().back(), "sin sol") << c.args[c.args.size() - 1];
     }
 }
 
 TEST_F(OrdenSombra, AnOutputOnStandardOutputKeepsTheLineOut) {
-    const TResultado r = Ejecuta({"--png", "-", "--sombra", "2026-06-21T15:00"});
+    const Resultado r = Ejecuta({"--png", "-", "--sombra", "2026-06-21T15:00"});
     ASSERT_EQ(r.estado, 0) << r.errores;
     EXPECT_EQ(r.salida.substr(1, 3), "PNG");
     EXPECT_EQ(r.salida.find("sombra"), std::string::npos);
@@ -139,7 +111,7 @@ TEST_F(OrdenSombra, AnOutputOnStandardOutputKeepsTheLineOut) {
 
 TEST_F(OrdenSombra, MalformedTimesAreRefusedBeforeAnything) {
     for (const char* v : {"2026-06-21", "2026-06-31T10:00", "21/06/2026 10:00", "2026-06-21T10:00:00", ""}) {
-        const TResultado r = Ejecuta({"--sombra", v, "--png", (carpeta / "x.png").string()});
+        const Resultado r = Ejecuta({"--sombra", v, "--png", (carpeta / "x.png").string()});
         EXPECT_EQ(r.estado, 64) << v;
         EXPECT_EQ(r.salida, "") << v;
         EXPECT_NE(r.errores.find("--sombra"), std::string::npos) << v;
@@ -153,7 +125,7 @@ TEST_F(OrdenSombra, MalformedTimesAreRefusedBeforeAnything) {
 TEST_F(OrdenSombra, ThePictureShowsTheShadow) {
     const fs::path sin = carpeta / "sin.png", con = carpeta / "con.png", noche = carpeta / "noche.png";
     ASSERT_EQ(Ejecuta({"--png", sin.string()}).estado, 0);
-    const TResultado r = Ejecuta({"--png", con.string(), "--sombra", "2026-05-02T16:00"});
+    const Resultado r = Ejecuta({"--png", con.string(), "--sombra", "2026-05-02T16:00"});
     ASSERT_EQ(r.estado, 0);
     double x = 0, y = 0;
     ASSERT_TRUE(LeeSombra(r.Lineas().back(), x, y));

@@ -90,6 +90,24 @@ TParametrosReloj ParametrosSur(const TCaso& c, bool sur) {
     return p;
 }
 
+// Sydney's wall, 151.21 E, with its legal clock's meridian of 150 E.
+TParametrosReloj Sidney() {
+    TParametrosReloj p = ParametrosSur(Casos[1], true);
+    p.EdLongitudUni = "151";
+    p.EdLongitudDec = "21";
+    p.E = true;
+    p.W = false;
+    p.EdMeridiano = 150;
+    return p;
+}
+
+// Neither the date curves nor the seasons' halves.
+void SinHiperbolas(TParametrosReloj& p) {
+    p.CheckHiperbolas = false;
+    p.Inviernoprimavera2 = false;
+    p.Veranootono2 = false;
+}
+
 // Computes p, draws it on a recorded 1280 x 800 screen and exports the DXF.
 std::vector<TPolilinea> Dibuja(const TParametrosReloj& p) {
     PreparaDiseno(p);
@@ -113,9 +131,7 @@ TEST(Hemisferio, SouthernHourLinesPassThroughTheShadow) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, true);
         p.CheckLineasCompletas = true;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         p.EdSeparaciones2 = 1;
         auto pol = Dibuja(p);
         const TParedMundo pared = Pared();
@@ -149,9 +165,7 @@ TEST(Hemisferio, TheSouthernDialIsTheMirrorOfTheNorthernOne) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, false);
         p.CheckLineasCompletas = true;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         const auto norte = Dibuja(p);
         const double ancho = Datos.MarcoAncho;
         const auto sur = Dibuja(ParametrosSur(c, true).CheckLineasCompletas ? p : [&] {
@@ -176,9 +190,7 @@ TEST(Hemisferio, TheSouthernDialIsTheMirrorOfTheNorthernOne) {
 TEST(Hemisferio, SouthernDateLinesAreTheShadowOfTheTip) {
     for (const TCaso& c : Casos) {
         TParametrosReloj p = ParametrosSur(c, true);
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        SinHiperbolas(p);
         p.EdMes = 0;
         const std::size_t sinFechas = Dibuja(p).size();
         p.CheckHiperbolas = true;
@@ -221,15 +233,8 @@ TEST(Hemisferio, SouthernDateLinesAreTheShadowOfTheTip) {
 TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
     // Sydney's legal clock: the mean time of 150 E; the place lies 1.21 degrees east of it.
     for (bool invierno : {true, false}) {
-        TParametrosReloj p = ParametrosSur(Casos[1], true);
-        p.EdLongitudUni = "151";
-        p.EdLongitudDec = "21";
-        p.E = true;
-        p.W = false;
-        p.EdMeridiano = 150;
-        p.CheckHiperbolas = false;
-        p.Inviernoprimavera2 = false;
-        p.Veranootono2 = false;
+        TParametrosReloj p = Sidney();
+        SinHiperbolas(p);
         p.EdSeparaciones2 = 0;
         p.EdHoraInicio = 9;
         p.EdHoraFinal = 3;
@@ -265,15 +270,7 @@ TEST(Hemisferio, MeanTimeCurvesFollowTheSunFarFromGreenwich) {
 TEST(Hemisferio, TheSimulatorsShadowOnASouthernWall) {
     // Sydney's wall at every quarter hour of a summer and a winter day, the real sun of the
     // ephemeris against the 3-D model.
-    PreparaDiseno([] {
-        TParametrosReloj p = ParametrosSur(Casos[1], true);
-        p.EdLongitudUni = "151";
-        p.EdLongitudDec = "21";
-        p.E = true;
-        p.W = false;
-        p.EdMeridiano = 150;
-        return p;
-    }());
+    PreparaDiseno(Sidney());
     TLienzoGrabador g;
     TDispositivos d;
     d.lienzo = &g;

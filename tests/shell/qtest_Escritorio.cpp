@@ -29,23 +29,9 @@
 #include "shell/Escritorio.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "shell/Ventanas.h"
 
 namespace {
-// Runs `accion` on the next modal window that opens, from inside its own event loop.
-void AlAbrirseModal(std::function<void(QWidget*)> accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*intentos < 500) return;
-        reloj->stop();
-        reloj->deleteLater();
-        if (w) accion(w);
-    });
-    reloj->start();
-}
-
 // Types a file name into the dialog's own box and confirms, as the user does.
 void Elige(QFileDialog* d, const QString& ruta) {
     const QFileInfo info(ruta);
@@ -119,17 +105,13 @@ void PruebaEscritorio::init() {
     QVERIFY(QDir().mkpath(ejemplos));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTO_FUENTES "/examples/ejemplo.sol"), ejemplos + QStringLiteral("/ejemplo.sol")));
 
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 }
 
 void PruebaEscritorio::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
     casa.reset();
 }
 

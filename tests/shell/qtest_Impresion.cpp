@@ -24,6 +24,7 @@
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
+#include "shell/Ventanas.h"
 
 namespace {
 struct TPalabra {
@@ -61,20 +62,6 @@ bool Solapan(const TPalabra& a, const TPalabra& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-// Runs `accion` on the next modal window that opens, from inside its own event loop.
-void AlAbrirseModal(std::function<void(QWidget*)> accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*intentos < 500) return;
-        reloj->stop();
-        reloj->deleteLater();
-        if (w) accion(w);
-    });
-    reloj->start();
-}
 }  // namespace
 
 class PruebaImpresion : public QObject {
@@ -94,10 +81,7 @@ private:
 };
 
 void PruebaImpresion::init() {
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     Caracteristicas->EdLugar->setText(QStringLiteral("Ourense"));
@@ -106,8 +90,7 @@ void PruebaImpresion::init() {
 }
 
 void PruebaImpresion::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
 }
 
 QString PruebaImpresion::Imprime(int ppp, const QString& nombre) {

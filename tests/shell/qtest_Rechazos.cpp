@@ -22,22 +22,9 @@
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "shell/Ventanas.h"
 
 namespace {
-void AlAbrirseModal(std::function<void(QWidget*)> accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*intentos < 500) return;
-        reloj->stop();
-        reloj->deleteLater();
-        if (w) accion(w);
-    });
-    reloj->start();
-}
-
 bool ContieneNoValidos(const std::vector<std::string>& m) {
     for (const std::string& t : m)
         if (t.rfind(MensajeDibujo::DatosNoValidos, 0) == 0) return true;
@@ -62,17 +49,13 @@ private:
 };
 
 void PruebaRechazos::init() {
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 }
 
 void PruebaRechazos::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
 }
 
 // 504 bytes that are no design: every double is not a number, every text garbage.

@@ -38,27 +38,9 @@
 #include "shell/Ayuda.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "shell/Ventanas.h"
 
 namespace {
-std::string LeeTodo(const QString& ruta) {
-    std::ifstream f(ruta.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// Runs `accion` on the next modal window that opens, from inside its own event loop.
-void AlAbrirseModal(std::function<void(QWidget*)> accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*intentos < 500) return;
-        reloj->stop();
-        reloj->deleteLater();
-        if (w) accion(w);
-    });
-    reloj->start();
-}
 // Types a file name into a file dialog and confirms it, as the user does.
 void EligeEnDialogo(QWidget* w, const QString& ruta) {
     auto* d = qobject_cast<QFileDialog*>(w);
@@ -109,10 +91,7 @@ private:
 };
 
 void PruebaSdimain::init() {
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     presentacionCerrada = false;
     carga->AlCerrar = [this] { presentacionCerrada = true; };
     MainForm->show();
@@ -120,8 +99,7 @@ void PruebaSdimain::init() {
 }
 
 void PruebaSdimain::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
 }
 
 void PruebaSdimain::ventanaYBarraDeHerramientas() {

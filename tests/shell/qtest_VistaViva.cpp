@@ -31,14 +31,10 @@
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
 #include "tools/Sombra.h"
+#include "shell/Ventanas.h"
 
 namespace {
 std::string Registro() { return std::string(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj)); }
-
-std::string LeeTodo(const QString& ruta) {
-    std::ifstream f(ruta.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The record drawn afresh on a bitmap of the size, as the screen target draws it.
 QImage DibujoDeDatos(QSize tamano, bool unaHoraMas = false) {
@@ -89,10 +85,7 @@ private:
 };
 
 void PruebaVistaViva::init() {
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     carga->AlCerrar = [] {};
     MainForm->resize(1000, 700);
     MainForm->show();
@@ -105,8 +98,7 @@ void PruebaVistaViva::init() {
 }
 
 void PruebaVistaViva::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
 }
 
 void PruebaVistaViva::unCambioDeTamanoDibujaDeNuevo() {

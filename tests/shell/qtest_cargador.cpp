@@ -20,6 +20,7 @@
 #include "shell/Aplicacion.h"
 #include "shell/Sdimain.h"
 #include "shell/cargador.h"
+#include "shell/Ventanas.h"
 
 class PruebaCargador : public QObject {
     Q_OBJECT
@@ -45,18 +46,14 @@ private:
 };
 
 void PruebaCargador::init() {
-    ReiniciaDatos();
-    mensajes.clear();
-    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
-    CreaVentanas();
+    CreaVentanasRecogiendo(mensajes);
     cerrada = false;
     carga->AlCerrar = [this] { cerrada = true; };
     carga->EstableceArgumentos({});
 }
 
 void PruebaCargador::cleanup() {
-    DestruyeVentanas();
-    EstableceFuncionMensaje({});
+    DestruyeVentanasRecogidas();
 }
 
 QString PruebaCargador::GuardaDiseno(const QString& nombre) {
