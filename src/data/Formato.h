@@ -7,3 +7,5 @@
 // Right-aligned in at least `ancho` characters; a longer number takes the room it needs.
 // A non-finite value is written as "NAN", "INF" or "-INF", right-aligned.
 std::string FormateaFijo(double valor, int decimales, int ancho);
+// The same text appended to `destino`.
+void AnadeFijo(std::string& destino, double valor, int decimales, int ancho);

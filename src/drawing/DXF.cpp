@@ -22,9 +22,13 @@ void Escribe(std::ostream& os, std::initializer_list<const char*> lineas) {
     if (!os) throw EErrorES("No se puede escribir el fichero DXF");
 }
 
-std::string Coordenada(double v) {
+void Escribe(std::ostream& os, const std::string& bloque) {
+    os.write(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+    if (!os) throw EErrorES("No se puede escribir el fichero DXF");
+}
+
+void Comprueba(double v) {
     if (!std::isfinite(v)) throw EErrorES("Coordenada DXF no valida");
-    return FormateaFijo(v, 4, 12);
 }
 }  // namespace
 
@@ -39,10 +43,18 @@ void DXFPolilinea(std::ostream& os, int ConAncho) {
 }
 
 void DXFVertice(std::ostream& os, double x, double y, double marcoAlto) {
-    // Both numbers are formatted before anything is written, so a bad one writes nothing.
-    const std::string dx = Coordenada(x);
-    const std::string dy = Coordenada(marcoAlto - y);
-    Escribe(os, {"   0", "VERTEX", "   8", "0", "   10", dx.c_str(), "   20", dy.c_str()});
+    // Both numbers are checked before anything is written, so a bad one writes nothing.
+    const double dy = marcoAlto - y;
+    Comprueba(x);
+    Comprueba(dy);
+    std::string bloque;
+    bloque.reserve(80);
+    bloque += "   0\r\nVERTEX\r\n   8\r\n0\r\n   10\r\n";
+    AnadeFijo(bloque, x, 4, 12);
+    bloque += "\r\n   20\r\n";
+    AnadeFijo(bloque, dy, 4, 12);
+    bloque += "\r\n";
+    Escribe(os, bloque);
 }
 
 void DXFFinPolilinea(std::ostream& os) { Escribe(os, {" 0", "SEQEND", "  8", "0"}); }

@@ -291,7 +291,11 @@ bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, do
 
 int Redondea(double x) {
     Finito(x);
-    return static_cast<int>(std::nearbyint(std::clamp(x, -2e9, 2e9)));
+    // Adding and taking away 1.5 * 2^52 rounds to an integer, halves to even, as nearbyint
+    // does in the default rounding mode (the program never changes it), without a call.
+    constexpr double Redondeo = 6755399441055744.0;
+    const double r = (std::clamp(x, -2e9, 2e9) + Redondeo) - Redondeo;
+    return static_cast<int>(r);
 }
 
 void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
@@ -303,7 +307,11 @@ void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2)
     x2 = Hemisferio::XEnCara(x2, c.reloj.MarcoAncho, c.mundo.Sur);
     if (!c.lienzo) return;
     const TEncuadre& e = c.encuadre;
-    if (!AcotaSegmento(x1, y1, x2, y2, e.xa, e.xb, e.ya, e.yb)) return;
+    // Most lines lie inside both cuts, where AcotaSegmento leaves them as they are.
+    const auto dentro = [&](double xa, double xb, double ya, double yb) {
+        return xa <= x1 && x1 <= xb && ya <= y1 && y1 <= yb && xa <= x2 && x2 <= xb && ya <= y2 && y2 <= yb;
+    };
+    if (!dentro(e.xa, e.xb, e.ya, e.yb) && !AcotaSegmento(x1, y1, x2, y2, e.xa, e.xb, e.ya, e.yb)) return;
     if (e.mueve) {
         x1 = x1 * e.escala + e.dx;
         y1 = y1 * e.escala + e.dy;
@@ -311,7 +319,7 @@ void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2)
         y2 = y2 * e.escala + e.dy;
     }
     const double L = e.limite;
-    if (!AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L)) return;
+    if (!dentro(-L, L, -L, L) && !AcotaSegmento(x1, y1, x2, y2, -L, L, -L, L)) return;
     c.lienzo->LineaReal(x1, y1, x2, y2);
 }
 

@@ -73,8 +73,11 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         r.CentroHiperbola = c;
         const double N = dia.N;
         const double V = DesplazamientoHora(t, N, geometria, hora, dia.atanAB, {a, b, c}, p);
-        if (hayPuntos) PonPuntosHora(r, p);
-        Finito(V);
+        // A drawing stopped here leaves these points only when the line already had some.
+        if (!std::isfinite(V)) {
+            if (hayPuntos) PonPuntosHora(r, p);
+            throw EFalloCalculo();
+        }
         PonPuntosHora(r, p);
         hayPuntos = true;
         Finito(p.horaX);

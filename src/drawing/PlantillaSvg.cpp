@@ -10,18 +10,31 @@
 
 namespace {
 // Face units as mm, exactly: no floating point, no locale.
-std::string Mm(long long unidades) {
-    const long long u = Plantilla::UnidadesPorMm;
-    const long long a = std::llabs(unidades);
-    std::string s = unidades < 0 ? "-" : "";
-    s += std::to_string(a / u);
-    const long long resto = a % u;
+void AnadeMm(std::string& s, long long unidades) {
+    static_assert(Plantilla::UnidadesPorMm == 100, "two decimals of mm");
+    const unsigned long long a =
+        unidades < 0 ? 0ULL - static_cast<unsigned long long>(unidades) : static_cast<unsigned long long>(unidades);
+    char buf[32];
+    char* p = buf + sizeof buf;
+    const unsigned resto = static_cast<unsigned>(a % 100);
     if (resto != 0) {
-        std::string d = std::to_string(resto);
-        d.insert(0, 2 - d.size(), '0');
-        while (d.back() == '0') d.pop_back();
-        s += "." + d;
+        // Two digits, trailing zero dropped.
+        if (resto % 10 != 0) *--p = static_cast<char>('0' + resto % 10);
+        *--p = static_cast<char>('0' + resto / 10);
+        *--p = '.';
     }
+    unsigned long long e = a / 100;
+    do {
+        *--p = static_cast<char>('0' + e % 10);
+        e /= 10;
+    } while (e != 0);
+    if (unidades < 0) *--p = '-';
+    s.append(p, buf + sizeof buf);
+}
+
+std::string Mm(long long unidades) {
+    std::string s;
+    AnadeMm(s, unidades);
     return s;
 }
 
@@ -62,7 +75,7 @@ std::string Escapa(const std::string& t) {
 // Consecutive lines with one pen that meet end to start make one path.
 class TTrazador {
 public:
-    explicit TTrazador(std::ostringstream& o) : o_(o) {}
+    explicit TTrazador(std::string& o) : o_(o) {}
     void Linea(const TTrazo& t) {
         // A line onto its own start would paint a round dot.
         if (t.x1 == t.x2 && t.y1 == t.y2) return;
@@ -70,26 +83,36 @@ public:
                            t.x1 == x_ && t.y1 == y_;
         if (!sigue) {
             Cierra();
-            o_ << "<path d=\"M" << Mm(t.x1) << ' ' << Mm(t.y1);
+            o_ += "<path d=\"M";
+            AnadeMm(o_, t.x1);
+            o_ += ' ';
+            AnadeMm(o_, t.y1);
             abierto_ = true;
             ancho_ = t.ancho;
             color_ = t.color;
             estilo_ = t.estilo;
         }
-        o_ << " L" << Mm(t.x2) << ' ' << Mm(t.y2);
+        o_ += " L";
+        AnadeMm(o_, t.x2);
+        o_ += ' ';
+        AnadeMm(o_, t.y2);
         x_ = t.x2;
         y_ = t.y2;
     }
     void Cierra() {
         if (!abierto_) return;
-        o_ << "\" stroke=\"" << Color(color_) << "\" stroke-width=\"" << Mm(ancho_ < 1 ? 1 : ancho_) << '"';
-        if (estilo_ == EEstiloPluma::PuntoRaya) o_ << " stroke-dasharray=\"6 2 1 2\"";
-        o_ << "/>\n";
+        o_ += "\" stroke=\"";
+        o_ += Color(color_);
+        o_ += "\" stroke-width=\"";
+        AnadeMm(o_, ancho_ < 1 ? 1 : ancho_);
+        o_ += '"';
+        if (estilo_ == EEstiloPluma::PuntoRaya) o_ += " stroke-dasharray=\"6 2 1 2\"";
+        o_ += "/>\n";
         abierto_ = false;
     }
 
 private:
-    std::ostringstream& o_;
+    std::string& o_;
     bool abierto_ = false;
     int ancho_ = 0, x_ = 0, y_ = 0;
     TColor color_;
@@ -114,7 +137,9 @@ std::string PlantillaSvg(const TCara& cara) {
                             " cm, el de la ventana de parámetros (para la altura completa del reloj).")
       << "</desc>\n";
     o << "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    TTrazador trazador(o);
+    std::string cuerpo = o.str();
+    cuerpo.reserve(cuerpo.size() + 40 * cara.trazos.Trazos().size());
+    TTrazador trazador(cuerpo);
     for (const TTrazo& t : cara.trazos.Trazos()) {
         if (t.tipo == ETrazo::Linea) {
             trazador.Linea(t);
@@ -123,12 +148,14 @@ std::string PlantillaSvg(const TCara& cara) {
             // Canvas texts hang from their top-left corner; SVG sets them on the baseline.
             const double letra = Plantilla::AltoLetra(t.letra);
             const long long base = t.y1 + static_cast<long long>(0.93 * letra + 0.5);
-            o << "<text x=\"" << Mm(t.x1) << "\" y=\"" << Mm(base) << "\" font-family=\"DejaVu Sans, sans-serif\" "
-              << "font-size=\"" << Mm(static_cast<long long>(letra + 0.5)) << "\" fill=\"" << Color(t.color)
-              << "\" stroke=\"none\">" << Escapa(t.texto) << "</text>\n";
+            std::ostringstream texto;
+            texto << "<text x=\"" << Mm(t.x1) << "\" y=\"" << Mm(base) << "\" font-family=\"DejaVu Sans, sans-serif\" "
+                  << "font-size=\"" << Mm(static_cast<long long>(letra + 0.5)) << "\" fill=\"" << Color(t.color)
+                  << "\" stroke=\"none\">" << Escapa(t.texto) << "</text>\n";
+            cuerpo += texto.str();
         }
     }
     trazador.Cierra();
-    o << "</g>\n</svg>\n";
-    return o.str();
+    cuerpo += "</g>\n</svg>\n";
+    return cuerpo;
 }

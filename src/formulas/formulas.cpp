@@ -81,7 +81,8 @@ double EcuacionTiempo(int n) {
 }
 
 namespace {
-double AnguloDeLinea(double v, double cosD, double sinD, double cosFi, double tanFi) {
+// Inlined into the curve tracers' routines below, which call it once per sample.
+[[gnu::always_inline]] inline double AnguloDeLinea(double v, double cosD, double sinD, double cosFi, double tanFi) {
     double H = Pi * v / 180.0;
     if (H == 0.0) return 0.0;
     double theta = std::atan(1.0 / (cosD / (cosFi * Tangente(H)) - sinD * tanFi));
@@ -126,7 +127,8 @@ double CalculaSemiejeConjugado(double b, double delta, double e) {
     return std::fabs(Tangente(ArcoCoseno(std::sin(delta) / std::cos(e))) * b);
 }
 
-void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
+namespace {
+[[gnu::always_inline]] inline void Corta(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
     const double a = hip.a;
     const double b = hip.b;
     const double c = hip.c;
@@ -168,15 +170,20 @@ void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, d
     x = (u - inv) * a / 2.0;
     y = (u + inv) * b / 2.0;
 }
+}  // namespace
+
+void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
+    Corta(h, atanAB, hip, x, y);
+}
 
 double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
                           const THiperbola& hip, TPuntosHora& p) {
     const double f = std::fabs(N / 60.0);
     const double theta2 = N > 0.0 ? AnguloHora(t + f, g) : AnguloHora(t - f, g);
-    CortaHiperbola(hora, atanAB, hip, p.corteX, p.corteY);
+    Corta(hora, atanAB, hip, p.corteX, p.corteY);
     p.horaX = p.corteX;
     p.horaY = p.corteY;
-    CortaHiperbola(PreparaCorte(theta2, g), atanAB, hip, p.corteX, p.corteY);
+    Corta(PreparaCorte(theta2, g), atanAB, hip, p.corteX, p.corteY);
     p.desplazadoX = p.corteX;
     p.desplazadoY = p.corteY;
     // No shift at all: nothing to measure (the caller skips the day).
