@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a dial is computed, drawn, replayed and exported.
 #include <benchmark/benchmark.h>
 

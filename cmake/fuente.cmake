@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drawing's font, DejaVu Sans (fonts-dejavu-core), compiled into the drawing library.
 find_file(ORVANTO_DEJAVU_SANS DejaVuSans.ttf
   PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF

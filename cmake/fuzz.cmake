@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzzers: clang with libFuzzer (make fuzz). fuzz_sol takes any bytes as a design and
 # draws it on every target; fuzz_orden takes any bytes as a command line's fields.
 if(ORVANTO_FUZZ)

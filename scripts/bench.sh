@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks and prints the Google Benchmark table: five repetitions of each, their
 # median, and the ratios of the screen drawings to the per-segment replay from the same run.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshot of a real window: runs a command under Xvfb, waits, grabs the screen.
 #   scripts/captura.sh OUT.png SECONDS COMMAND [ARGS...]
 # e.g. scripts/captura.sh /tmp/main.png 5 build/orvanto examples/ejemplo.sol

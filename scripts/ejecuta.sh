@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program: the windows on a desktop; on a machine without a display,
 # the bundled example design rendered by orvanto-cli into a folder.
 set -euo pipefail

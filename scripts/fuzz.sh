@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs both fuzzers for a bounded time from their seeds and dictionaries; fails on any
 # finding. fuzz_sol gets most of the time: it draws every target. The report says how far the
 # inputs went past the 504-byte record and which routines only those bytes reach were run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes resources/mapa.png, the location map's picture: 400 x 286 pixels, 16 colours,
 # 11.2 W to 6 E and 35.5 N to 44.5 N, linear in both axes (a plain longitude/latitude grid),
 # from the GSHHG coastlines and borders that Debian ships with GMT.

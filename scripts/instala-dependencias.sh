@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever a fresh Debian 12 machine lacks to build,
 # test and look at Orvanto. Does nothing when everything is already there.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Designs shared by the tests and the benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a step as an ordinary user, so that permission failures happen for everyone: as
 // nobody when the tests run as root (root ignores folder and file permissions), as the user
 // itself otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's glyphs, icon, splash and progress pictures into resources/.
 // Build and run by hand when a picture changes:
 //   g++ -std=c++20 -fPIC GeneraImagenes.cpp $(pkg-config --cflags --libs Qt6Gui) -o genera

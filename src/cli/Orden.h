@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanto-cli: the accept sequence of the windows, without windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the command line's outputs go, and what a canvas may cost.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel painted with a linear colour gradient between two colours, with an optional
 // caption over it. It is a container: other controls may sit on it.
 #pragma once

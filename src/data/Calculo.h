@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the parameter window's values and computing the dial's characteristics.
 #pragma once
 

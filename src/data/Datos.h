@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial record: one design, laid out byte for byte as the 504-byte .sol file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design's fields beyond the 504-byte record: hemisphere, reference meridian, the hours
 // ahead of the meridian's mean time and the time zone they came from. In a .sol file they
 // follow the record in a versioned block; a design with the default values writes no block,

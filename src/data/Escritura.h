@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing whole files: a target is replaced only by complete content, links are followed only
 // where the kernel would follow them, and pipes and devices get the whole stream.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing .sol design files: the 504 bytes of the record, followed by the block of
 // data/DatosMundo.h when the design has fields beyond the record.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-point numbers with "." as decimal point, whatever the locale: the result boxes
 // (4 decimals in 10), the printed legend (2 in 10) and the DXF file (4 in 12).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial geometry of formulas/ read from and written into a dial record: the design's
 // wall, place and frame, its current date hyperbola and the scratch points the curve
 // routines leave there. Every routine takes the record it works on; the overloads without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time zones without a clock: the rows of the tz database's zone1970.tab, their ISO 6709
 // positions, and the reference meridian and hours ahead that a zone's offsets give a dial.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way a lower layer tells the user something: the windows show a message box,
 // the command line prints to standard error, tests capture.
 #pragma once

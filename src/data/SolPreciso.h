@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sun's apparent position for an instant and a place, accurate to a few arcseconds over
 // many centuries (IAU SOFA routines through ERFA). Pure: no global state, no Qt.
 //

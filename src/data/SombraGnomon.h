@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real shadow of the style at an instant: the accurate sun over the design's place, cast
 // by the style of the last drawing onto its frame. No windows.
 #pragma once

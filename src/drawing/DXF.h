@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF writer: a HEADER section, POLYLINE/VERTEX/SEQEND entities on layer "0" and the end
 // marker, line by line with CR LF. The export command owns the file; this writes to a stream.
 #pragma once

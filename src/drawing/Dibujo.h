@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing driver: the dial face of a design on the screen bitmap, the printed page, a DXF
 // file or the real-size template canvas. Every target is a canvas (drawing/Lienzo.h) and
 // every curve reaches it through DibujaLinea.

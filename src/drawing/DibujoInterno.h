@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the drawing driver, shared by its units and open to tests, the fuzzer and the
 // benchmarks. Each acts on the design and the canvas of one drawing context.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small canvas the dial is drawn on: the screen bitmap and the printer page through one
 // QPainter adapter, the DXF writer (drawing/DXF.h), or a recording canvas for tests, the fuzzer
 // and the benchmarks. Coordinates are device units (pixels, printer dots), y downwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's canvas: the QPainter adapter with its lines gathered per pen. Consecutive
 // segments with the same pen that meet end to start are painted as one polyline, the other
 // segments of that pen as one drawLines call; rectangles and texts stay in their place in the

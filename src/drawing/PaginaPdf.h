@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page as the bytes of a PDF file, made in memory: no disk sees it before it is
 // complete, so a full or failing disk can only refuse the final write (data/Escritura.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template: the dial face at its real size, to lay the dial out on the wall, as A4 sheets
 // in a PDF file or as one SVG file. The face is drawn by the same curve routines as the screen,
 // on a canvas whose unit is a hundredth of a millimetre; its style is the one the parameter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-size template as a file, for the commands (free of the canvas types).
 #pragma once
 

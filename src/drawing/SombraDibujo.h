@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style's shadow drawn over a finished screen picture of the dial: a band from the dial
 // centre to the tip's shadow and a dot at the tip, or "Sin sol" when the sun does not light
 // the face.

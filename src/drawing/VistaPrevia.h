@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished screen drawing, and the preview: the parameter window's values computed and
 // drawn from a copy of the design, leaving the record as it was.
 #pragma once

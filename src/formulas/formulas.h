@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's astronomy and dial geometry: pure functions of their arguments, standard
 // library only. Angles are radians unless a name says degrees. The routines that read or
 // write the dial record are thin wrappers in data/Geometria.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dials of the southern hemisphere. Reflecting the sky in the plane of the equator turns the
 // sky of latitude -phi into that of latitude phi: the hour angles stay, the sun's declination
 // changes sign, east stays east, and a wall facing north, turned D towards the east, becomes a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the shadow of the style's tip falls on the wall, for a given direction of the sun.
 // Pure: standard library only, no record.
 #pragma once

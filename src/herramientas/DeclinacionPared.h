@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall's declination from observations of a plumb line's shadow, without any window:
 // the clock time read in a time zone, the sun's accurate position, the checks that make an
 // observation impossible, and the summary of several observations.

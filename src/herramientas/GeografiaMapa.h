@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location map's geography without the window: the linear mapping between the picture's
 // pixels and latitude/longitude, the cities, and positions as the boxes show and hold them.
 // Degrees; west longitudes negative.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation-of-time chart without the window: its formula, its scale, its curve and what
 // its readout shows. Minutes are apparent minus mean solar time: positive when the sundial
 // is ahead of the clock ("el reloj de sol adelanta"), negative when it is behind ("atrasa").

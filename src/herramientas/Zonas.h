@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's tz database through QTimeZone: the zone names a user can choose, the dial clock
 // of a zone, and the principal places of zone1970.tab. QtCore only.
 #pragma once

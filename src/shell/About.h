@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the product's name and version, its author, and a button back.
 #pragma once
 

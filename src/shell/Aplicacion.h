@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, created once at start and living until the end, and the
 // settings the entry point makes.
 #pragma once

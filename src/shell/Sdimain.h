@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the drawn dial, the tool bar, the menus, the status bar and the
 // progress panel; every command of the program starts here.
 #pragma once

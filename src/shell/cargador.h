@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: shown first, it brings up the main window behind it and then starts
 // the work, a new design or the one named on the command line. Closing it ends the program.
 #pragma once

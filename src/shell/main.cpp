@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orvanto program: the splash first, then the main window and the parameter window.
 #include <QApplication>
 

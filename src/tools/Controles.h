@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the tools' controls at fixed positions, with their names.
 #pragma once
 

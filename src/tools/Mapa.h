@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location map: the user points at a map of the Iberian Peninsula, or picks a city, and
 // the position goes into the parameter window's location boxes.
 #pragma once

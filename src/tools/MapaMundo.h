@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world view of the location map: a plain longitude/latitude picture of the whole world
 // (180 W to 180 E, 90 N to 90 S, linear in both axes) with the principal places of the tz
 // database marked, a search box for them, and a cross-hair on the chosen position. Pointing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Sombra del gnomon": a date and a legal time, sliders over the day and the year, "Ahora"
 // and a play button; while the window is open the main window's dial shows where the real
 // sun puts the style's shadow.

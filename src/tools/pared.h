@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall-declination tool: observations of a plumb line's shadow at a known wristwatch time,
 // date, zone and place give the wall's declination from the sun's accurate position; several
 // observations are kept in a table with their mean and spread.

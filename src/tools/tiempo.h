@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation-of-time chart: one year of the difference between sundial and clock time,
 // with a readout that follows the mouse.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pages of the parameter window, one small class each. A page builds its controls,
 // names each after the program's name for it, and moves its share of the window's values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone picker: an editable list of the tz database's zones (QTimeZone's names) with a
 // completer that matches any part of a name. Choosing a zone, from the list or by typing its
 // name and pressing Enter, announces it with the dial clock it gives. The parameter window,

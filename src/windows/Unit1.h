@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter window: everything that defines one dial, on four pages, one small class per
 // page (windows/PaginasParametros.h). It only moves values between its controls and the
 // computation; it never computes itself.

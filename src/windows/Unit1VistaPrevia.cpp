@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter window's live preview: every change that passes the checks is drawn in the
 // main window from a copy of the design; a refused one says why in the window's own line.
 #include <QCheckBox>

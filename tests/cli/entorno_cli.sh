@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a script runs it: any platform named in the environment, outputs into
 # pipes, FIFOs and standard output, and no fonts on the machine at all.
 set -eu

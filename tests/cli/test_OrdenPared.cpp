@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanto-cli --pared: a file of shadow observations written by hand. The angles mu were worked
 // out from a second ephemeris for walls declining 35° west and 70° east.
 #include <gtest/gtest.h>

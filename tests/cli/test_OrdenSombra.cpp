@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanto-cli --sombra: the line it prints, the frame it is measured in, the picture it marks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line run as a script runs it: environment, pipes, FIFOs, no fonts.
 add_test(NAME cli_entorno_cli
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/entorno_cli.sh $<TARGET_FILE:orvanto-cli>)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient panel: band colours, band rows, rounding, system colours, caption.
 #include <QApplication>
 #include <QImage>

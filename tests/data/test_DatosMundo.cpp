@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block after the 504-byte record: written only for designs beyond today's, read back
 // whole, and a damaged one ignored with a message while the design opens from its record.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-point numbers: the digits must be those of the exact binary value, rounded halves to
 // even, for every value the result boxes, the legend and the DXF file can hold.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zone1970.tab rows, ISO 6709 positions and the dial clock of a zone's offsets.
 #include <gtest/gtest.h>
 

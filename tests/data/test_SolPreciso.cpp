@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accurate sun against published values and against a second, independent ephemeris.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The accurate sun is held against a second, independent ephemeris (libnova).
 find_library(ORVANTO_LIBNOVA nova REQUIRED)
 target_link_libraries(data_test_SolPreciso PRIVATE ${ORVANTO_LIBNOVA})

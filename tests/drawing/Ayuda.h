@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the drawing tests: a computed design, captured messages, a parsed DXF text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent model of the dial: plain 3-D vectors for the wall, the style and the sun, and
 // the shadow of the style's tip on the wall.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line's page and picture of the default design: the page's text holds the
 # title, the place, the season and the legend with its numbers; the picture is a PNG of the
 # canvas size with a frame in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many accepted designs on every target: each one draws, and nothing but the centre cross
 // leaves the dial frame (no segment end, no DXF vertex, no hour number).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing of a design that is not the record: the record stays as it is, and the picture is
 // the one the record would give with that design in it.
 #include <cstring>

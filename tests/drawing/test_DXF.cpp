@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF writer byte for byte, a golden file of a small design, and the same text read back
 // by dxflib.
 #include <dl_creationadapter.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Southern dials against an independent model: plain 3-D vectors for a wall that faces north,
 // the style pointing at the pole below the horizon and the sun of a signed latitude. Nothing
 // here knows that the program draws a southern dial as a mirrored northern one.

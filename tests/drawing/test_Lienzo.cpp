@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each target draws, recorded call by call: layer order, pens, DXF widths, the frame,
 // the legend, the hour numbers, progress, and records that must not be drawn.
 #include <QGuiApplication>

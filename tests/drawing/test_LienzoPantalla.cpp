@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen canvas paints its lines per pen: the same picture as one call per segment, apart
 // from the pixels at the joints of a polyline, with texts and rectangles in their place.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-size template: its face against the screen drawing and against the 3-D model, the
 // SVG against its face, the sheets against the face, and what it refuses.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template PDF read back by poppler's own tools: the rulers and the frame measured on the
 // rendered sheets, the sheet count and size, and the texts on the sheets.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CHANGE DETECTOR, NOT A PROOF: the recordings were taken from the program itself, so a
 // pass says the output is the same as when they were taken, not that it is right. Whether the
 // curves are right is checked against an independent model in test_Geometria.cpp.

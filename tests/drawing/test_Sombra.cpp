@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real shadow of the style's tip against the 3-D model of the dial, with the sun from a
 // low-precision almanac written here, independent of the program's ephemeris.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview: the parameter window's values drawn from a copy, the record untouched; the
 // same picture that accepting them draws.
 #include <cstring>

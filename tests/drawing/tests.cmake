@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The DXF test reads the program's files back with dxflib (no pkg-config on a fresh machine).
 if(TARGET drawing_test_DXF)
   target_include_directories(drawing_test_DXF PRIVATE /usr/include/dxflib)

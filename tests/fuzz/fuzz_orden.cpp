@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a command line, one argument a line: the field names and values are parsed
 // and the design computed, in process. Options that read or write files are left out; the
 // drawings have their own target (fuzz_sol).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a .sol file: read, drawn as opened (print and export may come before any
 // computation), then copied into the parameter window, computed and drawn again.
 // Bytes after the record choose the rest of the run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall's declination from shadow observations: observations built from a known wall and an
 // independent sun (libnova), clock times written by hand with the offset each zone had then.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's mapping, its cities and the positions it writes.
 #include <gtest/gtest.h>
 

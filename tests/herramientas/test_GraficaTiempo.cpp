@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation-of-time chart held against the accurate sun and its own labels.
 #include <gtest/gtest.h>
 

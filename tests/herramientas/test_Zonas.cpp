@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's tz database through QTimeZone: the zone picker's names and the dial clock each
 // one gives.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Print command at the resolutions printers really have: the page read back with
 // poppler is the 300-dpi page, word for word and place for place, and looks the same.
 #include <QApplication>

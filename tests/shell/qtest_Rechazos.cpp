@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A refused design is told once: the input's own message, and nothing after it from the
 // drawing, whether it is the first OK of a session, the OK after opening a damaged file or
 // the start with a damaged file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its commands, with every window of the program created as at start.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live dial: drawn again for a new size of the window, previewed while the parameter
 // window is open, and the style's real shadow laid over it by the simulator.
 #include <QAction>

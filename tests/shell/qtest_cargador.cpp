@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the start-up sequence, through the timer handlers (no real waiting).
 #include <QApplication>
 #include <QLabel>

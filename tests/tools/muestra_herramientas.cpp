@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one side tool on the display, for screenshots under Xvfb:
 //   tools_muestra pared|pared-manana|tiempo|mapa|mapa-madrid|programa|adelanto|mundo [seconds]
 // "adelanto" is the parameter window's clock page with Australia/Sydney chosen; "mundo" the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location map: positions, letters and cross-hair after presses, drags and city choices,
 // and "&Sí" filling a parameter window's location boxes (a stand-in with the same names).
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's world view: the picture's mapping, pointing at it, searching and choosing a place.
 #include <QApplication>
 #include <QLabel>

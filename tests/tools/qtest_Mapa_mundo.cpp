@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's world view with the real parameter window: a place found by the search box and
 // accepted fills the latitude with its hemisphere, the longitude, the zone and the zone's
 // clock, and the next computation draws that place's dial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map with the real parameter window: "&Sí" fills its location boxes, and the next
 // computation uses the place chosen on the map.
 #include <QComboBox>

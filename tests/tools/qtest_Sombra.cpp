@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Sombra del gnomon" window: its date, time and sliders agree, "Ahora" reads the clock it
 // is given, play steps the time, and the dial is told every instant and when to stop.
 #include <QDateEdit>

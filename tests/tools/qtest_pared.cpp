@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall-declination window as a gnomonist uses it: observations typed on both tabs, the
 // zone and place it says it used, refusals, the table of observations and its mean copied into
 // the parameter window. The angles mu of the cases were worked out from a second ephemeris

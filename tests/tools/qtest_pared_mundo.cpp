@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall-declination tool for a dial south of the equator: it takes the parameter window's
 // place with its hemisphere and the zone of the dial, counts the wall from due north, and its
 // mean goes back into the window as a declination east or west of north.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation-of-time chart: the recorded picture and the readout that follows the mouse.
 #include <QImage>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone picker: choosing from the list, typing a name, an unknown name, an emptied box.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter window: defaults, "&Calcular ->", the accept sequence, Cancel, the keys,
 // and the copy of a read design back into the window.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Absurd things typed into the parameter window: very long texts, numbers beyond 32 bits,
 // control characters, characters outside Windows-1252. Each is refused with its message or
 // stored as the record can hold it, and the accept sequence draws without trouble.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter window for dials outside Iberia: the southern radio, the zone picker filling
 // the meridian and the hours ahead, the radios' captions, the status bar, and a southern design
 // copied back into the window.
