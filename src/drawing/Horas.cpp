@@ -25,6 +25,7 @@ struct TDia {
     int d;
     double b, a, atanAB, c, N;
     double aSobreB, bSobreA;  // the tangent's factors
+    double f, sesentaF;  // |N / 60| and 60 times it, as the equation-of-time step takes them
 };
 
 std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur) {
@@ -41,6 +42,8 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
         x.N = EcuacionTiempo(x.d);
         x.aSobreB = x.a / x.b;
         x.bSobreA = x.b / x.a;
+        x.f = std::fabs(x.N / 60.0);
+        x.sesentaF = 60.0 * x.f;
         dias.push_back(x);
     }
     return dias;
@@ -73,7 +76,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         const double c = Finito(dia.c);
         r.CentroHiperbola = c;
         const double N = dia.N;
-        const double V = DesplazamientoHora(t, N, geometria, hora, dia.atanAB, {a, b, c}, p);
+        const double V = DesplazamientoHora(t, N, dia.f, dia.sesentaF, geometria, hora, dia.atanAB, {a, b, c}, p);
         // A drawing stopped here leaves these points only when the line already had some.
         if (!std::isfinite(V)) {
             if (hayPuntos) PonPuntosHora(r, p);

@@ -177,10 +177,10 @@ void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, d
     Corta(h, atanAB, hip, x, y);
 }
 
-double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
-                          const THiperbola& hip, TPuntosHora& p) {
-    const double f = std::fabs(N / 60.0);
-    const double theta2 = N > 0.0 ? AnguloHora(t + f, g) : AnguloHora(t - f, g);
+double DesplazamientoHora(double t, double N, double f, double sesentaF, const TGeometriaFija& g,
+                          const THoraCorte& hora, double atanAB, const THiperbola& hip, TPuntosHora& p) {
+    const double v = 15.0 * (N > 0.0 ? t + f : t - f) + g.correccion;
+    const double theta2 = AnguloDeLinea(v, g.cosD, g.sinD, g.cosFi, g.tanFi);
     Corta(hora, atanAB, hip, p.corteX, p.corteY);
     p.horaX = p.corteX;
     p.horaY = p.corteY;
@@ -191,7 +191,13 @@ double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THo
     if (f == 0.0) return 0.0;
     const double dx = p.desplazadoX - p.horaX;
     const double dy = p.desplazadoY - p.horaY;
-    return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
+    return std::sqrt(dx * dx + dy * dy) / sesentaF;
+}
+
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
+                          const THiperbola& hip, TPuntosHora& p) {
+    const double f = std::fabs(N / 60.0);
+    return DesplazamientoHora(t, N, f, 60.0 * f, g, hora, atanAB, hip, p);
 }
 
 void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty) {

@@ -68,6 +68,9 @@ void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, d
 // Returns device units per minute; 0 when N = 0.
 double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
                           const THiperbola& hip, TPuntosHora& p);
+// The same with the day's f = |N / 60| and 60 f given, for a caller that works them out once a day.
+double DesplazamientoHora(double t, double N, double f, double sesentaF, const TGeometriaFija& g,
+                          const THoraCorte& hora, double atanAB, const THiperbola& hip, TPuntosHora& p);
 // Tangent direction (tx, ty) of the hyperbola hip at (x, y).
 void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty);
 // Hyperbola axes of a hyperbola centred at c -> frame coordinates, in place.
