@@ -207,9 +207,3 @@ void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, do
     ty = (b / a) * x;
 }
 
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
-    const double xn = g.cosS * x - g.sinS * (y + c) + g.cx;
-    const double yn = g.sinS * x + g.cosS * (y + c);
-    x = xn;
-    y = yn;
-}

@@ -74,7 +74,13 @@ double DesplazamientoHora(double t, double N, double f, double sesentaF, const T
 // Tangent direction (tx, ty) of the hyperbola hip at (x, y).
 void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty);
 // Hyperbola axes of a hyperbola centred at c -> frame coordinates, in place.
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c);
+// Inline: the curve tracers move every sample through it.
+inline void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
+    const double xn = g.cosS * x - g.sinS * (y + c) + g.cx;
+    const double yn = g.sinS * x + g.cosS * (y + c);
+    x = xn;
+    y = yn;
+}
 
 // --- clipping ------------------------------------------------------------------------------
 // Cuts the segment to a frame 0..W x 0..H, in place; (0, 0)-(0, 0) when nothing is visible.
