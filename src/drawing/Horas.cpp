@@ -27,6 +27,7 @@ struct TDia {
     double aSobreB, bSobreA;  // the tangent's factors
     double absAtanAB;
     double f, sesentaF;  // |N / 60| and 60 times it, as the equation-of-time step takes them
+    TCorteHiperbola corte;
     // Every value above finite and both semi-axes nonzero: no check on them can stop a line.
     bool sano;
 };
@@ -48,6 +49,7 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
         x.absAtanAB = std::fabs(x.atanAB);
         x.f = std::fabs(x.N / 60.0);
         x.sesentaF = 60.0 * x.f;
+        x.corte = PreparaCorteHiperbola(x.atanAB, {x.a, x.b, x.c});
         x.sano = std::isfinite(x.b) && std::isfinite(x.a) && std::isfinite(x.c) && std::isfinite(x.aSobreB) &&
                  std::isfinite(x.bSobreA) && x.b != 0.0 && x.a != 0.0;
         dias.push_back(x);
@@ -87,7 +89,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         }
         r.CentroHiperbola = c;
         const double N = dia.N;
-        const double V = DesplazamientoHora(t, N, dia.f, dia.sesentaF, geometria, hora, dia.atanAB, {a, b, c}, p);
+        const double V = DesplazamientoHora(t, N, dia.f, dia.sesentaF, geometria, hora, dia.corte, p);
         // A drawing stopped here leaves these points only when the line already had some.
         if (!std::isfinite(V)) {
             if (hayPuntos) PonPuntosHora(r, p);
