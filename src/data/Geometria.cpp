@@ -60,12 +60,3 @@ void RecortaSegmento(const TDatosReloj& r, double& X1, double& Y1, double& X2, d
 }
 
 void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) { RecortaSegmento(Datos, X1, Y1, X2, Y2); }
-
-void PonPuntosHora(TDatosReloj& r, const TPuntosHora& p) {
-    r.PuntoCorteX = p.corteX;
-    r.PuntoCorteY = p.corteY;
-    r.PuntoHoraX = p.horaX;
-    r.PuntoHoraY = p.horaY;
-    r.PuntoDesplazadoX = p.desplazadoX;
-    r.PuntoDesplazadoY = p.desplazadoY;
-}

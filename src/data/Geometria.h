@@ -45,4 +45,11 @@ void RecortaSegmento(const TDatosReloj& r, double& X1, double& Y1, double& X2, d
 void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2);
 
 // The points of an equation-of-time step into PuntoCorte*, PuntoHora*, PuntoDesplazado*.
-void PonPuntosHora(TDatosReloj& r, const TPuntosHora& p);
+inline void PonPuntosHora(TDatosReloj& r, const TPuntosHora& p) {
+    r.PuntoCorteX = p.corteX;
+    r.PuntoCorteY = p.corteY;
+    r.PuntoHoraX = p.horaX;
+    r.PuntoHoraY = p.horaY;
+    r.PuntoDesplazadoX = p.desplazadoX;
+    r.PuntoDesplazadoY = p.desplazadoY;
+}

@@ -290,15 +290,6 @@ bool AcotaSegmento(double& x1, double& y1, double& x2, double& y2, double xa, do
     return true;
 }
 
-int Redondea(double x) {
-    Finito(x);
-    // Adding and taking away 1.5 * 2^52 rounds to an integer, halves to even, as nearbyint
-    // does in the default rounding mode (the program never changes it), without a call.
-    constexpr double Redondeo = 6755399441055744.0;
-    const double r = (std::clamp(x, -2e9, 2e9) + Redondeo) - Redondeo;
-    return static_cast<int>(r);
-}
-
 void DibujaLinea(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
     Finito(x1);
     Finito(y1);

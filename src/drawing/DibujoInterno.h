@@ -3,6 +3,7 @@
 // benchmarks. Each acts on the design and the canvas of one drawing context.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -21,12 +22,20 @@ public:
     EFalloCalculo() : EFalloDibujo(MensajeDibujo::Calculo) {}
 };
 
-// Nearest integer, halves to even; a value that is not finite stops the drawing.
-int Redondea(double x);
 // x itself; stops the drawing when it is not a finite number.
 inline double Finito(double x) {
     if (!std::isfinite(x)) throw EFalloCalculo();
     return x;
+}
+// Nearest integer, halves to even; a value that is not finite stops the drawing. Inline: every
+// line's four ends go through it.
+inline int Redondea(double x) {
+    Finito(x);
+    // Adding and taking away 1.5 * 2^52 rounds to an integer, halves to even, as nearbyint
+    // does in the default rounding mode (the program never changes it), without a call.
+    constexpr double Redondeo = 6755399441055744.0;
+    const double r = (std::clamp(x, -2e9, 2e9) + Redondeo) - Redondeo;
+    return static_cast<int>(r);
 }
 // x / y; stops the drawing on a division by zero or a result that is not finite.
 inline double Divide(double x, double y) {

@@ -25,6 +25,11 @@ struct TDia {
     int d;
     double b, a, atanAB, c, N;
     double aSobreB, bSobreA;  // the tangent's factors
+    double absAtanAB;
+    double f, sesentaF;  // |N / 60| and 60 times it, as the equation-of-time step takes them
+    TCorteHiperbola corte;
+    // Every value above finite and both semi-axes nonzero: no check on them can stop a line.
+    bool sano;
 };
 
 std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur) {
@@ -41,6 +46,12 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
         x.N = EcuacionTiempo(x.d);
         x.aSobreB = x.a / x.b;
         x.bSobreA = x.b / x.a;
+        x.absAtanAB = std::fabs(x.atanAB);
+        x.f = std::fabs(x.N / 60.0);
+        x.sesentaF = 60.0 * x.f;
+        x.corte = PreparaCorteHiperbola(x.atanAB, {x.a, x.b, x.c});
+        x.sano = std::isfinite(x.b) && std::isfinite(x.a) && std::isfinite(x.c) && std::isfinite(x.aSobreB) &&
+                 std::isfinite(x.bSobreA) && x.b != 0.0 && x.a != 0.0;
         dias.push_back(x);
     }
     return dias;
@@ -61,19 +72,24 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
     TPuntosHora p{r.PuntoCorteX, r.PuntoCorteY, 0.0, 0.0, 0.0, 0.0};
     bool hayPuntos = false;  // the record keeps the points of the line before until this one has some
     for (const TDia& dia : dias) {
-        const double b = Finito(dia.b);
-        r.SemiejeReal = b;
-        const double a = Finito(dia.a);
-        r.SemiejeConjugado = a;
-        if (b >= 0.0) {
-            if (b == 0.0) throw EFalloCalculo();  // as Divide (a, b)
-            Finito(dia.aSobreB);
-            if (sA >= std::fabs(dia.atanAB)) continue;
+        const double b = dia.b, a = dia.a, c = dia.c;
+        if (dia.sano) {
+            r.SemiejeReal = b;
+            r.SemiejeConjugado = a;
+            if (b >= 0.0 && sA >= dia.absAtanAB) continue;
+        } else {
+            r.SemiejeReal = Finito(b);
+            r.SemiejeConjugado = Finito(a);
+            if (b >= 0.0) {
+                if (b == 0.0) throw EFalloCalculo();  // as Divide (a, b)
+                Finito(dia.aSobreB);
+                if (sA >= dia.absAtanAB) continue;
+            }
+            Finito(c);
         }
-        const double c = Finito(dia.c);
         r.CentroHiperbola = c;
         const double N = dia.N;
-        const double V = DesplazamientoHora(t, N, geometria, hora, dia.atanAB, {a, b, c}, p);
+        const double V = DesplazamientoHora(t, N, dia.f, dia.sesentaF, geometria, hora, dia.corte, p);
         // A drawing stopped here leaves these points only when the line already had some.
         if (!std::isfinite(V)) {
             if (hayPuntos) PonPuntosHora(r, p);
@@ -85,10 +101,12 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         Finito(p.horaY);
         if (V == 0.0) continue;
         const double hx = p.horaX, hy = p.horaY;
-        // The tangent divides by both semi-axes (as TangenteHiperbola does).
-        if (b == 0.0 || a == 0.0) throw EFalloCalculo();
-        Finito(dia.aSobreB);
-        Finito(dia.bSobreA);
+        if (!dia.sano) {
+            // The tangent divides by both semi-axes (as TangenteHiperbola does).
+            if (b == 0.0 || a == 0.0) throw EFalloCalculo();
+            Finito(dia.aSobreB);
+            Finito(dia.bSobreA);
+        }
         r.TangenteX = dia.aSobreB * hy;
         r.TangenteY = dia.bSobreA * hx;
         const double tx = Finito(r.TangenteX), ty = Finito(r.TangenteY);

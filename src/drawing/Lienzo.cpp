@@ -16,7 +16,15 @@ QColor AQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
 void TLienzo::LineaReal(double x1, double y1, double x2, double y2) {
-    Linea(Redondea(x1), Redondea(y1), Redondea(x2), Redondea(y2));
+    // Equal values round alike (0 and -0 both to 0).
+    const int X1 = x1 == finX_ ? finXRedondeado_ : Redondea(x1);
+    const int Y1 = y1 == finY_ ? finYRedondeado_ : Redondea(y1);
+    const int X2 = Redondea(x2), Y2 = Redondea(y2);
+    finX_ = x2;
+    finY_ = y2;
+    finXRedondeado_ = X2;
+    finYRedondeado_ = Y2;
+    Linea(X1, Y1, X2, Y2);
 }
 
 TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pintor), escalaLetra_(escalaLetra) {

@@ -4,6 +4,7 @@
 // and the benchmarks. Coordinates are device units (pixels, printer dots), y downwards.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     virtual void TituloTrabajo(const std::string& /*titulo*/) {}
     // What follows is drawn inside x1..x2-1, y1..y2-1 only; an empty rectangle ends the cut.
     virtual void Recorte(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+
+private:
+    // The last rounded end: a curve's next line starts where it ended, and rounds it again.
+    // NaN equals nothing, so nothing is taken from it before a first line.
+    double finX_ = std::numeric_limits<double>::quiet_NaN(), finY_ = std::numeric_limits<double>::quiet_NaN();
+    int finXRedondeado_ = 0, finYRedondeado_ = 0;
 };
 
 // Paints through a QPainter that is already active on a QImage, a QPrinter or any device.

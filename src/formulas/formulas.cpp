@@ -128,8 +128,20 @@ double CalculaSemiejeConjugado(double b, double delta, double e) {
     return std::fabs(Tangente(ArcoCoseno(std::sin(delta) / std::cos(e))) * b);
 }
 
+TCorteHiperbola PreparaCorteHiperbola(double atanAB, const THiperbola& hip) {
+    return {hip.a,
+            hip.b,
+            hip.c,
+            hip.c * hip.c,
+            hip.b * hip.b,
+            std::fabs(atanAB),
+            std::fabs(Pi - std::fabs(atanAB)),
+            hip.b == 0.0 && hip.a == 0.0,
+            hip.b >= 0.0};
+}
+
 namespace {
-[[gnu::always_inline]] inline void Corta(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
+[[gnu::always_inline]] inline void Corta(const THoraCorte& h, const TCorteHiperbola& hip, double& x, double& y) {
     const double a = hip.a;
     const double b = hip.b;
     const double c = hip.c;
@@ -138,15 +150,15 @@ namespace {
     const double S = h.S;
     if (S == 0.0) return;
     // The equinox line (a = b = 0) has no hyperbola to meet.
-    if (b == 0.0 && a == 0.0) {
+    if (hip.equinoccio) {
         x = 0.0;
         y = 0.0;
         return;
     }
     const double g = C * a / S;
-    const double r = std::sqrt(c * c + g * g - b * b);
-    if (b >= 0.0) {
-        if (std::fabs(psi) > std::fabs(atanAB)) {
+    const double r = std::sqrt(hip.cc + g * g - hip.bb);
+    if (hip.bPositivo) {
+        if (std::fabs(psi) > hip.absAtanAB) {
             x = 0.0;
             y = 0.0;
             return;
@@ -156,7 +168,7 @@ namespace {
         y = (u + 1.0 / u) * b / 2.0;
         return;
     }
-    if (std::fabs(psi) > std::fabs(Pi - std::fabs(atanAB))) {
+    if (std::fabs(psi) > hip.absSuplemento) {
         x = 0.0;
         y = 0.0;
         return;
@@ -174,24 +186,30 @@ namespace {
 }  // namespace
 
 void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, double& x, double& y) {
-    Corta(h, atanAB, hip, x, y);
+    Corta(h, PreparaCorteHiperbola(atanAB, hip), x, y);
 }
 
-double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
-                          const THiperbola& hip, TPuntosHora& p) {
-    const double f = std::fabs(N / 60.0);
-    const double theta2 = N > 0.0 ? AnguloHora(t + f, g) : AnguloHora(t - f, g);
-    Corta(hora, atanAB, hip, p.corteX, p.corteY);
+double DesplazamientoHora(double t, double N, double f, double sesentaF, const TGeometriaFija& g,
+                          const THoraCorte& hora, const TCorteHiperbola& hip, TPuntosHora& p) {
+    const double v = 15.0 * (N > 0.0 ? t + f : t - f) + g.correccion;
+    const double theta2 = AnguloDeLinea(v, g.cosD, g.sinD, g.cosFi, g.tanFi);
+    Corta(hora, hip, p.corteX, p.corteY);
     p.horaX = p.corteX;
     p.horaY = p.corteY;
-    Corta(PreparaCorte(theta2, g), atanAB, hip, p.corteX, p.corteY);
+    Corta(PreparaCorte(theta2, g), hip, p.corteX, p.corteY);
     p.desplazadoX = p.corteX;
     p.desplazadoY = p.corteY;
     // No shift at all: nothing to measure (the caller skips the day).
     if (f == 0.0) return 0.0;
     const double dx = p.desplazadoX - p.horaX;
     const double dy = p.desplazadoY - p.horaY;
-    return std::sqrt(dx * dx + dy * dy) / (60.0 * f);
+    return std::sqrt(dx * dx + dy * dy) / sesentaF;
+}
+
+double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
+                          const THiperbola& hip, TPuntosHora& p) {
+    const double f = std::fabs(N / 60.0);
+    return DesplazamientoHora(t, N, f, 60.0 * f, g, hora, PreparaCorteHiperbola(atanAB, hip), p);
 }
 
 void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty) {
@@ -201,9 +219,3 @@ void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, do
     ty = (b / a) * x;
 }
 
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
-    const double xn = g.cosS * x - g.sinS * (y + c) + g.cx;
-    const double yn = g.sinS * x + g.cosS * (y + c);
-    x = xn;
-    y = yn;
-}

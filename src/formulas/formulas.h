@@ -54,6 +54,14 @@ THoraCorte PreparaCorte(double theta, const TGeometriaFija& g);
 struct THiperbola {
     double a, b, c;
 };
+// What a cut needs of a hyperbola, worked out once for it: the semi-axes and centre, c^2,
+// b^2, |atan(a / b)|, |pi - |atan(a / b)||, whether it is the equinox line (a = b = 0) and
+// whether b >= 0.
+struct TCorteHiperbola {
+    double a, b, c, cc, bb, absAtanAB, absSuplemento;
+    bool equinoccio, bPositivo;
+};
+TCorteHiperbola PreparaCorteHiperbola(double atanAB, const THiperbola& hip);
 // The points of one equation-of-time step: the last cut, the hour's cut and the shifted cut.
 struct TPuntosHora {
     double corteX, corteY, horaX, horaY, desplazadoX, desplazadoY;
@@ -68,10 +76,20 @@ void CortaHiperbola(const THoraCorte& h, double atanAB, const THiperbola& hip, d
 // Returns device units per minute; 0 when N = 0.
 double DesplazamientoHora(double t, double N, const TGeometriaFija& g, const THoraCorte& hora, double atanAB,
                           const THiperbola& hip, TPuntosHora& p);
+// The same with the day's f = |N / 60|, 60 f and hyperbola given, for a caller that works them
+// out once a day.
+double DesplazamientoHora(double t, double N, double f, double sesentaF, const TGeometriaFija& g,
+                          const THoraCorte& hora, const TCorteHiperbola& hip, TPuntosHora& p);
 // Tangent direction (tx, ty) of the hyperbola hip at (x, y).
 void TangenteHiperbola(const THiperbola& hip, double x, double y, double& tx, double& ty);
 // Hyperbola axes of a hyperbola centred at c -> frame coordinates, in place.
-void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c);
+// Inline: the curve tracers move every sample through it.
+inline void TransformaPunto(double& x, double& y, const TGeometriaFija& g, double c) {
+    const double xn = g.cosS * x - g.sinS * (y + c) + g.cx;
+    const double yn = g.sinS * x + g.cosS * (y + c);
+    x = xn;
+    y = yn;
+}
 
 // --- clipping ------------------------------------------------------------------------------
 // Cuts the segment to a frame 0..W x 0..H, in place; (0, 0)-(0, 0) when nothing is visible.
