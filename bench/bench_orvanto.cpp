@@ -99,26 +99,10 @@ void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) 
     state.counters["segmentos"] = static_cast<double>(segmentos);
 }
 
-// The same drawing replayed: the floor that drawing can reach.
-void Reproduccion(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
-    Calcula(p);
-    TLienzoGrabador g;
-    if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &g))) std::abort();
-    const std::vector<TTrazo> trazos = g.Trazos();
-    for (auto _ : state) {
-        QImage imagen(ancho, alto, QImage::Format_RGB32);
-        imagen.fill(Qt::white);
-        QPainter pintor(&imagen);
-        TLienzoPintor lienzo(pintor);
-        Reproduce(trazos, lienzo);
-        pintor.end();
-        benchmark::DoNotOptimize(imagen.constBits());
-    }
-    state.counters["segmentos"] = static_cast<double>(CuentaLineas(trazos));
-}
-
-// The same replay through the screen's canvas, which gathers the lines per pen.
-void ReproduccionJunta(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+// The recorded drawing replayed through canvas `L`, which lives until the painter ends (a
+// canvas that gathers lines hands them over when it goes).
+template <class L>
+void ReproduceCon(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     TLienzoGrabador g;
     if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &g))) std::abort();
@@ -128,13 +112,23 @@ void ReproduccionJunta(benchmark::State& state, TParametrosReloj p, int ancho, i
         imagen.fill(Qt::white);
         QPainter pintor(&imagen);
         {
-            TLienzoPantalla lienzo(pintor);
+            L lienzo(pintor);
             Reproduce(trazos, lienzo);
         }
         pintor.end();
         benchmark::DoNotOptimize(imagen.constBits());
     }
     state.counters["segmentos"] = static_cast<double>(CuentaLineas(trazos));
+}
+
+// The same drawing replayed one call at a time: the floor that drawing could reach.
+void Reproduccion(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    ReproduceCon<TLienzoPintor>(state, p, ancho, alto);
+}
+
+// The same replay through the screen's canvas, which gathers the lines per pen.
+void ReproduccionJunta(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    ReproduceCon<TLienzoPantalla>(state, p, ancho, alto);
 }
 
 // An empty bitmap of the size: what every drawing pays before its first line.
