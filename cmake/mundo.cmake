@@ -4,5 +4,5 @@
 find_package(ZLIB REQUIRED)
 target_link_libraries(orvanto_data PUBLIC ZLIB::ZLIB)
 if(TARGET orvanto_windows)
-  target_link_libraries(orvanto_windows PUBLIC orvanto_herramientas)
+  target_link_libraries(orvanto_windows PUBLIC orvanto_toolcalc)
 endif()

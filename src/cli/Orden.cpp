@@ -23,14 +23,14 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
-#include "herramientas/Zonas.h"
+#include "toolcalc/Zonas.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
-#include "herramientas/DeclinacionPared.h"
+#include "toolcalc/DeclinacionPared.h"
 #include "Version.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
-#include "formulas/sombra.h"
+#include "formulas/geometria_sombra.h"
 
 // A legal time as the dial numbers it: universal time plus one or two hours.
 struct TInstanteLegal {

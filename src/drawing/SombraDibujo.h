@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/Datos.h"
-#include "formulas/sombra.h"
+#include "formulas/geometria_sombra.h"
 
 class QPainter;
 

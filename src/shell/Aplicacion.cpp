@@ -9,24 +9,24 @@
 #include <QPointer>
 
 #include "data/Mensajes.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "shell/About.h"
 #include "shell/Escritorio.h"
-#include "shell/Sdimain.h"
-#include "shell/cargador.h"
-#include "tools/Sombra.h"
+#include "shell/VentanaPrincipal.h"
+#include "shell/Presentacion.h"
+#include "tools/VentanaSombra.h"
 #include "Version.h"
 
-#if __has_include("tools/Mapa.h")
-#include "tools/Mapa.h"
+#if __has_include("tools/VentanaMapa.h")
+#include "tools/VentanaMapa.h"
 #define ORVANTO_HAY_MAPA 1
 #endif
-#if __has_include("tools/pared.h")
-#include "tools/pared.h"
+#if __has_include("tools/VentanaPared.h")
+#include "tools/VentanaPared.h"
 #define ORVANTO_HAY_PARED 1
 #endif
-#if __has_include("tools/tiempo.h")
-#include "tools/tiempo.h"
+#if __has_include("tools/VentanaEcuacionTiempo.h")
+#include "tools/VentanaEcuacionTiempo.h"
 #define ORVANTO_HAY_TIEMPO 1
 #endif
 

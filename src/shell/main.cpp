@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "shell/Aplicacion.h"
-#include "shell/cargador.h"
+#include "shell/Presentacion.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

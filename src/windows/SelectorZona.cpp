@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "herramientas/Zonas.h"
+#include "toolcalc/Zonas.h"
 
 TSelectorZona::TSelectorZona(QWidget* parent) : QComboBox(parent) {
     setObjectName("EdZona");

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "shell/Aplicacion.h"
-#include "shell/Sdimain.h"
+#include "shell/VentanaPrincipal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

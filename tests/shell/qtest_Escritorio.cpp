@@ -22,13 +22,13 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Escritorio.h"
-#include "shell/Sdimain.h"
-#include "shell/cargador.h"
+#include "shell/VentanaPrincipal.h"
+#include "shell/Presentacion.h"
 #include "shell/Ventanas.h"
 
 namespace {

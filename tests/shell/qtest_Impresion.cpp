@@ -21,10 +21,10 @@
 
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
-#include "shell/Sdimain.h"
+#include "shell/VentanaPrincipal.h"
 #include "shell/Ventanas.h"
 
 namespace {

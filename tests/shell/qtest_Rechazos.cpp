@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "components/Gradpanl.h"
+#include "components/PanelDegradado.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/Mensajes.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
-#include "shell/Sdimain.h"
-#include "shell/cargador.h"
+#include "shell/VentanaPrincipal.h"
+#include "shell/Presentacion.h"
 #include "shell/Ventanas.h"
 
 namespace {

@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "components/Gradpanl.h"
+#include "components/PanelDegradado.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
 #include "shell/Aplicacion.h"
-#include "shell/Sdimain.h"
-#include "shell/cargador.h"
-#include "tools/Sombra.h"
+#include "shell/VentanaPrincipal.h"
+#include "shell/Presentacion.h"
+#include "tools/VentanaSombra.h"
 #include "shell/Ventanas.h"
 
 namespace {

@@ -21,14 +21,14 @@
 #include <cstring>
 
 #include "data/Datos.h"
-#include "windows/Unit1.h"
+#include "windows/VentanaParametros.h"
 #include "shell/Aplicacion.h"
 #include "formulas/formulas.h"
 #include "windows/SelectorZona.h"
-#include "tools/Mapa.h"
-#include "tools/MapaMundo.h"
-#include "tools/pared.h"
-#include "tools/tiempo.h"
+#include "tools/VentanaMapa.h"
+#include "tools/VistaMundo.h"
+#include "tools/VentanaPared.h"
+#include "tools/VentanaEcuacionTiempo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

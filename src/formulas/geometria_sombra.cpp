@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formulas/geometria_sombra.h"
+
+#include <cmath>
+
+TSombraPunta SombraPunta(const TDireccionSol& s, const TGeometriaSombra& g) {
+    TSombraPunta r;
+    if (!(s.arriba > 0.0)) return r;
+    // The sun in the wall's own axes: along the frame's x, up, and out of the face.
+    const double cD = std::cos(g.declinacion), sD = std::sin(g.declinacion);
+    const double derecha = s.este * cD + s.norte * sD;
+    const double fuera = s.este * sD - s.norte * cD;
+    if (!(fuera > 1e-6)) {
+        r.estado = ESombra::TrasPared;
+        return r;
+    }
+    // The tip stands gnomon*sin(estilar) off the wall, over the substyle at gnomon*cos(estilar)
+    // from the centre; the ray through it away from the sun meets the wall after k.
+    const double altura = g.gnomon * std::sin(g.estilar);
+    const double pie = g.gnomon * std::cos(g.estilar);
+    const double k = altura / fuera;
+    const double xPie = g.centroX - pie * std::sin(g.subestilar);
+    const double yPie = pie * std::cos(g.subestilar);
+    r.estado = ESombra::Sol;
+    r.x = xPie - k * derecha;
+    r.y = yPie + k * s.arriba;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0};
+    return r;
+}

@@ -1,0 +1,650 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/VentanaPrincipal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <sstream>
+
+#include "components/PanelDegradado.h"
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/FicheroSol.h"
+#include "data/Mensajes.h"
+#include "data/SombraGnomon.h"
+#include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
+#include "drawing/PlantillaFichero.h"
+#include "shell/About.h"
+#include "shell/Aplicacion.h"
+#include "shell/Ayuda.h"
+#include "shell/Escritorio.h"
+#include "tools/VentanaSombra.h"
+#include "Version.h"
+
+namespace {
+QIcon Glifo(const QString& nombre) {
+    // two states: the usual picture and the greyed one of a disabled button
+    QIcon icono;
+    icono.addFile(QStringLiteral(":/glifos/%1.png").arg(nombre), QSize(), QIcon::Normal);
+    icono.addFile(QStringLiteral(":/glifos/%1_des.png").arg(nombre), QSize(), QIcon::Disabled);
+    return icono;
+}
+
+QString NotaDeclinacion() {
+    return QStringLiteral("NOTA: Bienvenido a la \naplicación de cálculo de la\n") +
+           QStringLiteral("declinación de la pared") + QStringLiteral("\n") +
+           QStringLiteral("cuando se mide la sombra") + QStringLiteral("\n") +
+           QStringLiteral("de la plomada NO al ") + QStringLiteral("\n") + QStringLiteral("mediodía.") +
+           QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Versión Beta.");
+}
+}  // namespace
+
+TImagen::TImagen(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::ForbiddenCursor);
+}
+
+void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
+    dibujo_ = dibujo;
+    update();
+}
+
+void TImagen::PonSombra(const TSombraPunta& sombra) {
+    sombra_ = sombra;
+    update();
+}
+
+void TImagen::QuitaSombra() {
+    sombra_.reset();
+    update();
+}
+
+void TImagen::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (AlCambiarTamano) AlCambiarTamano();
+}
+
+void TImagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QImage& imagen = dibujo_.imagen;
+    if (imagen.isNull()) return;
+    // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
+    const QSize s = imagen.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    p.drawImage(r, imagen);
+    if (!sombra_) return;
+    p.translate(r.topLeft());
+    p.scale(static_cast<double>(r.width()) / imagen.width(), static_cast<double>(r.height()) / imagen.height());
+    PintaSombra(p, MarcoSombra(dibujo_.datos), *sombra_);
+}
+
+TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
+    : QMainWindow(parent), parametros_(parametros) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION));
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(13);
+    setFont(f);
+    QPalette gris = palette();
+    gris.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(gris);
+    resize(1024, 700);
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("Cliente"));
+    auto* rejilla = new QGridLayout(central);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setSpacing(0);
+    setCentralWidget(central);
+
+    CreaBarraHerramientas();
+    rejilla->addWidget(SpeedPanel, 0, 0);
+
+    Image1 = new TImagen(central);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    // A new size is drawn for once it has settled, not at every step of a drag.
+    TemporizadorTamano = new QTimer(this);
+    TemporizadorTamano->setObjectName(QStringLiteral("TemporizadorTamano"));
+    TemporizadorTamano->setSingleShot(true);
+    TemporizadorTamano->setInterval(100);
+    connect(TemporizadorTamano, &QTimer::timeout, this, &TMainForm::TamanoAsentado);
+    Image1->AlCambiarTamano = [this] {
+        if (!Image1->Imagen().isNull()) TemporizadorTamano->start();
+    };
+    rejilla->addWidget(Image1, 1, 0);
+    rejilla->setRowStretch(1, 1);
+    // Covers the drawing area until the first dial is drawn.
+    grad1 = new TgradientPanel(central);
+    grad1->setObjectName(QStringLiteral("grad1"));
+    grad1->setDireccion(TDireccion::Vertical);
+    grad1->setBeginColor(ColorBlanco());
+    grad1->setEndColor(ColorNegro());
+    rejilla->addWidget(grad1, 1, 0);
+    grad1->raise();
+
+    CreaMenus();
+    EnlazaBotones();
+    CreaBarraEstado();
+    CreaPanelProgreso();
+
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setNameFilters({QStringLiteral("Relojes de sol (*.sol *.SOL)"), QStringLiteral("All Files (*)")});
+
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setWindowTitle(QStringLiteral("Guardar el Reloj..."));
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+
+    parametros_->EstableceVentanaPrincipal(this);
+    EnlazaDibujo();
+}
+
+TMainForm::~TMainForm() {
+    EnlaceVentanas = TEnlaceVentanas{};
+    if (parametros_) parametros_->EstableceVentanaPrincipal(nullptr);
+}
+
+void TMainForm::CreaBarraHerramientas() {
+    SpeedPanel = new QFrame;
+    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+    SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SpeedPanel->setLineWidth(1);
+    SpeedPanel->setFixedHeight(33);
+    auto* capa = new QHBoxLayout(SpeedPanel);
+    capa->setContentsMargins(1, 1, 1, 1);
+    gradientPanel1 = new TgradientPanel;
+    gradientPanel1->setObjectName(QStringLiteral("gradientPanel1"));
+    gradientPanel1->setDireccion(TDireccion::Vertical);
+    gradientPanel1->setBeginColor(ColorNegro());
+    gradientPanel1->setEndColor(ColorBlanco());
+    capa->addWidget(gradientPanel1);
+
+    auto boton = [&](const char* nombre, const QString& texto, const QString& glifo, const QString& hint,
+                     int x, int ancho) {
+        auto* b = new QToolButton(gradientPanel1);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setText(texto);
+        b->setIcon(Glifo(glifo));
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 3, ancho, 25);
+        const auto barra = hint.indexOf(QLatin1Char('|'));
+        b->setToolTip(barra < 0 ? hint : hint.left(barra));
+        return b;
+    };
+    int x = 4;
+    SpeedButton1 = boton("SpeedButton1", QStringLiteral("Nuevo"), QStringLiteral("nuevo"), QStringLiteral("Nuevo|"), x, 70);
+    OpenBtn = boton("OpenBtn", QStringLiteral("Abre"), QStringLiteral("abrir"), QStringLiteral("Abrir|"), x += 72, 70);
+    SaveBtn = boton("SaveBtn", QStringLiteral("Graba"), QStringLiteral("grabar"), QStringLiteral("Guardar|"), x += 72, 70);
+    PrintBtn = boton("PrintBtn", QStringLiteral("Impri."), QStringLiteral("imprimir"), QStringLiteral("Imprimir|"), x += 72, 70);
+    Optionbtn = boton("Optionbtn", QStringLiteral("Prop."), QStringLiteral("propiedades"), QStringLiteral("Modificar opciones|"), x += 72, 70);
+    ReDrawBtn = boton("ReDrawBtn", QStringLiteral("Redraw"), QStringLiteral("redibujar"), QStringLiteral("Redibujar el reloj|"), x + 72, 73);
+    btnHelp = boton("btnHelp", QStringLiteral("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
+    ExitBtn = boton("ExitBtn", QStringLiteral("Salir"), QStringLiteral("salir"), QStringLiteral("Salir|"), x += 72, 70);
+    ReDrawBtn->setVisible(false);
+}
+
+void TMainForm::EnlazaBotones() {
+    // The two tool-bar commands without a menu item have their actions too.
+    Propiedades1 = new QAction(QStringLiteral("Prop."), this);
+    Propiedades1->setObjectName(QStringLiteral("Propiedades1"));
+    connect(Propiedades1, &QAction::triggered, this, &TMainForm::OptionbtnClick);
+    Redibujar1 = new QAction(QStringLiteral("Redraw"), this);
+    Redibujar1->setObjectName(QStringLiteral("Redibujar1"));
+    connect(Redibujar1, &QAction::triggered, this, &TMainForm::ReDrawBtnClick);
+    for (auto* a : {Propiedades1, Redibujar1}) a->setEnabled(false);
+    // A button runs its command's action and follows its enabling, so a command is enabled
+    // in one place for the menu and the tool bar; the buttons keep their own short texts.
+    const std::pair<QToolButton*, QAction*> pares[] = {
+        {SpeedButton1, Nuevo1}, {OpenBtn, OpenItem},       {SaveBtn, SaveItem},       {PrintBtn, Imprimir1},
+        {Optionbtn, Propiedades1}, {ReDrawBtn, Redibujar1}, {btnHelp, Contenido1}, {ExitBtn, ExitItem}};
+    for (const auto& [boton, accion] : pares) {
+        boton->setEnabled(accion->isEnabled());
+        connect(accion, &QAction::changed, boton, [b = boton, a = accion] { b->setEnabled(a->isEnabled()); });
+        connect(boton, &QToolButton::clicked, accion, &QAction::trigger);
+    }
+}
+
+void TMainForm::CreaMenus() {
+    auto accion = [&](QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo,
+                      void (TMainForm::*manejador)()) {
+        auto* a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nombre));
+        if (!atajo.isEmpty()) a->setShortcut(atajo);
+        connect(a, &QAction::triggered, this, manejador);
+        return a;
+    };
+    FileMenu = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    Nuevo1 = accion(FileMenu, "Nuevo1", QStringLiteral("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Nuevo1Click);
+    OpenItem = accion(FileMenu, "OpenItem", QStringLiteral("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TMainForm::OpenItemClick);
+    SaveItem = accion(FileMenu, "SaveItem", QStringLiteral("&Guardar como..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::SaveItemClick);
+    FileMenu->addSeparator();
+    ExitItem = accion(FileMenu, "ExitItem", QStringLiteral("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
+    FileMenu->addSeparator();
+    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", QStringLiteral("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
+    Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
+    Plantilla1 = accion(FileMenu, "Plantilla1", QStringLiteral("Plantilla a tamaño real..."), QKeySequence(),
+                        &TMainForm::Plantilla1Click);
+    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1}) a->setEnabled(false);
+
+    Extra1 = menuBar()->addMenu(QStringLiteral("Utilidades Extra!"));
+    Extra1->setObjectName(QStringLiteral("Extra1"));
+    Declina = accion(Extra1, "Declina", QStringLiteral("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
+    tiempo = accion(Extra1, "tiempo", QStringLiteral("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
+    Sombra1 = accion(Extra1, "Sombra1", QStringLiteral("Sombra del gnomon"), QKeySequence(), &TMainForm::Sombra1Click);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contenido1 = accion(Help1, "Contenido1", QStringLiteral("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
+    About1 = accion(Help1, "About1", QStringLiteral("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+}
+
+void TMainForm::CreaBarraEstado() {
+    StatusBar = new QStatusBar;
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    const int anchos[7] = {100, 80, 150, 50, 50, 50, 50};
+    for (int i = 0; i < 7; ++i) {
+        auto* l = new QLabel;
+        l->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // a longer text widens its panel rather than being cut
+        l->setMinimumWidth(anchos[i]);
+        Paneles[static_cast<std::size_t>(i)] = l;
+        StatusBar->addWidget(l, i == 6 ? 1 : 0);
+    }
+    setStatusBar(StatusBar);
+}
+
+void TMainForm::CreaPanelProgreso() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(0, 120, 305, 79);
+    Image2 = new QLabel(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(1, 1, 303, 77);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/imagenes/progreso.png")));
+    QFont negrita = font();
+    negrita.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Actual:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(negrita);
+    Label1->setGeometry(10, 8, 90, 16);
+    Label2 = new QLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(96, 8, 201, 16);
+    Label3 = new QLabel(QStringLiteral("Proceso total:"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(negrita);
+    Label3->setGeometry(10, 32, 120, 16);
+    PORCENTAJE = new QLabel(QStringLiteral("0 %"), Panel1);
+    PORCENTAJE->setObjectName(QStringLiteral("PORCENTAJE"));
+    PORCENTAJE->setGeometry(240, 32, 56, 16);
+    PORCENTAJE->setVisible(false);
+    ProgressBar2 = new QProgressBar(Panel1);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setGeometry(10, 52, 285, 16);
+    Panel1->setVisible(false);
+}
+
+void TMainForm::EnlazaDibujo() {
+    EnlaceVentanas.OcultaParametros = [this] {
+        if (parametros_) parametros_->hide();
+        repaint();
+    };
+    EnlaceVentanas.MuestraProgreso = [this] {
+        const double izquierda = (width() - Panel1->width()) / 2.0;
+        Panel1->move(static_cast<int>(std::nearbyint(izquierda)), 120);
+        Panel1->show();
+        Panel1->raise();
+        Panel1->repaint();
+    };
+    EnlaceVentanas.OcultaProgreso = [this] { Panel1->hide(); };
+    EnlaceVentanas.Progreso = [this](const std::string& paso, int porcentaje, int barra) {
+        // no events run during a drawing: paint now
+        Label2->setText(QString::fromStdString(paso));
+        PORCENTAJE->setText(QStringLiteral("%1 %").arg(porcentaje));
+        ProgressBar2->setValue(barra);
+        Panel1->repaint();
+    };
+    EnlaceVentanas.HabilitaImprimir = [this](bool si) { Imprimir1->setEnabled(si); };
+    EnlaceVentanas.HabilitaOrdenes = [this] { HabilitaOrdenes(); };
+}
+
+void TMainForm::HabilitaOrdenes() {
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Propiedades1, Redibujar1}) a->setEnabled(true);
+}
+
+void TMainForm::PonTextoPanel(int panel, const QString& texto) {
+    if (panel >= 0 && panel < 7) Paneles[static_cast<std::size_t>(panel)]->setText(texto);
+}
+
+QString TMainForm::TextoPanel(int panel) const {
+    if (panel < 0 || panel >= 7) return {};
+    return Paneles[static_cast<std::size_t>(panel)]->text();
+}
+
+int TMainForm::AnchoArea() const { return Image1->width() >= 16 && Image1->height() >= 16 ? Image1->width() : 1280; }
+int TMainForm::AltoArea() const { return Image1->width() >= 16 && Image1->height() >= 16 ? Image1->height() : 800; }
+
+void TMainForm::PonDibujo(const TDibujoPantalla& dibujo) {
+    Image1->PonDibujo(dibujo);
+    if (sombra_ && sombra_->isVisible()) sombra_->Actualiza();
+}
+
+bool TMainForm::DibujaPantalla() {
+    TDispositivos d;
+    d.anchoPantalla = AnchoArea();
+    d.altoPantalla = AltoArea();
+    QImage imagen;
+    d.imagen = &imagen;
+    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    const bool hecho = DibujaReloj(EDestino::Pantalla, d);
+    if (hecho && !imagen.isNull()) {
+        TDibujoPantalla dibujo;
+        dibujo.imagen = imagen;
+        dibujo.datos = Datos;
+        dibujo.mundo = DatosMundo;
+        PonDibujo(dibujo);
+        // What a preview puts back from now on.
+        anterior_ = dibujo;
+    }
+    return hecho;
+}
+
+bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) {
+    // Only over a dial already drawn: before that the gradient covers the area, and only the
+    // checks run.
+    if (Image1->Imagen().isNull() || !grad1->isHidden()) {
+        CompruebaParametros(p, motivo);
+        return false;
+    }
+    if (!vistaPrevia_) anterior_ = Image1->Dibujo();
+    TDibujoPantalla d;
+    if (!DibujaVistaPrevia(p, AnchoArea(), AltoArea(), d, motivo)) return false;
+    vistaPrevia_ = p;
+    PonDibujo(d);
+    return true;
+}
+
+void TMainForm::TerminaVistaPrevia(bool restaura) {
+    if (!vistaPrevia_) return;
+    vistaPrevia_.reset();
+    if (restaura && !anterior_.Vacio()) {
+        PonDibujo(anterior_);
+        // The drawing put back was made for another size of the area.
+        if (anterior_.imagen.size() != QSize(AnchoArea(), AltoArea())) TemporizadorTamano->start();
+    }
+}
+
+void TMainForm::TamanoAsentado() {
+    if (Image1->Imagen().isNull()) return;
+    if (Image1->Imagen().size() == QSize(AnchoArea(), AltoArea())) return;
+    if (vistaPrevia_) {
+        std::string motivo;
+        TDibujoPantalla d;
+        if (DibujaVistaPrevia(*vistaPrevia_, AnchoArea(), AltoArea(), d, motivo)) PonDibujo(d);
+        return;
+    }
+    // The record again, quietly: a parameter window left open stays, no progress panel.
+    const TEnlaceVentanas enlace = EnlaceVentanas;
+    EnlaceVentanas.OcultaParametros = nullptr;
+    EnlaceVentanas.MuestraProgreso = nullptr;
+    EnlaceVentanas.OcultaProgreso = nullptr;
+    EnlaceVentanas.Progreso = nullptr;
+    DibujaPantalla();
+    EnlaceVentanas = enlace;
+}
+
+void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
+    sombra_ = sombra;
+    if (!sombra_) return;
+    // The dial's legal time: the mean time of its meridian plus the hours ahead of it.
+    sombra_->Adelanto = [this] {
+        return AdelantoSobreUT(Image1->Dibujo().mundo, parametros_ && parametros_->UnaHoraMas->isChecked());
+    };
+    sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
+    sombra_->OcultaSombra = [this] { OcultaSombra(); };
+}
+
+std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
+    const TDibujoPantalla& d = Image1->Dibujo();
+    if (d.Vacio() || !grad1->isHidden()) {
+        Image1->QuitaSombra();
+        return std::nullopt;
+    }
+    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix, d.mundo.Sur);
+    Image1->PonSombra(s);
+    return s;
+}
+
+void TMainForm::OcultaSombra() { Image1->QuitaSombra(); }
+
+void TMainForm::Sombra1Click() {
+    if (!sombra_) return;
+    sombra_->show();
+    sombra_->raise();
+    sombra_->activateWindow();
+}
+
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(EDestino::Pantalla); }
+
+void TMainForm::OcultaFondo() {
+    // Over an empty area the gradient stays: only a drawn dial replaces it.
+    if (!Image1->Imagen().isNull()) grad1->hide();
+}
+
+void TMainForm::MuestraParametros() { MuestraModal(parametros_); }
+
+void TMainForm::Nuevo1Click() { MuestraParametros(); }
+void TMainForm::OptionbtnClick() { MuestraParametros(); }
+void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
+
+void TMainForm::OpenItemClick() {
+    PreparaDialogo(OpenDialog, true);
+    if (OpenDialog->exec() != QDialog::Accepted) return;
+    const QStringList elegidos = OpenDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    AbreFichero(elegidos.first());
+}
+
+bool TMainForm::AbreFichero(const QString& ruta) {
+    try {
+        LeeFicheroSol(ruta.toStdString());
+    } catch (const std::exception&) {
+        // Datos and the window stay as they were
+        MuestraMensaje(Mensaje::FicheroCorrompido);
+        return false;
+    }
+    RecuerdaCarpeta(ruta);
+    parametros_->CopiaDatosAVentana();
+    MuestraParametros();
+    return true;
+}
+
+void TMainForm::SaveItemClick() {
+    SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    PreparaDialogo(SaveDialog, false);
+    if (SaveDialog->exec() != QDialog::Accepted) return;
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    if (elegidos.isEmpty()) return;
+    GuardaFichero(elegidos.first());
+}
+
+bool TMainForm::GuardaFichero(const QString& ruta) {
+    try {
+        GrabaFicheroSol(ruta.toStdString());
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido guardar el reloj.\n") + e.what());
+        return false;
+    }
+    RecuerdaCarpeta(ruta);
+    return true;
+}
+
+void TMainForm::Imprimir1Click() {
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, this);
+    dialogo.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialogo.exec() != QDialog::Accepted) return;
+    ImprimeEn(impresora);
+}
+
+bool TMainForm::ImprimeEn(QPrinter& impresora) {
+    const bool unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+    if (destino.isEmpty()) {
+        // a record that cannot be drawn safely is refused with its reason
+        return ImprimeReloj(impresora, unaHoraMas);
+    }
+    // Printing to a file: the page is made in memory and put in place whole, so a failure
+    // never leaves half a file or destroys an older one.
+    try {
+        std::string pagina;
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, unaHoraMas); }, destino.toStdString(), pagina))
+            return false;
+        EscribeFicheroSeguro(destino.toStdString(), pagina);
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido imprimir.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::ExportarDXF1Click() {
+    SaveDialog->setNameFilter(QStringLiteral("DXF files (*.DXF *.dxf)"));
+    // a drawing named without extension is still a DXF file
+    SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
+    PreparaDialogo(SaveDialog, false);
+    const int resultado = SaveDialog->exec();
+    // the dialog adds its suffix when asked for the files: ask before it is the record's again
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
+    ExportaDXF(elegidos.first());
+}
+
+bool TMainForm::ExportaDXF(const QString& ruta) {
+    std::ostringstream dxf;
+    TDispositivos d;
+    d.dxf = &dxf;
+    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
+    if (!DibujaReloj(EDestino::DXF, d)) return false;  // nothing written: the reason was shown
+    try {
+        EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido exportar el dibujo.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Plantilla1Click() {
+    const QString pdf = QStringLiteral("Plantilla PDF, hojas A4 (*.pdf *.PDF)");
+    const QString svg = QStringLiteral("Plantilla SVG (*.svg *.SVG)");
+    SaveDialog->setNameFilters({pdf, svg});
+    SaveDialog->selectNameFilter(pdf);
+    SaveDialog->setDefaultSuffix(QString());
+    const QString titulo = SaveDialog->windowTitle();
+    SaveDialog->setWindowTitle(QStringLiteral("Plantilla a tamaño real"));
+    PreparaDialogo(SaveDialog, false);
+    const int resultado = SaveDialog->exec();
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    const QString filtro = SaveDialog->selectedNameFilter();
+    SaveDialog->setWindowTitle(titulo);
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
+    QString ruta = elegidos.first();
+    // a name without either extension takes the one of the chosen kind
+    const QString sufijo = QFileInfo(ruta).suffix().toLower();
+    if (sufijo != QStringLiteral("pdf") && sufijo != QStringLiteral("svg"))
+        ruta += filtro == svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    GuardaPlantilla(ruta);
+}
+
+bool TMainForm::GuardaPlantilla(const QString& ruta) {
+    const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    try {
+        std::string bytes;
+        if (!HazPlantilla(svg, parametros_ && parametros_->UnaHoraMas->isChecked(), bytes)) return false;  // reason shown
+        EscribeFicheroSeguro(ruta.toStdString(), bytes);
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido crear la plantilla.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Contenido1Click() {
+    if (!VentanaAyuda) VentanaAyuda = new TVentanaAyuda(this);
+    VentanaAyuda->MuestraContenido(ArchivoAyuda);
+}
+
+void TMainForm::btnHelpClick() { Contenido1Click(); }
+
+void TMainForm::About1Click() {
+    if (!acercaDe_) return;
+    acercaDe_->show();
+    acercaDe_->raise();
+    acercaDe_->activateWindow();
+}
+
+void TMainForm::DeclinaClick() {
+    // A wall is measured before any dial exists: the tool takes its place from the parameter
+    // window and lets the user change it.
+    MuestraMensaje(NotaDeclinacion().toStdString());
+    if (pared_) {
+        pared_->show();
+        pared_->raise();
+        pared_->activateWindow();
+    }
+}
+
+void TMainForm::tiempoClick() {
+    if (!tiempo_) return;
+    tiempo_->show();
+    tiempo_->raise();
+    tiempo_->activateWindow();
+}
+
+void TMainForm::ExitItemClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (AlCerrar) AlCerrar();
+}

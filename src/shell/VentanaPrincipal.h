@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: the drawn dial, the tool bar, the menus, the status bar and the
+// progress panel; every command of the program starts here.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "drawing/SombraDibujo.h"
+#include "drawing/VistaPrevia.h"
+#include "windows/VentanaParametros.h"
+
+class QAction;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QStatusBar;
+class QToolButton;
+class TAboutBox;
+class TgradientPanel;
+class TVentanaAyuda;
+class QTimer;
+class Tfrm_Sombra;
+
+// The drawing area: shows the last screen drawing, at its own size once the area has been
+// drawn for, stretched meanwhile; over it, the style's shadow when the simulator asks.
+class TImagen : public QWidget {
+public:
+    explicit TImagen(QWidget* parent = nullptr);
+    void PonDibujo(const TDibujoPantalla& dibujo);
+    const QImage& Imagen() const { return dibujo_.imagen; }
+    const TDibujoPantalla& Dibujo() const { return dibujo_; }
+    void PonSombra(const TSombraPunta& sombra);
+    void QuitaSombra();
+    const std::optional<TSombraPunta>& Sombra() const { return sombra_; }
+    // Each change of the widget's size.
+    std::function<void()> AlCambiarTamano;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TDibujoPantalla dibujo_;
+    std::optional<TSombraPunta> sombra_;
+};
+
+class TMainForm : public QMainWindow, public IVentanaPrincipal {
+    Q_OBJECT
+public:
+    explicit TMainForm(TCaracteristicas* parametros, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void EstableceAcercaDe(TAboutBox* acercaDe) { acercaDe_ = acercaDe; }
+    void EstableceHerramientas(QWidget* pared, QWidget* tiempo) {
+        pared_ = pared;
+        tiempo_ = tiempo;
+    }
+    void EstableceSombra(Tfrm_Sombra* sombra);
+    // Run when the window closes: closing the splash, which ends the program.
+    std::function<void()> AlCerrar;
+
+    // IVentanaPrincipal
+    void PonTextoPanel(int panel, const QString& texto) override;
+    bool DibujaPantalla() override;
+    void OcultaFondo() override;
+    bool MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) override;
+    void TerminaVistaPrevia(bool restaura) override;
+    bool EnVistaPrevia() const { return vistaPrevia_.has_value(); }
+
+    // The simulator's instant on the dial shown; no value when no dial has been drawn.
+    std::optional<TSombraPunta> MuestraSombra(double segundosUnix);
+    void OcultaSombra();
+
+    bool HayRelojQueDibujar() const override;
+
+    QString TextoPanel(int panel) const;
+
+    // Handlers
+    void Nuevo1Click();
+    void OpenItemClick();
+    void SaveItemClick();
+    void Imprimir1Click();
+    void ExportarDXF1Click();
+    void Plantilla1Click();
+    void OptionbtnClick();
+    void ReDrawBtnClick();
+    void Contenido1Click();
+    void btnHelpClick();
+    void About1Click();
+    void DeclinaClick();
+    void tiempoClick();
+    void Sombra1Click();
+    void ExitItemClick();
+    // The drawing area has kept its new size long enough: the dial is drawn again for it.
+    void TamanoAsentado();
+
+    // The commands once their dialog has named the file or printer.
+    bool AbreFichero(const QString& ruta);     // false when the file could not be read
+    bool GuardaFichero(const QString& ruta);
+    bool ImprimeEn(QPrinter& impresora);
+    bool ExportaDXF(const QString& ruta);
+    // The real-size template: SVG when the name ends in .svg, otherwise PDF sheets.
+    bool GuardaPlantilla(const QString& ruta);
+
+    // Controls
+    QFrame* SpeedPanel;
+    TgradientPanel* gradientPanel1;
+    QToolButton *SpeedButton1, *OpenBtn, *SaveBtn, *PrintBtn, *Optionbtn, *ReDrawBtn, *btnHelp, *ExitBtn;
+    TImagen* Image1;
+    TgradientPanel* grad1;
+    QStatusBar* StatusBar;
+    std::array<QLabel*, 7> Paneles{};
+    QFrame* Panel1;
+    QLabel *Image2, *Label1, *Label3, *Label2, *PORCENTAJE;
+    QProgressBar* ProgressBar2;
+    QMenu *FileMenu, *Extra1, *Help1;
+    QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
+    QAction *Declina, *tiempo, *Sombra1, *Contenido1, *About1;
+    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
+    QTimer* TemporizadorTamano;  // single shot, restarted by every resize
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
+    TVentanaAyuda* VentanaAyuda = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreaBarraHerramientas();
+    void CreaMenus();
+    void EnlazaBotones();
+    void CreaBarraEstado();
+    void CreaPanelProgreso();
+    void EnlazaDibujo();
+    void MuestraParametros();
+    void HabilitaOrdenes();
+    int AnchoArea() const;
+    int AltoArea() const;
+    // A new picture in the drawing area; the simulator's shadow moves to its frame.
+    void PonDibujo(const TDibujoPantalla& dibujo);
+
+    TCaracteristicas* parametros_;
+    Tfrm_Sombra* sombra_ = nullptr;
+    // While the parameter window previews: its values, and the drawing to put back.
+    std::optional<TParametrosReloj> vistaPrevia_;
+    TDibujoPantalla anterior_;
+    TAboutBox* acercaDe_ = nullptr;
+    QWidget* pared_ = nullptr;
+    QWidget* tiempo_ = nullptr;
+};

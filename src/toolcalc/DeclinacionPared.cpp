@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolcalc/DeclinacionPared.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+
+#include "data/SolPreciso.h"
+
+namespace {
+double Normaliza180(double a) {
+    a = std::fmod(a, 360.0);
+    if (a > 180.0) a -= 360.0;
+    if (a <= -180.0) a += 360.0;
+    return a;
+}
+
+std::string DosDecimales(double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    std::string s = b;
+    if (s == "-0.00") s = "0.00";
+    return s;
+}
+
+bool LeeReal(const std::string& texto, double& v) {
+    const char* a = texto.data();
+    const char* b = a + texto.size();
+    if (a != b && *a == '+') ++a;
+    const auto r = std::from_chars(a, b, v);
+    return r.ec == std::errc() && r.ptr == b && std::isfinite(v);
+}
+
+std::string Recorta(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    const auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+bool LeeZona(const QString& texto, QTimeZone& zona) {
+    const QString t = texto.trimmed();
+    static const QRegularExpression desfase(QStringLiteral("^([+-])(\\d{2})(?::?(\\d{2}))?$"));
+    const auto m = desfase.match(t);
+    if (m.hasMatch()) {
+        const int horas = m.captured(2).toInt();
+        const int minutos = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+        if (minutos > 59 || horas * 60 + minutos > 14 * 60) return false;
+        const int s = (horas * 3600 + minutos * 60) * (m.captured(1) == "-" ? -1 : 1);
+        zona = QTimeZone(s);
+        return zona.isValid();
+    }
+    if (t.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(t.toUtf8())) return false;
+    zona = QTimeZone(t.toUtf8());
+    return zona.isValid();
+}
+
+double DeclinacionDeAzimut(double beta, double mu) { return Normaliza180(90.0 - beta - mu); }
+
+// The wall's normal lies at -d from the south (west positive), that is at 180 + D from the
+// south for a declination D east of north.
+double DeclinacionDesdeElNorte(double d) { return Normaliza180(-d - 180.0); }
+
+TResultadoPared CalculaObservacion(const TObservacionPared& o) {
+    TResultadoPared r;
+    r.zona = o.zona.trimmed();
+    if (!o.fecha.isValid()) {
+        r.motivo = "la fecha no es válida";
+        return r;
+    }
+    if (!o.hora.isValid()) {
+        r.motivo = "la hora no es válida";
+        return r;
+    }
+    if (!std::isfinite(o.latitud) || std::fabs(o.latitud) >= 90.0) {
+        r.motivo = "la latitud debe estar entre -90 y 90 grados";
+        return r;
+    }
+    if (!std::isfinite(o.longitud) || std::fabs(o.longitud) > 180.0) {
+        r.motivo = "la longitud debe estar entre -180 y 180 grados";
+        return r;
+    }
+    if (!std::isfinite(o.mu)) {
+        r.motivo = "el ángulo mu no es un número";
+        return r;
+    }
+    QTimeZone zona;
+    if (!LeeZona(o.zona, zona)) {
+        r.motivo = "zona horaria desconocida \"" + o.zona.toStdString() + "\"";
+        return r;
+    }
+    const QDateTime local(o.fecha, o.hora, zona);
+    // A clock time skipped when the clocks go forward never happens.
+    if (!local.isValid() || local.date() != o.fecha || local.time() != o.hora) {
+        r.motivo = "la hora " + o.hora.toString("HH:mm:ss").toStdString() + " no existe ese día en " +
+                   r.zona.toStdString() + " (se adelantó el reloj)";
+        return r;
+    }
+    r.instante = local.toSecsSinceEpoch();
+    r.desfase = zona.offsetFromUtc(local);
+    TPosicionSol sol{};
+    if (!CalculaSolPreciso(double(r.instante) + o.hora.msec() / 1000.0, o.latitud, o.longitud, sol)) {
+        r.motivo = "no se puede calcular la posición del sol en esa fecha";
+        return r;
+    }
+    r.haySol = true;
+    r.azimut = sol.Azimut;
+    r.altura = sol.Altura;
+    const std::string altura = " (altura del sol " + DosDecimales(sol.Altura) + "°)";
+    if (sol.Altura <= 0.0) {
+        r.motivo = "el sol está bajo el horizonte" + altura;
+        return r;
+    }
+    // The shadow falls away from the sun; it runs along the wall's face only when the sun is in
+    // front of it, that is when mu lies strictly between 0 and 180.
+    const double mu = Normaliza180(o.mu);
+    if (mu <= 0.0 || mu >= 180.0) {
+        r.motivo = "el sol quedaría detrás de la pared: no puede dar la sombra medida" + altura;
+        return r;
+    }
+    // South of the equator the dial's wall faces north, and its declination is counted from
+    // due north, east positive.
+    const bool sur = o.latitud < 0.0;
+    const double d = sur ? DeclinacionDesdeElNorte(DeclinacionDeAzimut(sol.Azimut, mu))
+                         : DeclinacionDeAzimut(sol.Azimut, mu);
+    if (std::fabs(d) > 90.0) {
+        r.motivo = std::string(sur ? "la pared miraría al sur" : "la pared miraría al norte") + " (declinación " +
+                   DosDecimales(d) + "°, fuera de ±90°)" + altura;
+        r.declinacion = d;
+        return r;
+    }
+    r.declinacion = d;
+    r.aceptada = true;
+    return r;
+}
+
+TResumenPared ResumePared(const std::vector<TResultadoPared>& resultados) {
+    TResumenPared s;
+    double suma = 0;
+    for (const auto& r : resultados)
+        if (r.aceptada) {
+            ++s.aceptadas;
+            suma += r.declinacion;
+        }
+    if (s.aceptadas == 0) return s;
+    s.media = suma / s.aceptadas;
+    if (s.aceptadas > 1) {
+        double c = 0;
+        for (const auto& r : resultados)
+            if (r.aceptada) c += (r.declinacion - s.media) * (r.declinacion - s.media);
+        s.dispersion = std::sqrt(c / (s.aceptadas - 1));
+    }
+    return s;
+}
+
+std::string FormateaDeclinacion(double declinacion) {
+    std::string s = DosDecimales(declinacion);
+    const bool oeste = s[0] == '-';
+    if (oeste) s.erase(0, 1);
+    return s + (oeste ? " O" : " E");
+}
+
+std::string TextoDesfase(int segundos) {
+    const char signo = segundos < 0 ? '-' : '+';
+    const int a = std::abs(segundos) / 60;
+    char b[32];
+    std::snprintf(b, sizeof b, "UTC%c%02d:%02d", signo, a / 60, a % 60);
+    return b;
+}
+
+bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observaciones, std::string& error) {
+    std::string linea;
+    int numero = 0;
+    bool cabecera = false;
+    auto falla = [&](const std::string& texto) {
+        error = "línea " + std::to_string(numero) + ": " + texto;
+        return false;
+    };
+    while (std::getline(entrada, linea)) {
+        ++numero;
+        if (numero == 1 && linea.rfind("\xEF\xBB\xBF", 0) == 0) linea.erase(0, 3);
+        if (Recorta(linea).empty()) continue;
+        std::vector<std::string> campos;
+        size_t desde = 0;
+        for (;;) {
+            const size_t coma = linea.find(',', desde);
+            campos.push_back(Recorta(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
+            if (coma == std::string::npos) break;
+            desde = coma + 1;
+        }
+        if (!cabecera) {
+            const std::vector<std::string> esperada{"fecha", "hora", "zona", "latitud", "longitud", "mu"};
+            if (campos != esperada) return falla("se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu");
+            cabecera = true;
+            continue;
+        }
+        if (campos.size() != 6)
+            return falla("se esperaban 6 campos separados por comas y hay " + std::to_string(campos.size()));
+        TObservacionPared o;
+        o.fecha = QDate::fromString(QString::fromStdString(campos[0]), Qt::ISODate);
+        static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        if (!o.fecha.isValid() || !iso.match(QString::fromStdString(campos[0])).hasMatch())
+            return falla("fecha no válida \"" + campos[0] + "\" (AAAA-MM-DD)");
+        static const QRegularExpression hhmm(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+        const auto m = hhmm.match(QString::fromStdString(campos[1]));
+        if (m.hasMatch()) o.hora = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (!m.hasMatch() || !o.hora.isValid()) return falla("hora no válida \"" + campos[1] + "\" (HH:MM o HH:MM:SS)");
+        QTimeZone zona;
+        o.zona = QString::fromStdString(campos[2]);
+        if (!LeeZona(o.zona, zona))
+            return falla("zona no válida \"" + campos[2] + "\" (un nombre como Europe/Madrid o un desfase como +01:00)");
+        if (!LeeReal(campos[3], o.latitud) || std::fabs(o.latitud) >= 90.0)
+            return falla("latitud no válida \"" + campos[3] + "\" (grados decimales, norte positiva)");
+        if (!LeeReal(campos[4], o.longitud) || std::fabs(o.longitud) > 180.0)
+            return falla("longitud no válida \"" + campos[4] + "\" (grados decimales, este positiva)");
+        if (!LeeReal(campos[5], o.mu)) return falla("ángulo mu no válido \"" + campos[5] + "\" (grados)");
+        observaciones.push_back(o);
+    }
+    if (!cabecera) {
+        numero = std::max(numero, 1);
+        return falla("se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu");
+    }
+    return true;
+}

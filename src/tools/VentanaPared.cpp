@@ -1,0 +1,673 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/VentanaPared.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+#include "windows/SelectorZona.h"
+#include "tools/ControlesFijos.h"
+
+#include "data/Mensajes.h"
+#include "formulas/formulas.h"
+#include "toolcalc/GeografiaMapa.h"
+
+namespace {
+QLocale LocaleUsuario() {
+    QLocale l = QLocale::system();
+    l.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return l;
+}
+}  // namespace
+
+std::string FormateaGeneral(double valor, int digitos) {
+    return LocaleUsuario().toString(valor, 'g', digitos).toStdString();
+}
+
+bool LeeNumero(const std::string& texto, double& valor) {
+    const QString t = QString::fromStdString(texto).trimmed();
+    bool ok = false;
+    double v = LocaleUsuario().toDouble(t, &ok);
+    if (!ok) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        v = c.toDouble(t, &ok);
+    }
+    if (!ok || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
+
+std::string MensajePared::NoEsNumero(const std::string& texto) {
+    return "'" + texto + "' no es un número válido.";
+}
+
+std::string MensajePared::Rechazada(const std::string& motivo) { return "Observación rechazada: " + motivo + "."; }
+
+// --- figures --------------------------------------------------------------------------------
+
+namespace {
+constexpr int AnchoFigura = 422;
+constexpr int AltoFigura = 256;
+
+// Screen point at distance r from c in the direction a (degrees, counter-clockwise from +x).
+QPointF Polar(QPointF c, double r, double a) {
+    const double t = a * Pi / 180.0;
+    return {c.x() + r * std::cos(t), c.y() - r * std::sin(t)};
+}
+
+void Arco(QPainter& p, QPointF c, double r, double a0, double a1) {
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(a0 * 16), int((a1 - a0) * 16));
+}
+
+void Flecha(QPainter& p, QPointF desde, QPointF hasta) {
+    p.drawLine(desde, hasta);
+    const double a = std::atan2(-(hasta.y() - desde.y()), hasta.x() - desde.x()) * 180.0 / Pi;
+    QPainterPath punta;
+    punta.moveTo(hasta);
+    punta.lineTo(Polar(hasta, 10, a + 160));
+    punta.lineTo(Polar(hasta, 10, a - 160));
+    punta.closeSubpath();
+    p.fillPath(punta, Qt::black);
+}
+
+// A small arrow head on an arc, at angle a, pointing counter-clockwise when ccw.
+void PuntaArco(QPainter& p, QPointF c, double r, double a, bool ccw) {
+    const QPointF q = Polar(c, r, a);
+    const double dir = ccw ? a + 90 : a - 90;
+    QPainterPath punta;
+    punta.moveTo(Polar(q, 2, dir));
+    punta.lineTo(Polar(Polar(q, 7, dir + 180), 3, a));
+    punta.lineTo(Polar(Polar(q, 7, dir + 180), -3, a));
+    punta.closeSubpath();
+    p.fillPath(punta, Qt::black);
+}
+
+void Muro(QPainter& p, double y) {
+    p.setPen(QPen(Qt::black, 1));
+    for (int x = 12; x < AnchoFigura - 10; x += 10) p.drawLine(QPointF(x, y - 2), QPointF(x + 8, y - 11));
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(8, y), QPointF(AnchoFigura - 8, y));
+}
+
+// True north, in blackletter where a font has the letters.
+void NorteVerdadero(QPainter& p, QPointF en) {
+    const QString fraktur = QString::fromUcs4(U"\U0001D511\U0001D519");
+    QFont f("DejaVu Math TeX Gyre");
+    f.setPixelSize(20);
+    QFontMetrics fm(f);
+    if (fm.inFontUcs4(0x1D511) && fm.inFontUcs4(0x1D519)) {
+        p.setFont(f);
+        p.drawText(en, fraktur);
+    } else {
+        QFont g("serif");
+        g.setPixelSize(18);
+        g.setBold(true);
+        g.setItalic(true);
+        p.setFont(g);
+        p.drawText(en, "NV");
+    }
+}
+
+QFont Letra(int px, bool negrita = false) {
+    QFont f("DejaVu Sans");
+    f.setPixelSize(px);
+    f.setBold(negrita);
+    return f;
+}
+
+}  // namespace
+
+QPixmap DibujaFiguraManana() {
+    QPixmap pm(AnchoFigura, AltoFigura);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPointF P(212, 150);      // plumb point
+    const double norte = 62;        // north arrow, degrees from +x
+    const double sombra = 122;      // morning shadow
+
+    Muro(p, P.y());
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(P, QPointF(P.x(), P.y() - 30));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(P, QPointF(P.x(), AltoFigura - 6));
+
+    // Meridian through the plumb point, north arrow above the wall.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(P, Polar(P, 105, norte + 180));
+    Flecha(p, P, Polar(P, 135, norte));
+    NorteVerdadero(p, Polar(P, 138, norte) + QPointF(6, 8));
+    p.setFont(Letra(11));
+    p.drawText(Polar(P, 100, norte + 180) + QPointF(-62, 2), "Meridiana");
+
+    // Shadow direction.
+    p.setPen(QPen(Qt::black, 2));
+    Flecha(p, P, Polar(P, 150, sombra));
+    p.setFont(Letra(11));
+    p.drawText(QPointF(8, 40), "Dir. sombra (Matutina)");
+
+    // Angles.
+    p.setPen(QPen(Qt::black, 1));
+    Arco(p, P, 110, norte, sombra);
+    PuntaArco(p, P, 110, norte, false);
+    Arco(p, P, 48, 0, sombra);
+    PuntaArco(p, P, 48, sombra, true);
+    Arco(p, P, 62, norte + 180, 270);
+    PuntaArco(p, P, 62, norte + 180, false);
+    QFont griega = Letra(15, true);
+    p.setFont(griega);
+    p.drawText(QPointF(196, 44), QString::fromUtf8("β"));
+    p.drawText(QPointF(180, 93), QString::fromUtf8("υ"));
+    p.drawText(QPointF(150, 194), QString::fromUtf8("δ"));
+    return pm;
+}
+
+QPixmap DibujaFiguraTarde() {
+    QPixmap pm(AnchoFigura, AltoFigura);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPointF P(230, 160);      // plumb point
+    const QPointF Q(110, 160);      // foot of the parallel north arrow
+    const double norte = 70;        // degrees from +x: the wall declines 20 towards the east
+    const double sombra = 40;       // afternoon shadow
+
+    Muro(p, P.y());
+    // The plumb line, perpendicular to the wall.
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(P, QPointF(P.x(), P.y() - 30));
+    p.setFont(Letra(11));
+    p.drawText(QPointF(P.x() + 8, P.y() + 18), "Plomada");
+
+    // Meridian through the plumb point, dashed.
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(Polar(P, 80, norte + 180), Polar(P, 150, norte));
+    p.setFont(Letra(11));
+    p.drawText(Polar(P, 100, norte) + QPointF(-58, 0), "Meridiana");
+
+    // A parallel north arrow on the left, with the angles it makes with the wall.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(Q, Polar(Q, 80, norte + 180));
+    Flecha(p, Q, Polar(Q, 125, norte));
+    NorteVerdadero(p, Polar(Q, 128, norte) + QPointF(-30, 8));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(Q, QPointF(Q.x(), AltoFigura - 6));
+    p.setPen(QPen(Qt::black, 1));
+    Arco(p, Q, 40, 0, norte);
+    PuntaArco(p, Q, 40, norte, true);
+    Arco(p, Q, 52, norte + 180, 270);
+    PuntaArco(p, Q, 52, 270, true);
+    p.setFont(Letra(11, true));
+    p.drawText(Polar(Q, 52, 30) + QPointF(0, 4), QString::fromUtf8("90−δ"));
+    p.setFont(Letra(15, true));
+    p.drawText(QPointF(Q.x() + 4, Q.y() + 66), QString::fromUtf8("δ"));
+
+    // Shadow direction.
+    p.setPen(QPen(Qt::black, 2));
+    Flecha(p, P, Polar(P, 175, sombra));
+    p.setFont(Letra(11));
+    p.drawText(QPointF(282, 26), "Dir. Sombra (vespertina)");
+
+    // Angles at the plumb point: upsilon from the wall to the shadow, beta from the shadow to
+    // the meridian, both counter-clockwise.
+    p.setPen(QPen(Qt::black, 1));
+    Arco(p, P, 70, 0, sombra);
+    PuntaArco(p, P, 70, sombra, true);
+    Arco(p, P, 110, sombra, norte);
+    PuntaArco(p, P, 110, norte, true);
+    p.setFont(Letra(15, true));
+    p.drawText(Polar(P, 122, 58) + QPointF(-4, 4), QString::fromUtf8("β"));
+    p.drawText(Polar(P, 80, 18) + QPointF(0, 4), QString::fromUtf8("υ"));
+    return pm;
+}
+
+// --- window ---------------------------------------------------------------------------------
+
+namespace {
+using Controles::Control;
+using Controles::Etiqueta;
+
+QSpinBox* Giratorio(QWidget* padre, const char* nombre, int x, int y, int w, int min, int max, int paso,
+                    int valor, int caracteres) {
+    QSpinBox* s = Control<QSpinBox>(padre, nombre, x, y, w, 22);
+    s->setRange(min, max);
+    s->setSingleStep(paso);
+    s->setValue(valor);
+    if (auto* e = s->findChild<QLineEdit*>()) e->setMaxLength(caracteres);
+    return s;
+}
+
+QLabel* Nota(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QString& texto, int px) {
+    QLabel* l = Control<QLabel>(padre, nombre, x, y, w, h);
+    l->setText(texto);
+    l->setWordWrap(true);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    if (px > 0) {
+        QFont f = l->font();
+        f.setPixelSize(px);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QString Grados2(double v) { return QString::fromStdString(FormateaGeneral(std::nearbyint(v * 100.0) / 100.0, 6)); }
+}  // namespace
+
+Tfrm_pared::Tfrm_pared(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("frm_pared");
+    setWindowTitle(QString::fromUtf8("Calculo declinación pared"));
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    setFont(f);
+    setGeometry(184 + 4, 97 + 23, 980, 480);
+    setFixedSize(980, 480);
+
+    CreaObservacion();
+    CreaLugar();
+    CreaPestanas();
+    CreaTabla();
+    MuestraZona();
+}
+
+void Tfrm_pared::CreaObservacion() {
+    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 100);
+    GroupBox1->setTitle(QString::fromUtf8("Datos de la observación de la sombra"));
+    QFont negrita = GroupBox1->font();
+    negrita.setBold(true);
+    GroupBox1->setFont(negrita);
+    QFont normal = font();
+    normal.setBold(false);   // explicitly, or the group box's bold caption would spread
+
+    // Large decorative "h : m" sit behind the note on clock time.
+    QFont grande = normal;
+    grande.setPixelSize(40);
+    Label4 = Etiqueta(this, "Label4", 316, 8, "h");
+    Label3 = Etiqueta(this, "Label3", 331, 0, ":");
+    Label5 = Etiqueta(this, "Label5", 388, 8, "m");
+    for (QLabel* l : {Label4, Label3, Label5}) {
+        l->setFont(grande);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(228, 228, 228));
+        l->setPalette(pal);
+        l->adjustSize();
+        l->lower();
+    }
+
+    Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, "Hora (24H)", 14);
+    Label9 = Etiqueta(GroupBox1, "Label9", 142, 20, "h :");
+    Label11 = Etiqueta(GroupBox1, "Label11", 196, 20, "m :");
+    Label12 = Etiqueta(GroupBox1, "Label12", 250, 20, "s");
+    Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, "Fecha :", 14);
+    LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, "Zona :", 14);
+    for (QLabel* l : {Label8, Label9, Label11, Label12, Label7, LabelZona}) {
+        QFont g = l->font();
+        g.setBold(false);
+        if (l == Label9 || l == Label11 || l == Label12) g.setPixelSize(11);
+        l->setFont(g);
+        l->adjustSize();
+    }
+    Label6 = Control<QLabel>(GroupBox1, "Label6", 264, 10, 137, 53);
+    Label6->setFont(normal);
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setText(QString::fromUtf8("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
+
+    hora = Giratorio(GroupBox1, "hora", 100, 16, 41, 0, 23, 1, 11, 2);
+    minuto = Giratorio(GroupBox1, "minuto", 154, 16, 41, 0, 59, 5, 30, 2);
+    segundo = Giratorio(GroupBox1, "segundo", 208, 16, 41, 0, 59, 1, 0, 2);
+    fecha = Control<QDateEdit>(GroupBox1, "fecha", 100, 44, 100, 22);
+    fecha->setDisplayFormat("dd/MM/yyyy");
+    fecha->setCalendarPopup(true);
+    fecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    fecha->setDate(QDate(2026, 1, 30));
+    btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
+    btn_ahora->setText("Ahora");
+    // The program's zone picker; an offset such as "+01:00" may be typed too.
+    auto* selector = new TSelectorZona(GroupBox1);
+    selector->setGeometry(100, 72, 120, 22);
+    selector->MuestraZona(ZonaPorDefecto);
+    EdZona = selector;
+    lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 224, 72, 190, 22);
+    for (QWidget* w : std::initializer_list<QWidget*>{hora, minuto, segundo, fecha, btn_ahora, EdZona, lb_zona})
+        w->setFont(normal);
+
+    connect(btn_ahora, &QPushButton::clicked, this, &Tfrm_pared::btn_ahoraClick);
+    connect(EdZona, &QComboBox::currentTextChanged, this, [this] { MuestraZona(); });
+    connect(fecha, &QDateEdit::dateChanged, this, [this] { MuestraZona(); });
+}
+
+void Tfrm_pared::CreaLugar() {
+    GroupBox3 = Control<QGroupBox>(this, "GroupBox3", 24, 104, 417, 48);
+    GroupBox3->setTitle("Lugar (grados decimales)");
+    QFont negrita = GroupBox3->font();
+    negrita.setBold(true);
+    GroupBox3->setFont(negrita);
+    QFont normal = font();
+    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, "Latitud N:");
+    EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 84, 18, 64, 22);
+    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, "Longitud E:");
+    EdLongitud = Control<QLineEdit>(GroupBox3, "EdLongitud", 242, 18, 64, 22);
+    EdLatitud->setToolTip("Grados decimales, norte positiva");
+    EdLongitud->setToolTip("Grados decimales, este positiva (oeste negativa)");
+    btn_lugar = Control<QPushButton>(GroupBox3, "btn_lugar", 320, 18, 88, 22);
+    btn_lugar->setText("Del reloj");
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelLatitud, EdLatitud, LabelLongitud, EdLongitud, btn_lugar})
+        w->setFont(normal);
+    LabelLatitud->adjustSize();
+    LabelLongitud->adjustSize();
+    EdLatitud->setText("40.4168");
+    EdLongitud->setText("-3.7038");
+    lb_sol = Control<QLabel>(this, "lb_sol", 24, 154, 430, 18);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        lb_sol->setFont(g);
+    }
+
+    connect(btn_lugar, &QPushButton::clicked, this, &Tfrm_pared::btn_lugarClick);
+    connect(EdLatitud, &QLineEdit::textEdited, this, [this] { lugarEditado_ = true; });
+    connect(EdLongitud, &QLineEdit::textEdited, this, [this] { lugarEditado_ = true; });
+}
+
+void Tfrm_pared::CreaPestanas() {
+    paginas = Control<QTabWidget>(this, "paginas", 16, 174, 433, 289);
+    Manana = new QWidget;
+    Manana->setObjectName("Manana");
+    Tarde = new QWidget;
+    Tarde->setObjectName("Tarde");
+    paginas->addTab(Manana, "Manana");
+    paginas->addTab(Tarde, "Tarde");
+    paginas->setCurrentWidget(Manana);
+
+    Image1 = Control<QLabel>(Manana, "Image1", 0, 0, 417, 257);
+    Image1->setPixmap(DibujaFiguraManana());
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p_beta = Control<QLineEdit>(Manana, "p_beta", 212, 30, 44, 21);
+    p_beta->setReadOnly(true);
+    p_mu = Control<QLineEdit>(Manana, "p_mu", 198, 77, 52, 21);
+    p_mu->setText("15");
+    p_delta = Control<QLineEdit>(Manana, "p_delta", 165, 178, 52, 21);
+    p_delta->setReadOnly(true);
+    const QString signo = "Nota: El signo menos (-) indica sentido opuesto al de la figura";
+    lab_signomenos = Nota(Manana, "lab_signomenos", 128, 200, 129, 41, signo, 8);
+    lab_signomenos->hide();
+    Label1 = Nota(Manana, "Label1", 0, 224, 97, 25, QString::fromUtf8("Nota: Todos los ángulos en grados"), 9);
+    Label1->setAlignment(Qt::AlignCenter);
+    btn_calcula = Control<QPushButton>(Manana, "btn_calcula", 288, 208, 89, 33);
+    btn_calcula->setText("Calcula Declina.");
+
+    Image2 = Control<QLabel>(Tarde, "Image2", 0, 0, 425, 265);
+    Image2->setPixmap(DibujaFiguraTarde());
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    t_beta = Control<QLineEdit>(Tarde, "t_beta", 318, 40, 44, 21);
+    t_beta->setReadOnly(true);
+    t_mu = Control<QLineEdit>(Tarde, "t_mu", 322, 124, 52, 21);
+    t_mu->setText("15");
+    t_delta = Control<QLineEdit>(Tarde, "t_delta", 128, 212, 52, 21);
+    t_delta->setReadOnly(true);
+    t_signomenos = Nota(Tarde, "t_signomenos", 186, 210, 96, 44, signo, 8);
+    t_signomenos->hide();
+    t_calcula = Control<QPushButton>(Tarde, "t_calcula", 288, 208, 89, 33);
+    t_calcula->setText("Calcula Declina.");
+
+    // The boxes are narrow: a smaller letter and no margins show more of each number.
+    for (QLineEdit* e : {p_beta, p_mu, p_delta, t_beta, t_mu, t_delta}) {
+        QFont g = e->font();
+        g.setPixelSize(10);
+        e->setFont(g);
+        e->setTextMargins(-2, 0, -2, 0);
+    }
+
+    connect(btn_calcula, &QPushButton::clicked, this, &Tfrm_pared::btn_calculaClick);
+    connect(t_calcula, &QPushButton::clicked, this, &Tfrm_pared::t_calculaClick);
+}
+
+void Tfrm_pared::CreaTabla() {
+    GroupBox4 = Control<QGroupBox>(this, "GroupBox4", 456, 0, 516, 470);
+    GroupBox4->setTitle("Observaciones");
+    QFont negrita = GroupBox4->font();
+    negrita.setBold(true);
+    GroupBox4->setFont(negrita);
+    QFont normal = font();
+    tabla = Control<QTableWidget>(GroupBox4, "tabla", 8, 20, 500, 340);
+    {
+        QFont g = normal;
+        g.setPixelSize(10);
+        tabla->setFont(g);
+    }
+    tabla->setColumnCount(6);
+    tabla->setHorizontalHeaderLabels({"Fecha", "Hora", "Zona", QString::fromUtf8("μ"), "Altura sol", "Resultado"});
+    tabla->verticalHeader()->setDefaultSectionSize(18);
+    tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla->horizontalHeader()->setStretchLastSection(true);
+    const int anchos[] = {66, 52, 118, 56, 52};
+    for (int i = 0; i < 5; ++i) tabla->setColumnWidth(i, anchos[i]);
+    btn_anade = Control<QPushButton>(GroupBox4, "btn_anade", 8, 366, 88, 26);
+    btn_anade->setText(QString::fromUtf8("Añadir"));
+    btn_quita = Control<QPushButton>(GroupBox4, "btn_quita", 102, 366, 88, 26);
+    btn_quita->setText("Quitar");
+    lb_media = Control<QLabel>(GroupBox4, "lb_media", 8, 398, 500, 34);
+    lb_media->setWordWrap(true);
+    btn_copia = Control<QPushButton>(GroupBox4, "btn_copia", 8, 434, 200, 26);
+    btn_copia->setText(QString::fromUtf8("Copiar la media al reloj"));
+    for (QWidget* w : std::initializer_list<QWidget*>{btn_anade, btn_quita, lb_media, btn_copia}) w->setFont(normal);
+
+    connect(btn_anade, &QPushButton::clicked, this, &Tfrm_pared::btn_anadeClick);
+    connect(btn_quita, &QPushButton::clicked, this, &Tfrm_pared::btn_quitaClick);
+    connect(btn_copia, &QPushButton::clicked, this, &Tfrm_pared::btn_copiaClick);
+    ActualizaTabla();
+}
+
+TObservacionPared Tfrm_pared::Observacion(bool tarde, bool& muValido) const {
+    TObservacionPared o;
+    o.fecha = fecha->date();
+    o.hora = QTime(hora->value(), minuto->value(), segundo->value());
+    o.zona = EdZona->currentText().trimmed();
+    o.latitud = o.longitud = NAN;
+    LeeNumero(EdLatitud->text().toStdString(), o.latitud);
+    LeeNumero(EdLongitud->text().toStdString(), o.longitud);
+    muValido = LeeNumero((tarde ? t_mu : p_mu)->text().toStdString(), o.mu);
+    return o;
+}
+
+void Tfrm_pared::MuestraZona() {
+    QTimeZone z;
+    if (!LeeZona(EdZona->currentText(), z)) {
+        lb_zona->setText(QString::fromUtf8("zona desconocida"));
+        return;
+    }
+    const QDateTime mediodia(fecha->date(), QTime(12, 0), z);
+    lb_zona->setText(QString::fromStdString(TextoDesfase(z.offsetFromUtc(mediodia))) + " ese día a mediodía");
+}
+
+void Tfrm_pared::MuestraSol(const TResultadoPared& r) {
+    QString t;
+    if (r.haySol)
+        t = QString::fromUtf8("Sol: altura %1°, azimut %2°.  ").arg(Grados2(r.altura), Grados2(r.azimut));
+    if (!r.zona.isEmpty() && r.instante != 0)
+        t += QString::fromUtf8("Zona usada: %1, %2").arg(r.zona, QString::fromStdString(TextoDesfase(r.desfase)));
+    lb_sol->setText(t);
+}
+
+void Tfrm_pared::CalculaPestana(bool tarde) {
+    QLineEdit* mu = tarde ? t_mu : p_mu;
+    QLineEdit* beta = tarde ? t_beta : p_beta;
+    QLineEdit* delta = tarde ? t_delta : p_delta;
+    QLabel* nota = tarde ? t_signomenos : lab_signomenos;
+    bool muValido = false;
+    const TObservacionPared o = Observacion(tarde, muValido);
+    if (!muValido) {
+        MuestraMensaje(MensajePared::NoEsNumero(mu->text().toStdString()));
+        return;
+    }
+    const TResultadoPared r = CalculaObservacion(o);
+    MuestraSol(r);
+    if (r.haySol) {
+        beta->setText(Grados2(r.azimut));
+        beta->setCursorPosition(0);
+    }
+    if (!r.aceptada) {
+        delta->clear();
+        MuestraMensaje(MensajePared::Rechazada(r.motivo));
+        return;
+    }
+    delta->setText(Grados2(r.declinacion));
+    delta->setCursorPosition(0);
+    nota->setVisible(r.declinacion < 0.0);
+}
+
+void Tfrm_pared::btn_calculaClick() { CalculaPestana(false); }
+
+void Tfrm_pared::t_calculaClick() { CalculaPestana(true); }
+
+void Tfrm_pared::btn_ahoraClick() {
+    QTimeZone z;
+    QDateTime ahora = QDateTime::currentDateTimeUtc();
+    if (LeeZona(EdZona->currentText(), z)) ahora = ahora.toTimeZone(z);
+    fecha->setDate(ahora.date());
+    hora->setValue(ahora.time().hour());
+    minuto->setValue(ahora.time().minute());
+    segundo->setValue(ahora.time().second());
+}
+
+void Tfrm_pared::btn_lugarClick() {
+    lugarEditado_ = false;
+    if (parametros_ == nullptr) return;
+    double la = 0, lo = 0;
+    if (!Controles::LeeLugarParametros(parametros_, la, lo)) return;
+    EdLatitud->setText(QString::fromStdString(FormateaGeneral(la, 10)));
+    EdLongitud->setText(QString::fromStdString(FormateaGeneral(lo, 10)));
+    // The dial's zone, when the parameter window names one, is the clock of the observation.
+    if (const auto* z = parametros_->findChild<const TSelectorZona*>("EdZona"); z && !z->Zona().empty())
+        static_cast<TSelectorZona*>(EdZona)->MuestraZona(z->Zona());
+}
+
+void Tfrm_pared::btn_anadeClick() {
+    const bool tarde = paginas->currentWidget() == Tarde;
+    bool muValido = false;
+    const TObservacionPared o = Observacion(tarde, muValido);
+    if (!muValido) {
+        MuestraMensaje(MensajePared::NoEsNumero((tarde ? t_mu : p_mu)->text().toStdString()));
+        return;
+    }
+    observaciones_.push_back(o);
+    resultados_.push_back(CalculaObservacion(o));
+    MuestraSol(resultados_.back());
+    ActualizaTabla();
+}
+
+void Tfrm_pared::btn_quitaClick() {
+    if (observaciones_.empty()) return;
+    std::vector<int> filas;
+    for (const QModelIndex& i : tabla->selectionModel()->selectedRows()) filas.push_back(i.row());
+    if (filas.empty()) filas.push_back(int(observaciones_.size()) - 1);
+    std::sort(filas.rbegin(), filas.rend());
+    for (int f : filas) {
+        if (f < 0 || f >= int(observaciones_.size())) continue;
+        observaciones_.erase(observaciones_.begin() + f);
+        resultados_.erase(resultados_.begin() + f);
+    }
+    ActualizaTabla();
+}
+
+void Tfrm_pared::btn_copiaClick() {
+    const TResumenPared s = ResumePared(resultados_);
+    if (s.aceptadas == 0) {
+        MuestraMensaje(MensajePared::SinAceptadas);
+        return;
+    }
+    if (parametros_ == nullptr) {
+        MuestraMensaje(MensajePared::SinVentanaParametros);
+        return;
+    }
+    const TGradosPartidos g = PartePosicion(s.media);
+    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionUni")) c->setText(QString::fromStdString(g.Unidades));
+    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionDec")) c->setText(QString::fromStdString(g.Decimales));
+    // East when the mean is shown as east (0.00 included).
+    const bool oeste = FormateaDeclinacion(s.media).back() == 'O';
+    if (auto* r = parametros_->findChild<QRadioButton*>(oeste ? "WD" : "ED")) r->setChecked(true);
+}
+
+void Tfrm_pared::ActualizaTabla() {
+    tabla->setRowCount(int(observaciones_.size()));
+    for (int i = 0; i < int(observaciones_.size()); ++i) {
+        const TObservacionPared& o = observaciones_[size_t(i)];
+        const TResultadoPared& r = resultados_[size_t(i)];
+        const QString celdas[6] = {
+            o.fecha.toString(Qt::ISODate),
+            o.hora.toString("HH:mm:ss"),
+            r.instante != 0 ? o.zona + " " + QString::fromStdString(TextoDesfase(r.desfase)).mid(3) : o.zona,
+            QString::fromStdString(FormateaGeneral(o.mu, 8)),
+            r.haySol ? Grados2(r.altura) : QString(),
+            r.aceptada ? QString::fromStdString(FormateaDeclinacion(r.declinacion))
+                       : QString::fromStdString("rechazada: " + r.motivo),
+        };
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(celdas[c]);
+            if (c == 5 && !r.aceptada) item->setToolTip(celdas[c]);
+            tabla->setItem(i, c, item);
+        }
+    }
+    for (int c = 0; c < 5; ++c) tabla->resizeColumnToContents(c);
+    const TResumenPared s = ResumePared(resultados_);
+    if (s.aceptadas == 0) {
+        lb_media->setText(observaciones_.empty() ? QString::fromUtf8("Ninguna observación todavía.")
+                                                 : QString::fromUtf8("Ninguna observación aceptada."));
+    } else {
+        lb_media->setText(QString::fromUtf8("Media: %1   dispersión: %2°   (%3 aceptadas de %4)")
+                              .arg(QString::fromStdString(FormateaDeclinacion(s.media)))
+                              .arg(s.dispersion, 0, 'f', 2)
+                              .arg(s.aceptadas)
+                              .arg(observaciones_.size()));
+    }
+    btn_copia->setEnabled(s.aceptadas > 0);
+    btn_quita->setEnabled(!observaciones_.empty());
+}
+
+void Tfrm_pared::FormDeactivate() { hide(); }
+
+void Tfrm_pared::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The place follows the parameter window until the user types another one here.
+    if (!lugarEditado_) btn_lugarClick();
+}
+
+void Tfrm_pared::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || isActiveWindow() || !isVisible()) return;
+    // Only another window of the program hides the tool: not another program, nor a
+    // message box or popup of the tool itself.
+    QWidget* activa = QApplication::activeWindow();
+    if (activa == nullptr || activa == this) return;
+    for (QWidget* w = activa; w != nullptr; w = w->parentWidget())
+        if (w == this) return;
+    if (activa->isModal() && activa->parentWidget() == nullptr) return;
+    FormDeactivate();
+}

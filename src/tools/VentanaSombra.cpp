@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/VentanaSombra.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTime>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include "data/Formato.h"
+
+namespace {
+QDate FechaDe(const TInstanteLegal& i) { return QDate(i.anio, i.mes, i.dia); }
+}  // namespace
+
+Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("frm_Sombra"));
+    setWindowTitle(QStringLiteral("Sombra del gnomon"));
+    Adelanto = [] { return 2; };
+    Reloj = [] { return static_cast<double>(QDateTime::currentSecsSinceEpoch()); };
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(new QLabel(QStringLiteral("Fecha:"), this), 0, 0);
+    EdFecha = new QDateEdit(this);
+    EdFecha->setObjectName(QStringLiteral("EdFecha"));
+    EdFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    EdFecha->setCalendarPopup(true);
+    EdFecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    rejilla->addWidget(EdFecha, 0, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Hora legal:"), this), 0, 2);
+    EdHora = new QTimeEdit(this);
+    EdHora->setObjectName(QStringLiteral("EdHora"));
+    EdHora->setDisplayFormat(QStringLiteral("HH:mm"));
+    EdHora->setWrapping(true);
+    rejilla->addWidget(EdHora, 0, 3);
+    LabelAdelanto = new QLabel(this);
+    LabelAdelanto->setObjectName(QStringLiteral("LabelAdelanto"));
+    rejilla->addWidget(LabelAdelanto, 0, 4);
+
+    rejilla->addWidget(new QLabel(QStringLiteral("Día:"), this), 1, 0);
+    SliderDia = new QSlider(Qt::Horizontal, this);
+    SliderDia->setObjectName(QStringLiteral("SliderDia"));
+    SliderDia->setRange(0, 24 * 60 - 1);
+    SliderDia->setPageStep(60);
+    SliderDia->setTickInterval(60);
+    SliderDia->setTickPosition(QSlider::TicksBelow);
+    SliderDia->setToolTip(QStringLiteral("La hora del día"));
+    rejilla->addWidget(SliderDia, 1, 1, 1, 4);
+
+    rejilla->addWidget(new QLabel(QStringLiteral("Año:"), this), 2, 0);
+    SliderAnio = new QSlider(Qt::Horizontal, this);
+    SliderAnio->setObjectName(QStringLiteral("SliderAnio"));
+    SliderAnio->setRange(1, 365);
+    SliderAnio->setPageStep(30);
+    SliderAnio->setToolTip(QStringLiteral("El día del año"));
+    rejilla->addWidget(SliderAnio, 2, 1, 1, 4);
+
+    auto* botones = new QHBoxLayout;
+    BtnAhora = new QPushButton(QStringLiteral("Ahora"), this);
+    BtnAhora->setObjectName(QStringLiteral("BtnAhora"));
+    BtnReproduce = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QString(), this);
+    BtnReproduce->setObjectName(QStringLiteral("BtnReproduce"));
+    BtnReproduce->setCheckable(true);
+    BtnReproduce->setToolTip(QStringLiteral("Reproducir"));
+    BtnCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    BtnCerrar->setObjectName(QStringLiteral("BtnCerrar"));
+    botones->addWidget(BtnAhora);
+    botones->addWidget(BtnReproduce);
+    botones->addStretch();
+    botones->addWidget(BtnCerrar);
+    rejilla->addLayout(botones, 3, 0, 1, 5);
+
+    LabelSombra = new QLabel(this);
+    LabelSombra->setObjectName(QStringLiteral("LabelSombra"));
+    LabelSombra->setMinimumWidth(360);
+    rejilla->addWidget(LabelSombra, 4, 0, 1, 5);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+
+    PonInstante(InstanteLegalUnix(Reloj(), Adelanto()));
+
+    connect(EdFecha, &QDateEdit::dateChanged, this, &Tfrm_Sombra::FechaChange);
+    connect(EdHora, &QTimeEdit::timeChanged, this, &Tfrm_Sombra::FechaChange);
+    connect(SliderDia, &QSlider::valueChanged, this, &Tfrm_Sombra::SliderDiaChange);
+    connect(SliderAnio, &QSlider::valueChanged, this, &Tfrm_Sombra::SliderAnioChange);
+    connect(BtnAhora, &QPushButton::clicked, this, &Tfrm_Sombra::BtnAhoraClick);
+    connect(BtnReproduce, &QPushButton::clicked, this, &Tfrm_Sombra::BtnReproduceClick);
+    connect(BtnCerrar, &QPushButton::clicked, this, &Tfrm_Sombra::BtnCerrarClick);
+    connect(Timer1, &QTimer::timeout, this, &Tfrm_Sombra::Timer1Timer);
+}
+
+TInstanteLegal Tfrm_Sombra::Instante() const {
+    const QDate f = EdFecha->date();
+    const QTime h = EdHora->time();
+    return TInstanteLegal{f.year(), f.month(), f.day(), h.hour(), h.minute()};
+}
+
+void Tfrm_Sombra::PonInstante(const TInstanteLegal& i) {
+    ocupado_ = true;
+    EdFecha->setDate(FechaDe(i));
+    EdHora->setTime(QTime(i.hora, i.minuto));
+    ocupado_ = false;
+    Sincroniza();
+    Actualiza();
+}
+
+double Tfrm_Sombra::SegundosUnix() const { return SegundosUnixLegal(Instante(), Adelanto ? Adelanto() : 2); }
+
+// The sliders follow the date and the time.
+void Tfrm_Sombra::Sincroniza() {
+    ocupado_ = true;
+    const QDate f = EdFecha->date();
+    SliderAnio->setRange(1, f.daysInYear());
+    SliderAnio->setValue(f.dayOfYear());
+    const QTime h = EdHora->time();
+    SliderDia->setValue(h.hour() * 60 + h.minute());
+    ocupado_ = false;
+}
+
+void Tfrm_Sombra::Actualiza() {
+    const int adelanto = Adelanto ? Adelanto() : 2;
+    LabelAdelanto->setText(QStringLiteral("(UT + %1 h)").arg(adelanto));
+    if (!isVisible() || !MuestraSombra) return;
+    const std::optional<TSombraPunta> s = MuestraSombra(SegundosUnix());
+    if (!s) {
+        LabelSombra->setText(QStringLiteral("Debe calcular antes el reloj"));
+    } else if (!s->HaySol()) {
+        LabelSombra->setText(QStringLiteral("Sin sol"));
+    } else {
+        LabelSombra->setText(QStringLiteral("Sombra de la punta: x = %1, y = %2")
+                                 .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),
+                                      QString::fromStdString(FormateaFijo(s->y, 2, 1))));
+    }
+}
+
+void Tfrm_Sombra::FechaChange() {
+    if (ocupado_) return;
+    Sincroniza();
+    Actualiza();
+}
+
+void Tfrm_Sombra::SliderDiaChange() {
+    if (ocupado_) return;
+    const int m = SliderDia->value();
+    ocupado_ = true;
+    EdHora->setTime(QTime(m / 60, m % 60));
+    ocupado_ = false;
+    Actualiza();
+}
+
+void Tfrm_Sombra::SliderAnioChange() {
+    if (ocupado_) return;
+    const QDate f = EdFecha->date();
+    ocupado_ = true;
+    EdFecha->setDate(QDate(f.year(), 1, 1).addDays(SliderAnio->value() - 1));
+    ocupado_ = false;
+    Actualiza();
+}
+
+void Tfrm_Sombra::BtnAhoraClick() { PonInstante(InstanteLegalUnix(Reloj(), Adelanto ? Adelanto() : 2)); }
+
+void Tfrm_Sombra::BtnReproduceClick() {
+    if (BtnReproduce->isChecked()) {
+        BtnReproduce->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+        BtnReproduce->setToolTip(QStringLiteral("Pausa"));
+        Timer1->start();
+    } else {
+        BtnReproduce->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        BtnReproduce->setToolTip(QStringLiteral("Reproducir"));
+        Timer1->stop();
+    }
+}
+
+// One step of the play button; past midnight the date turns too.
+void Tfrm_Sombra::Timer1Timer() {
+    const QDateTime ahora(EdFecha->date(), EdHora->time(), Qt::UTC);  // a legal time knows no summer change
+    const QDateTime luego = ahora.addSecs(PasoMinutos * 60);
+    if (!luego.isValid() || luego.date() > EdFecha->maximumDate()) {
+        BtnReproduce->setChecked(false);
+        BtnReproduceClick();
+        return;
+    }
+    const QDate f = luego.date();
+    const QTime h = luego.time();
+    PonInstante(TInstanteLegal{f.year(), f.month(), f.day(), h.hour(), h.minute()});
+}
+
+void Tfrm_Sombra::BtnCerrarClick() { close(); }
+
+void Tfrm_Sombra::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    Actualiza();
+}
+
+void Tfrm_Sombra::hideEvent(QHideEvent* e) {
+    if (BtnReproduce->isChecked()) {
+        BtnReproduce->setChecked(false);
+        BtnReproduceClick();
+    }
+    QWidget::hideEvent(e);
+    if (OcultaSombra) OcultaSombra();
+}

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/VentanaParametros.h"
+
+#include "windows/SelectorZona.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "data/Datos.h"
+#include "windows/ControlesParametros.h"
+
+using namespace Controles;
+
+TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Caracteristicas"));
+    setWindowTitle(QStringLiteral("Características del Reloj de Sol Vertical"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(528, 268);
+
+    CUADERNO1 = Crea<QTabWidget>(this, "CUADERNO1", 6, 6, 516, 218);
+    // the four page titles side by side in the window's width
+    QFont estrecha(QStringLiteral("DejaVu Sans Condensed"));
+    estrecha.setPixelSize(11);
+    CUADERNO1->tabBar()->setFont(estrecha);
+    CUADERNO1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
+    CUADERNO1->tabBar()->setElideMode(Qt::ElideNone);
+    // Each page is built as a child of the notebook, so it takes the window's letters.
+    Pagina2 = new TPaginaLocalizacion(CUADERNO1);
+    CUADERNO1->addTab(Pagina2, QStringLiteral("Localización y Dimensiones"));
+    Pagina3 = new TPaginaDibujo(CUADERNO1);
+    CUADERNO1->addTab(Pagina3, QStringLiteral("Propiedades del Dibujo"));
+    Pagina4 = new TPaginaDescripcion(CUADERNO1);
+    CUADERNO1->addTab(Pagina4, QStringLiteral("Descripción del reloj"));
+    TabSheet1 = new TPaginaAdelanto(CUADERNO1);
+    CUADERNO1->addTab(TabSheet1, QStringLiteral("Horas Adelanto"));
+    TomaControles();
+    CUADERNO1->setCurrentWidget(Pagina2);
+
+    Bevel1 = Crea<QFrame>(this, "Bevel1", 6, 228, 516, 2);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+
+    BitBtn1 = Crea<QPushButton>(this, "BitBtn1", 336, 236, 88, 26);
+    BitBtn1->setText(QStringLiteral("OK"));
+    BitBtn1->setFont(Negrita(font()));
+    BitBtn2 = Crea<QPushButton>(this, "BitBtn2", 432, 236, 88, 26);
+    BitBtn2->setText(QStringLiteral("Cancel"));
+    // Enter and Esc are routed by keyPressEvent, not by the dialog's default button
+    for (auto* b : {BitBtn1, BitBtn2, BitBtn4}) b->setAutoDefault(false);
+    BitBtn1->setDefault(true);
+
+    CreaVistaPrevia();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TCaracteristicas::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TCaracteristicas::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TCaracteristicas::BitBtn4Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TCaracteristicas::SpeedButton1Click);
+    Label36->installEventFilter(this);
+
+    // The tab order of the inputs on the first page
+    const QList<QWidget*> orden{EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
+                                EdDeclinacionUni, EdDeclinacionDec, EdAltura, EdAnchura, BitBtn4};
+    for (int i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
+
+    // Set on creation: the line breaks of this tooltip cannot be typed into a hint
+    PonSugerencia(Label3, QStringLiteral("la declinación será E \n si la pared mira al Levante,\n es decir al Este|"));
+}
+
+void TCaracteristicas::TomaControles() {
+    TPaginaLocalizacion& l = *Pagina2;
+    Label36 = l.Label36;
+    SpeedButton1 = l.SpeedButton1;
+    Label1 = l.Label1, Label8 = l.Label8, Label27 = l.Label27;
+    EdLatitudUni = l.EdLatitudUni, EdLatitudDec = l.EdLatitudDec;
+    PanelHemisferio = l.PanelHemisferio;
+    N = l.N, S = l.S;
+    Label2 = l.Label2, Label9 = l.Label9, Label28 = l.Label28;
+    EdLongitudUni = l.EdLongitudUni, EdLongitudDec = l.EdLongitudDec;
+    PanelLongitud = l.PanelLongitud;
+    E = l.E, W = l.W;
+    Label3 = l.Label3, Label10 = l.Label10, Label29 = l.Label29;
+    EdDeclinacionUni = l.EdDeclinacionUni, EdDeclinacionDec = l.EdDeclinacionDec;
+    PanelDeclinacion = l.PanelDeclinacion;
+    ED = l.ED, WD = l.WD;
+    Label11 = l.Label11, Label13 = l.Label13, Label12 = l.Label12, Label14 = l.Label14;
+    EdAltura = l.EdAltura, EdAnchura = l.EdAnchura;
+    BitBtn4 = l.BitBtn4;
+    Panel2 = l.Panel2;
+    Label24 = l.Label24, Label25 = l.Label25, Label5 = l.Label5, Label7 = l.Label7, Label15 = l.Label15,
+    Label4 = l.Label4;
+    EdEstilar = l.EdEstilar, EdSubestilar = l.EdSubestilar, EdGnomon = l.EdGnomon;
+
+    TPaginaDibujo& d = *Pagina3;
+    Inviernoprimavera2 = d.Inviernoprimavera2, Veranootono2 = d.Veranootono2;
+    CheckHiperbolas = d.CheckHiperbolas, CheckLineasCompletas = d.CheckLineasCompletas;
+    Label37 = d.Label37, Label20 = d.Label20, Label21 = d.Label21, Label22 = d.Label22, Label23 = d.Label23;
+    EdMes = d.EdMes, EdPrecision2 = d.EdPrecision2, EdSeparaciones2 = d.EdSeparaciones2;
+    EdHoraInicio = d.EdHoraInicio, EdHoraFinal = d.EdHoraFinal;
+
+    TPaginaDescripcion& s = *Pagina4;
+    Label16 = s.Label16, Label17 = s.Label17, Label18 = s.Label18, Label19 = s.Label19;
+    EdLugar = s.EdLugar, EdFecha = s.EdFecha, EdAutor = s.EdAutor, EdComentario = s.EdComentario;
+
+    TPaginaAdelanto& a = *TabSheet1;
+    Label26 = a.Label26;
+    UnaHoraMas = a.UnaHoraMas, DosHorasMas = a.DosHorasMas;
+    EdZona = a.EdZona;
+    EdMeridiano = a.EdMeridiano, EdAdelantoInvierno = a.EdAdelantoInvierno, EdAdelantoVerano = a.EdAdelantoVerano;
+}
+
+TParametrosReloj TCaracteristicas::LeeParametros() const {
+    TParametrosReloj p;
+    Pagina2->Lee(p);
+    Pagina3->Lee(p);
+    Pagina4->Lee(p);
+    TabSheet1->Lee(p);
+    return p;
+}
+
+void TCaracteristicas::EscribeParametros(const TParametrosReloj& p) {
+    Pagina2->Escribe(p);
+    Pagina3->Escribe(p);
+    Pagina4->Escribe(p);
+    TabSheet1->Escribe(p);
+}
+
+void TCaracteristicas::PonLocalizacion(const std::string& latitudUni, const std::string& latitudDec, bool norte,
+                                       const std::string& longitudUni, const std::string& longitudDec, bool este) {
+    EdLatitudUni->setText(QString::fromStdString(latitudUni));
+    EdLatitudDec->setText(QString::fromStdString(latitudDec));
+    (norte ? N : S)->setChecked(true);
+    EdLongitudUni->setText(QString::fromStdString(longitudUni));
+    EdLongitudDec->setText(QString::fromStdString(longitudDec));
+    (este ? E : W)->setChecked(true);
+}
+
+bool TCaracteristicas::CalculaReloj() {
+    TParametrosReloj p = LeeParametros();
+    const bool aceptado = ::CalculaReloj(p);
+    // On a refusal the boxes keep what they showed: p still holds their texts.
+    EdEstilar->setText(QString::fromStdString(p.EdEstilar));
+    EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
+    EdGnomon->setText(QString::fromStdString(p.EdGnomon));
+    return aceptado;
+}
+
+void TCaracteristicas::CopiaDatosAVentana() {
+    TParametrosReloj p = LeeParametros();
+    CopiaDatosAParametros(p);
+    EscribeParametros(p);
+}
+
+void TCaracteristicas::ActualizaBarraEstado() {
+    if (!principal_) return;
+    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
+    principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
+    principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
+    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
+                                     (S->isChecked() ? QStringLiteral(" S") : QString()));
+    const QString zona = QString::fromStdString(TabSheet1->Zona());
+    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+                                     (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
+    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
+}
+
+void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
+
+void TCaracteristicas::BitBtn1Click() {
+    // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
+    // refusal, one message: a record with no dial to draw is not drawn.
+    TemporizadorVistaPrevia->stop();
+    LineaEstado->clear();
+    const bool aceptado = CalculaReloj();
+    ActualizaBarraEstado();
+    if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
+        // The accepted drawing replaces the preview; one that fails brings the old one back.
+        const bool dibujado = principal_->DibujaPantalla();
+        principal_->TerminaVistaPrevia(!dibujado);
+        principal_->OcultaFondo();
+    } else if (principal_) {
+        principal_->TerminaVistaPrevia(true);
+    }
+    accept();
+}
+
+void TCaracteristicas::BitBtn2Click() { reject(); }
+
+void TCaracteristicas::SpeedButton1Click() {
+    if (MuestraMapa) MuestraMapa();
+}
+
+void TCaracteristicas::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A focused button takes the key itself; a button on a hidden page cannot.
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget());
+            b && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
+            b->click();
+        } else if (CUADERNO1->currentWidget() == Pagina2)
+            BitBtn4->click();
+        else
+            BitBtn1->click();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        BitBtn2->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TCaracteristicas::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == Label36 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        SpeedButton1Click();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, e);
+}
+
+void TCaracteristicas::PonZona(const std::string& zona) {
+    EdZona->MuestraZona(zona);
+    EdZona->Elige();
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parameter window's live preview: every change that passes the checks is drawn in the
+// main window from a copy of the design; a refused one says why in the window's own line.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include "windows/VentanaParametros.h"
+
+void TCaracteristicas::CreaVistaPrevia() {
+    CheckVistaPrevia = new QCheckBox(this);
+    CheckVistaPrevia->setObjectName(QStringLiteral("CheckVistaPrevia"));
+    CheckVistaPrevia->setGeometry(8, 240, 90, 18);
+    CheckVistaPrevia->setText(QStringLiteral("Vista previa"));
+    CheckVistaPrevia->setChecked(true);
+    CheckVistaPrevia->setToolTip(QStringLiteral("Dibuja el reloj en la ventana principal mientras se cambian los datos"));
+    LineaEstado = new QLabel(this);
+    LineaEstado->setObjectName(QStringLiteral("LineaEstado"));
+    LineaEstado->setGeometry(100, 232, 232, 34);
+    LineaEstado->setWordWrap(true);
+    LineaEstado->setStyleSheet(QStringLiteral("color: #a00000;"));
+    TemporizadorVistaPrevia = new QTimer(this);
+    TemporizadorVistaPrevia->setObjectName(QStringLiteral("TemporizadorVistaPrevia"));
+    TemporizadorVistaPrevia->setSingleShot(true);
+    TemporizadorVistaPrevia->setInterval(0);
+    connect(TemporizadorVistaPrevia, &QTimer::timeout, this, &TCaracteristicas::VistaPreviaTimer);
+    connect(CheckVistaPrevia, &QCheckBox::clicked, this, &TCaracteristicas::CheckVistaPreviaClick);
+    for (QLineEdit* e : {EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec, EdDeclinacionUni, EdDeclinacionDec,
+                         EdAltura, EdAnchura})
+        connect(e, &QLineEdit::textChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{N, S, E, W, ED, WD, Inviernoprimavera2, Veranootono2,
+                                                                     CheckHiperbolas, CheckLineasCompletas, UnaHoraMas,
+                                                                     DosHorasMas})
+        connect(b, &QAbstractButton::toggled, this, &TCaracteristicas::ProgramaVistaPrevia);
+    for (QSlider* d : {EdMes, EdPrecision2, EdSeparaciones2})
+        connect(d, &QSlider::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    for (TSpinEdit* g : {EdHoraInicio, EdHoraFinal})
+        connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    // Cancel, Esc and the close box: the dial from before the preview comes back.
+    connect(this, &QDialog::rejected, this, [this] {
+        TemporizadorVistaPrevia->stop();
+        LineaEstado->clear();
+        if (principal_) principal_->TerminaVistaPrevia(true);
+    });
+}
+
+void TCaracteristicas::ProgramaVistaPrevia() {
+    if (CheckVistaPrevia->isChecked() && isVisible()) TemporizadorVistaPrevia->start();
+}
+
+void TCaracteristicas::VistaPreviaTimer() {
+    if (!CheckVistaPrevia->isChecked() || !isVisible() || !principal_) return;
+    std::string motivo;
+    if (principal_->MuestraVistaPrevia(LeeParametros(), motivo)) LineaEstado->clear();
+    else LineaEstado->setText(QString::fromStdString(motivo));
+}
+
+void TCaracteristicas::CheckVistaPreviaClick() {
+    if (CheckVistaPrevia->isChecked()) {
+        ProgramaVistaPrevia();
+        return;
+    }
+    TemporizadorVistaPrevia->stop();
+    LineaEstado->clear();
+    if (principal_) principal_->TerminaVistaPrevia(true);
+}
+

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Sombra del gnomon" window: its date, time and sliders agree, "Ahora" reads the clock it
+// is given, play steps the time, and the dial is told every instant and when to stop.
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <vector>
+
+#include "tools/VentanaSombra.h"
+
+class PruebaSombra : public QObject {
+    Q_OBJECT
+
+    struct TVentana {
+        Tfrm_Sombra v;
+        std::vector<double> instantes;
+        int ocultas = 0;
+        std::optional<TSombraPunta> respuesta = TSombraPunta{ESombra::Sol, 412.345, 500.0};
+        int adelanto = 2;
+        TVentana() {
+            v.Adelanto = [this] { return adelanto; };
+            v.Reloj = [] { return 1782043200.0 + 37.0; };  // 2026-06-21T12:00:37Z
+            v.MuestraSombra = [this](double s) {
+                instantes.push_back(s);
+                return respuesta;
+            };
+            v.OcultaSombra = [this] { ++ocultas; };
+        }
+    };
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void ahoraYControles() {
+        TVentana t;
+        t.v.show();
+        QCOMPARE(t.v.windowTitle(), QStringLiteral("Sombra del gnomon"));
+        t.v.BtnAhora->click();
+        QCOMPARE(t.v.EdFecha->date(), QDate(2026, 6, 21));
+        QCOMPARE(t.v.EdHora->time(), QTime(14, 0));  // universal time plus two hours
+        QCOMPARE(t.v.SliderDia->value(), 14 * 60);
+        QCOMPARE(t.v.SliderAnio->value(), 172);
+        QCOMPARE(t.v.SliderAnio->maximum(), 365);
+        QCOMPARE(t.instantes.back(), 1782043200.0);
+        QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 2 h)"));
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sombra de la punta: x = 412.35, y = 500.00"));
+
+        t.adelanto = 1;
+        t.v.BtnAhora->click();
+        QCOMPARE(t.v.EdHora->time(), QTime(13, 0));
+        QCOMPARE(t.instantes.back(), 1782043200.0);
+    }
+
+    void deslizadores() {
+        TVentana t;
+        t.v.show();
+        t.v.PonInstante(TInstanteLegal{2024, 1, 10, 8, 0});
+        QCOMPARE(t.v.SliderAnio->maximum(), 366);
+        t.v.SliderAnio->setValue(60);  // 29 February of a leap year
+        QCOMPARE(t.v.EdFecha->date(), QDate(2024, 2, 29));
+        QCOMPARE(t.v.EdHora->time(), QTime(8, 0));
+        t.v.SliderDia->setValue(17 * 60 + 45);
+        QCOMPARE(t.v.EdHora->time(), QTime(17, 45));
+        QCOMPARE(t.v.EdFecha->date(), QDate(2024, 2, 29));
+        QCOMPARE(t.instantes.back(), SegundosUnixLegal(TInstanteLegal{2024, 2, 29, 17, 45}, 2));
+        t.v.EdFecha->setDate(QDate(2025, 12, 31));
+        QCOMPARE(t.v.SliderAnio->maximum(), 365);
+        QCOMPARE(t.v.SliderAnio->value(), 365);
+        QCOMPARE(t.v.SliderDia->value(), 17 * 60 + 45);
+        t.v.EdHora->setTime(QTime(6, 5));
+        QCOMPARE(t.v.SliderDia->value(), 6 * 60 + 5);
+        QCOMPARE(t.instantes.back(), SegundosUnixLegal(TInstanteLegal{2025, 12, 31, 6, 5}, 2));
+    }
+
+    void reproducir() {
+        TVentana t;
+        t.v.show();
+        t.v.PonInstante(TInstanteLegal{2026, 12, 31, 23, 45});
+        t.v.BtnReproduce->click();
+        QVERIFY(t.v.Timer1->isActive());
+        // The steps themselves, without waiting for the timer.
+        t.v.Timer1Timer();
+        QCOMPARE(t.v.EdHora->time(), QTime(23, 55));
+        t.v.Timer1Timer();
+        QCOMPARE(t.v.EdFecha->date(), QDate(2027, 1, 1));
+        QCOMPARE(t.v.EdHora->time(), QTime(0, 5));
+        QCOMPARE(t.v.SliderAnio->value(), 1);
+        QCOMPARE(t.instantes.back(), SegundosUnixLegal(TInstanteLegal{2027, 1, 1, 0, 5}, 2));
+        t.v.BtnReproduce->click();
+        QVERIFY(!t.v.Timer1->isActive());
+        t.v.BtnReproduce->click();
+        t.v.hide();  // closing stops the play and takes the shadow off the dial
+        QVERIFY(!t.v.Timer1->isActive());
+        QVERIFY(!t.v.BtnReproduce->isChecked());
+        QCOMPARE(t.ocultas, 1);
+    }
+
+    void sinSolYSinReloj() {
+        TVentana t;
+        t.respuesta = TSombraPunta{ESombra::TrasPared, 0, 0};
+        t.v.show();
+        t.v.PonInstante(TInstanteLegal{2026, 6, 21, 7, 0});
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sin sol"));
+        t.respuesta = std::nullopt;
+        t.v.Actualiza();
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Debe calcular antes el reloj"));
+        // A hidden window tells the dial nothing.
+        t.v.hide();
+        const std::size_t n = t.instantes.size();
+        t.v.SliderDia->setValue(600);
+        QCOMPARE(t.instantes.size(), n);
+    }
+};
+
+QTEST_MAIN(PruebaSombra)
+#include "qtest_VentanaSombra.moc"

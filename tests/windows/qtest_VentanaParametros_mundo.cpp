@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parameter window for dials outside Iberia: the southern radio, the zone picker filling
+// the meridian and the hours ahead, the radios' captions, the status bar, and a southern design
+// copied back into the window.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "windows/SelectorZona.h"
+#include "data/Calculo.h"
+#include "data/Datos.h"
+#include "data/DatosMundo.h"
+#include "data/Mensajes.h"
+#include "windows/VentanaParametros.h"
+#include "formulas/formulas.h"
+
+namespace {
+class TPrincipalFalsa : public IVentanaPrincipal {
+public:
+    QStringList paneles = QStringList(7, QStringLiteral("?"));
+    void PonTextoPanel(int panel, const QString& texto) override { paneles[panel] = texto; }
+    bool DibujaPantalla() override { return true; }
+    void OcultaFondo() override {}
+};
+}  // namespace
+
+class PruebaUnit1Mundo : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ReiniciaDatos();
+        CorreccionHoraria = 0.0;
+        mensajes.clear();
+        EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
+        v = new TCaracteristicas;
+        v->EstableceVentanaPrincipal(&principal);
+    }
+    void cleanup() {
+        delete v;
+        EstableceFuncionMensaje({});
+    }
+
+    void defaultsAreTodays() {
+        QVERIFY(v->S->isEnabled());
+        QVERIFY(v->N->isChecked());
+        QCOMPARE(v->EdMeridiano->value(), 0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
+        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdZona->Zona(), std::string());
+        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
+        v->BitBtn1Click();
+        QVERIFY(DatosMundo.PorDefecto());
+        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 45º"));
+        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 7º"));
+    }
+
+    void choosingAZoneFillsTheClock() {
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QCOMPARE(v->EdMeridiano->value(), 150);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 0);
+        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 0 Horas  (generalmente para invierno)"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (generalmente para verano)"));
+        // Europe/Madrid gives today's values back.
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/Madrid"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QCOMPARE(v->EdMeridiano->value(), 0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
+        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
+        // A name the tz database does not know is said and changes nothing.
+        v->EdZona->setEditText("Mars/Olympus");
+        v->EdZona->Elige();
+        QCOMPARE(mensajes.size(), std::size_t{1});
+        QCOMPARE(mensajes[0], std::string("Zona horaria desconocida: Mars/Olympus"));
+        QCOMPARE(v->EdMeridiano->value(), 0);
+    }
+
+    void aSouthernDesignForSydney() {
+        v->EdLatitudUni->setText("33");
+        v->EdLatitudDec->setText("87");
+        v->S->setChecked(true);
+        v->EdLongitudUni->setText("151");
+        v->EdLongitudDec->setText("21");
+        v->E->setChecked(true);
+        v->EdDeclinacionUni->setText("18");
+        v->EdDeclinacionDec->setText("5");
+        // At Greenwich the longitude is refused with today's message.
+        v->BitBtn4Click();
+        QCOMPARE(mensajes, std::vector<std::string>{Mensaje::Longitud});
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        v->BitBtn1Click();
+        QCOMPARE(mensajes.size(), std::size_t{1});
+        QCOMPARE(v->EdEstilar->text(), QStringLiteral("   51.9429"));
+        QCOMPARE(v->EdSubestilar->text(), QStringLiteral("   25.3017"));
+        QVERIFY(DatosMundo.Sur);
+        QCOMPARE(DatosMundo.Meridiano, 150);
+        QCOMPARE(DatosMundo.Zona, std::string("Australia/Sydney"));
+        QVERIFY(std::fabs(CorreccionHoraria - 1.21) < 1e-9);
+        QCOMPARE(Datos.Longitud, 151.21);
+        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33º S"));
+        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151º  Australia/Sydney"));
+        // The tropics stay refused, with today's message.
+        mensajes.clear();
+        v->EdLatitudUni->setText("20");
+        v->BitBtn4Click();
+        QCOMPARE(mensajes, std::vector<std::string>{Mensaje::Latitud});
+    }
+
+    void aSouthernDesignCopiedBack() {
+        DatosMundo.Sur = true;
+        DatosMundo.Meridiano = -60;
+        DatosMundo.AdelantoInvierno = 1;
+        DatosMundo.AdelantoVerano = 1;
+        DatosMundo.Zona = "America/Argentina/Buenos_Aires";
+        v->CopiaDatosAVentana();
+        QVERIFY(v->S->isChecked());
+        QVERIFY(!v->N->isChecked());
+        QCOMPARE(v->EdMeridiano->value(), -60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
+        // And a plain record brings the window back to the north at Greenwich.
+        DatosMundo = TDatosMundo{};
+        v->CopiaDatosAVentana();
+        QVERIFY(v->N->isChecked());
+        QCOMPARE(v->EdMeridiano->value(), 0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
+        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdZona->Zona(), std::string());
+    }
+
+private:
+    TCaracteristicas* v = nullptr;
+    TPrincipalFalsa principal;
+    std::vector<std::string> mensajes;
+};
+
+QTEST_MAIN(PruebaUnit1Mundo)
+#include "qtest_VentanaParametros_mundo.moc"
