@@ -23,6 +23,9 @@ struct TParametrosReloj {
     std::string EdDeclinacionDec = "0";
     bool ED = true;
     bool WD = false;
+    // The plane's tilt in degrees with decimals ("." or ","): 0 a vertical wall, positive
+    // reclines the face up to 90 (horizontal), negative inclines it forward down to -60.
+    std::string EdInclinacion = "0";
     std::string EdAltura = "100";
     std::string EdAnchura = "140";
     std::string EdEstilar;      // result boxes, written by CalculaReloj
@@ -78,6 +81,10 @@ namespace Mensaje {
 inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser menor que 80º)";
 inline constexpr const char* Longitud = "LONGITUD no valida.";
 inline constexpr const char* Declinacion = "DECLINACION no valida. (Debe estar entre 0º y 88º)";
+// Beyond the limits of a tilted plane or a wall facing any way.
+inline constexpr const char* DeclinacionPlano = "DECLINACION no valida. (Debe estar entre 0º y 180º)";
+inline constexpr const char* Inclinacion = "INCLINACION no valida. (Debe estar entre -60º y 90º)";
+inline constexpr const char* SinSolPlano = "El sol no ilumina la cara del reloj en las horas elegidas";
 inline constexpr const char* Altura = "ALTURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Anchura = "ANCHURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Dimension = "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)";

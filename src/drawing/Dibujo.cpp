@@ -19,6 +19,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
 #include "Version.h"
@@ -39,6 +40,10 @@ bool DimensionValida(double x) {
 }
 
 void Cruz(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) {
+        DibujaCruzPlano(c);
+        return;
+    }
     const double W = c.reloj.MarcoAncho, H = c.reloj.MarcoAlto;
     DibujaLinea(c, 0.95 * W / 2.0, 0.0, 1.05 * W / 2.0, 0.0);
     TerminaCurva(c);
@@ -49,6 +54,10 @@ void Cruz(TContextoDibujo& c) {
 // The substyle from the dial centre, `largo` device units downwards and, when `ambos`, as far
 // upwards; each half clipped to the frame.
 void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
+    if (EsPlanoGeneral(c)) {
+        DibujaSubestiloPlano(c);
+        return;
+    }
     const double s = c.reloj.AnguloSubestilar;
     const double ux = -std::sin(s), uy = std::cos(s);
     const double cx = c.reloj.CentroX;
@@ -67,26 +76,41 @@ void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
+    if (EsPlanoGeneral(c)) {
+        DibujaFechasPlano(c, 1, 4);
+        DibujaFechasPlano(c, 7, 10);
+        return;
+    }
     DibujaFechas(c, 1, 4);
     DibujaFechas(c, 7, 10);
+}
+
+void HorasSolares(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) DibujaHorasSolaresPlano(c);
+    else DibujaHorasSolares(c);
+}
+
+void HorasDe(TContextoDibujo& c, int primero, int ultimo) {
+    if (EsPlanoGeneral(c)) DibujaHorasPlano(c, primero, ultimo);
+    else DibujaHoras(c, primero, ultimo);
 }
 
 void Curvas(TContextoDibujo& c) {
     Fechas(c);
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
 }
 
 void HorasMedias(TContextoDibujo& c) {
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
         const auto m = Hemisferio::InviernoPrimavera(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        HorasDe(c, m.primero, m.ultimo);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
         const auto m = Hemisferio::VeranoOtono(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        HorasDe(c, m.primero, m.ultimo);
     }
 }
 
@@ -154,7 +178,7 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& lienzo) {
 void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     c.lienzo = &lienzo;
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
     Fechas(c);
     HorasMedias(c);
     lienzo.PonAnchoPluma(1);
@@ -360,7 +384,7 @@ void PintaFondo(TContextoDibujo& c) {
     l->PonColorPluma(Colores::Negro);
 }
 
-std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino) {
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino, const TDatosMundo& mundo) {
     const double dobles[] = {r.Longitud,        r.Latitud,          r.Declinacion,   r.Altura,
                              r.Anchura,         r.AnguloEstilar,    r.AnguloSubestilar, r.LongitudGnomon,
                              r.SemiejeReal,     r.SemiejeConjugado, r.CentroHiperbola, r.CentroX,
@@ -369,8 +393,15 @@ std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino 
     for (double v : dobles)
         if (!std::isfinite(v)) return "numero no finito";
     const double latitud = r.Latitud, declinacion = r.Declinacion;
-    if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
-    if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    if (!EsPlanoGeneral(r, mundo)) {
+        if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    } else {
+        if (!(latitud > 0.0) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > Pi) return "Declinacion";
+        if (!(mundo.Inclinacion >= RangoMundo::InclinacionMin && mundo.Inclinacion <= RangoMundo::InclinacionMax))
+            return "Inclinacion";
+    }
     if (!std::isfinite(correccion) || std::fabs(correccion) > 15.0) return "Longitud";
     const double altura = r.Altura, anchura = r.Anchura;
     if (!DimensionValida(altura)) return "Altura";
@@ -414,7 +445,7 @@ TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositi
 
 bool DibujaReloj(TContextoDibujo& c) {
     if (c.destino != EDestino::Ninguno) {
-        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
+        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino, c.mundo);
         if (!campo.empty()) {
             MuestraMensaje(MensajeDibujo::DatosNoValidos + campo);
             return false;
@@ -451,11 +482,15 @@ bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) 
     return DibujaReloj(DestinoDeNombre(destino), dispositivos);
 }
 
-bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }
+bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino, DatosMundo).empty(); }
 
 bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
     TDispositivos d;
     d.impresora = &impresora;
     d.unaHoraMas = unaHoraMas;
     return DibujaReloj(EDestino::Impresora, d);
+}
+
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino) {
+    return CampoFueraDeRango(r, correccion, destino, DatosMundo);
 }
