@@ -135,7 +135,8 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
     const std::vector<CasoError> casos = {
         {"latitude above 80", {{&P::EdLatitudUni, "81"}}, Mensaje::Latitud},
         {"latitude 80,1", {{&P::EdLatitudUni, "80"}, {&P::EdLatitudDec, "1"}}, Mensaje::Latitud},
-        {"latitude below the tropic", {{&P::EdLatitudUni, "23"}, {&P::EdLatitudDec, "44"}}, Mensaje::Latitud},
+        {"latitude in the tropics, on the general plane", {{&P::EdLatitudUni, "23"}, {&P::EdLatitudDec, "44"}}, nullptr},
+        {"latitude 0, the equator", {{&P::EdLatitudUni, "0"}, {&P::EdLatitudDec, "0"}}, nullptr},
         {"latitude empty decimals", {{&P::EdLatitudDec, ""}}, Mensaje::Latitud},
         {"latitude not a number", {{&P::EdLatitudUni, "abc"}}, Mensaje::Latitud},
         {"latitude beyond 32 bits", {{&P::EdLatitudUni, "4294967296"}}, Mensaje::Latitud},
@@ -157,7 +158,13 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
         {"negative height", {{&P::EdAltura, "-100"}}, nullptr},
         {"latitude checked before longitude", {{&P::EdLatitudUni, "90"}, {&P::EdLongitudUni, "90"}}, Mensaje::Latitud},
         {"longitude before declination", {{&P::EdLongitudUni, "90"}, {&P::EdDeclinacionUni, "90"}}, Mensaje::Longitud},
-        {"declination before height", {{&P::EdDeclinacionUni, "90"}, {&P::EdAltura, "x"}}, Mensaje::Declinacion},
+        {"declination before height", {{&P::EdDeclinacionUni, "181"}, {&P::EdAltura, "x"}}, Mensaje::DeclinacionPlano},
+        {"a wall facing east", {{&P::EdDeclinacionUni, "90"}}, nullptr},
+        {"inclination before height", {{&P::EdInclinacion, "-61"}, {&P::EdAltura, "x"}}, Mensaje::Inclinacion},
+        {"inclination above 90", {{&P::EdInclinacion, "90.01"}}, Mensaje::Inclinacion},
+        {"inclination not a number", {{&P::EdInclinacion, "3o"}}, Mensaje::Inclinacion},
+        {"inclination with a comma", {{&P::EdInclinacion, "12,5"}}, nullptr},
+        {"a horizontal dial", {{&P::EdInclinacion, "90"}}, nullptr},
         {"height before width", {{&P::EdAltura, "x"}, {&P::EdAnchura, "y"}}, Mensaje::Altura},
         {"width before proportions", {{&P::EdAltura, "1"}, {&P::EdAnchura, "y"}}, Mensaje::Anchura},
     };
@@ -190,7 +197,7 @@ TEST_F(Calculo, ARejectionKeepsTheRecordButTheEarlyWrites) {
     p.EdLongitudDec = "5";
     p.W = false;
     p.E = true;
-    p.EdDeclinacionUni = "89";
+    p.EdDeclinacionUni = "181";
     EXPECT_FALSE(CalculaReloj(p));
     EXPECT_EQ(CorreccionHoraria, 3.5);
     EXPECT_EQ(Datos.LongitudEste, 1);

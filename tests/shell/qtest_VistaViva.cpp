@@ -200,7 +200,7 @@ void PruebaVistaViva::unValorRechazadoNoCambiaNada() {
     };
     const TCaso casos[] = {
         {Caracteristicas->EdLatitudUni, QStringLiteral("81"), Mensaje::Latitud},
-        {Caracteristicas->EdDeclinacionUni, QStringLiteral("90"), Mensaje::Declinacion},
+        {Caracteristicas->EdDeclinacionUni, QStringLiteral("181"), Mensaje::DeclinacionPlano},
         {Caracteristicas->EdAltura, QStringLiteral("cien"), Mensaje::Altura},
     };
     for (const TCaso& c : casos) {
