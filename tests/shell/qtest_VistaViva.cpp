@@ -328,8 +328,8 @@ void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     Caracteristicas->show();
     const std::string registro = Registro();
-    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("95"));
-    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Declinacion));
+    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("195"));
+    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::DeclinacionPlano));
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("15"));
     QVERIFY(Caracteristicas->LineaEstado->text().isEmpty());
     QVERIFY(MainForm->Image1->Imagen().isNull());
