@@ -68,8 +68,13 @@ TDisposicionPlano DisponPlano(const TEjesPlano& e, double fi, double ancho, doub
     TDisposicionPlano r;
     if (!(ancho > 0.0) || !(alto > 0.0)) return r;
     const double grado = PiPlano / 180.0;
-    const int t0 = std::min(horaInicio, horaFinal) * 4, t1 = std::max(horaInicio, horaFinal) * 4;
-    for (const double minima : {20.0, 10.0, 3.0}) {
+    // The chosen hours first; a face they hardly light is fitted to the hours that light it.
+    const int elegidas0 = std::min(horaInicio, horaFinal) * 4, elegidas1 = std::max(horaInicio, horaFinal) * 4;
+    const struct {
+        double minima;
+        int t0, t1;
+    } intentos[] = {{20.0, elegidas0, elegidas1}, {20.0, -48, 48}, {10.0, -48, 48}, {3.0, -48, 48}};
+    for (const auto& [minima, t0, t1] : intentos) {
         const double senoMinimo = std::sin(minima * grado);
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         int n = 0;
@@ -86,6 +91,8 @@ TDisposicionPlano DisponPlano(const TEjesPlano& e, double fi, double ancho, doub
                 ++n;
             }
         }
+        // A few grazing points would make a dial of one corner; the last try takes what it has.
+        if (n < 12 && minima > 3.0) continue;
         if (n == 0) continue;
         const double dx = std::max(x1 - x0, 0.2), dy = std::max(y1 - y0, 0.2);
         r.valida = true;

@@ -47,7 +47,8 @@ bool SombraEnPlano(const TEjesPlano& e, const TVector3& s, double& x, double& y)
 // Where the dial sits in a frame of ancho x alto: the foot and the tip's height in the
 // frame's units. The frame rule: the shadows of the hours horaInicio..horaFinal (apparent
 // solar hours from noon) on every day of the year, while the sun stands at least 20 degrees
-// over the plane (lower where it never does), fill nine tenths of the frame, centred.
+// over the plane, fill nine tenths of the frame, centred. Where those hours never raise it
+// so high, the hours of the whole day do, at 20, 10 or 3 degrees.
 struct TDisposicionPlano {
     bool valida = false;  // false: the sun never lights the face in those hours
     double pieX = 0.0, pieY = 0.0, altura = 0.0;
