@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ayuda.h"
+#include "cli/Orden.h"
 #include "Modelo3DPlano.h"
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
@@ -216,6 +217,54 @@ TEST_P(PlanoGeneral, SombraDeLaPuntaEnUnInstante) {
             ++conSol;
         }
     EXPECT_GE(conSol, 10);
+}
+
+// The user's path: the command line's fields, its result boxes and its --sombra line.
+TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
+    const TCasoPlano& c = GetParam();
+    std::vector<std::string> args = {"orvanto-cli",
+                                     "EdLatitudUni=" + std::to_string(static_cast<int>(std::fabs(c.latitud))),
+                                     "EdLatitudDec=0",
+                                     std::string("S=") + (c.latitud < 0 ? "1" : "0"),
+                                     "EdDeclinacionUni=" + std::to_string(static_cast<int>(std::fabs(c.declinacion))),
+                                     "EdDeclinacionDec=0",
+                                     std::string("WD=") + (c.declinacion < 0 ? "1" : "0"),
+                                     "EdInclinacion=" + Texto(c.inclinacion),
+                                     "EdLongitudUni=0",
+                                     "EdLongitudDec=0"};
+    const std::string instante = "2026-06-21T10:00";
+    const std::string dxf = testing::TempDir() + "plano.dxf";
+    for (const char* extra : {"--dxf", "--sombra"}) args.push_back(extra), args.push_back(extra[2] == 'd' ? dxf : instante);
+    ReiniciaDatos();
+    CorreccionHoraria = 0.0;
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
+    const std::string salida = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(estado, 0) << salida;
+    std::istringstream lineas(salida);
+    std::vector<std::string> l;
+    for (std::string x; std::getline(lineas, x);) l.push_back(x);
+    ASSERT_EQ(l.size(), 4u) << salida;
+    const TPlanoModelo m = Modelo(c);
+    EXPECT_NEAR(std::stod(l[0]), m.Estilar(), 1e-4) << l[0];
+    // The sun of that instant (the program's accurate sun: the projection is what is checked).
+    TInstanteLegal i;
+    ASSERT_TRUE(LeeInstanteLegal(instante, i));
+    TPosicionSol sol{};
+    ASSERT_TRUE(CalculaSolPreciso(SegundosUnixLegal(i, AdelantoSobreUT(DatosMundo, false)), c.latitud, 0.0, sol));
+    const double az = GradosARad(sol.Azimut), al = GradosARad(sol.Altura);
+    const TV v{-std::sin(az) * std::cos(al), -std::cos(az) * std::cos(al), std::sin(al)};
+    TPunto2 p;
+    if (!(Punto(v, m.Normal()) > 1e-6 && m.Sombra(v, p))) {
+        EXPECT_EQ(l[3], "sin sol");
+        return;
+    }
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(std::sscanf(l[3].c_str(), "sombra %lf %lf", &x, &y), 2) << l[3];
+    EXPECT_NEAR(x, p.x, 0.006 + 1e-7 * std::fabs(p.x)) << l[3];
+    EXPECT_NEAR(y, p.y, 0.006 + 1e-7 * std::fabs(p.y)) << l[3];
 }
 
 INSTANTIATE_TEST_SUITE_P(Planos, PlanoGeneral, ::testing::ValuesIn(Casos),
