@@ -179,6 +179,7 @@ bool CalculaReloj(TParametrosReloj& p) {
         if (w / h > 10.0) throw EValorNoValido{TError::Dimension};
 
         double estilar, subestilar, gnomon;
+        bool paralelo = false;
         if (general) {
             const TEjesPlano ejes = EjesPlano({latitud, declinacion, GradosARad(inclinacion)});
             const TDisposicionPlano d = DisponPlano(ejes, latitud, std::fabs(w), std::fabs(h),
@@ -187,6 +188,7 @@ bool CalculaReloj(TParametrosReloj& p) {
             estilar = RadAGrados(ejes.estilar);
             subestilar = RadAGrados(ejes.subestilar);
             gnomon = LongitudEstilo(ejes, d.altura);
+            paralelo = ejes.paralelo;
         } else {
             estilar = RadAGrados(CalculaEstilar(latitud, declinacion));
             subestilar = RadAGrados(CalculaSubestilar(latitud, declinacion));
@@ -204,6 +206,7 @@ bool CalculaReloj(TParametrosReloj& p) {
         p.EdEstilar = FormateaFijo(estilar, 4, 10);
         p.EdSubestilar = FormateaFijo(subestilar, 4, 10);
         p.EdGnomon = FormateaFijo(gnomon, 4, 10);
+        p.EstiloParalelo = paralelo;
 
         PonCadena(Datos.Autor, p.EdAutor);
         PonCadena(Datos.Lugar, p.EdLugar);

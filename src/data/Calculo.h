@@ -31,6 +31,7 @@ struct TParametrosReloj {
     std::string EdEstilar;      // result boxes, written by CalculaReloj
     std::string EdSubestilar;
     std::string EdGnomon;
+    bool EstiloParalelo = false;  // written with the boxes: EdGnomon is the style's height over the plane
     // Page "Propiedades del Dibujo"
     bool Inviernoprimavera2 = true;
     bool Veranootono2 = true;
