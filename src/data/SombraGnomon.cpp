@@ -92,14 +92,15 @@ TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto) {
     return i;
 }
 
-TGeometriaSombra GeometriaSombra(const TDatosReloj& r) {
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r) { return GeometriaSombra(r, DatosMundo); }
+
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m) {
     TGeometriaSombra g;
     g.declinacion = r.Declinacion;
     g.estilar = r.AnguloEstilar;
     g.subestilar = r.AnguloSubestilar;
     g.gnomon = r.LongitudGnomon;
     g.centroX = r.CentroX;
-    const TDatosMundo& m = DatosMundo;
     if (EsPlanoGeneral(r.Latitud, r.Declinacion, m.Inclinacion)) {
         // The frame rule of the drawing on the frame the drawing left.
         g.plano = true;

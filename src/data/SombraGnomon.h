@@ -30,6 +30,8 @@ int DiasDelMes(int anio, int mes);
 // What the shadow needs of a record after a screen or printer drawing: the frame geometry in
 // that drawing's device units.
 TGeometriaSombra GeometriaSombra(const TDatosReloj& r);
+// The same for a design whose plane and hemisphere are `m` (not DatosMundo).
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m);
 
 // The tip's shadow in frame units of the drawing whose geometry is g, for the sun at the
 // record's latitude and longitude at the POSIX instant; an instant or place the ephemeris

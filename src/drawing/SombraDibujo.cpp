@@ -12,15 +12,17 @@
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoInterno.h"
 
-TMarcoSombra MarcoSombra(const TDatosReloj& r) {
+TMarcoSombra MarcoSombra(const TDatosReloj& r) { return MarcoSombra(r, DatosMundo); }
+
+TMarcoSombra MarcoSombra(const TDatosReloj& r, const TDatosMundo& mundo) {
     TMarcoSombra m;
     m.izquierda = r.MarcoIzquierda;
     m.arriba = r.MarcoArriba;
     m.ancho = r.MarcoAncho;
     m.alto = r.MarcoAlto;
-    m.geometria = GeometriaSombra(r);
+    m.geometria = GeometriaSombra(r, mundo);
     // The band starts at the centre of the dial's own face (the drawing mirrors a southern one).
-    if (m.geometria.plano && DatosMundo.Sur) m.geometria.centroX = r.MarcoAncho - m.geometria.centroX;
+    if (m.geometria.plano && mundo.Sur) m.geometria.centroX = r.MarcoAncho - m.geometria.centroX;
     return m;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "formulas/geometria_sombra.h"
 
 class QPainter;
@@ -19,6 +20,7 @@ struct TMarcoSombra {
 };
 // The frame that the last screen drawing left in the record.
 TMarcoSombra MarcoSombra(const TDatosReloj& r);
+TMarcoSombra MarcoSombra(const TDatosReloj& r, const TDatosMundo& m);
 
 // Paints on the bitmap's own pixels (p without a transform, or with the one that maps the
 // bitmap onto a widget); nothing leaves the frame.

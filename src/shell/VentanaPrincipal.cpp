@@ -94,7 +94,7 @@ void TImagen::paintEvent(QPaintEvent*) {
     if (!sombra_) return;
     p.translate(r.topLeft());
     p.scale(static_cast<double>(r.width()) / imagen.width(), static_cast<double>(r.height()) / imagen.height());
-    PintaSombra(p, MarcoSombra(dibujo_.datos), *sombra_);
+    PintaSombra(p, MarcoSombra(dibujo_.datos, dibujo_.mundo), *sombra_);
 }
 
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
@@ -447,7 +447,7 @@ std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
         Image1->QuitaSombra();
         return std::nullopt;
     }
-    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix, d.mundo.Sur);
+    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos, d.mundo), segundosUnix, d.mundo.Sur);
     Image1->PonSombra(s);
     return s;
 }

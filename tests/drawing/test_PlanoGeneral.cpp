@@ -14,6 +14,7 @@
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoPlano.h"
+#include "formulas/hemisferio.h"
 
 namespace {
 constexpr double Tolerancia = 1.0;  // frame units: what the canvas rounds away
@@ -57,8 +58,8 @@ TParametrosReloj ParametrosDe(const TCasoPlano& c) {
     p.ED = c.declinacion >= 0;
     p.WD = !p.ED;
     p.EdInclinacion = Texto(c.inclinacion);
-    p.EdLongitudUni = "0";
-    p.EdLongitudDec = "0";
+    p.EdLongitudUni = "5";  // 5.5 degrees west of the meridian
+    p.EdLongitudDec = "5";
     p.EdSeparaciones2 = 1;
     p.EdMes = 1;
     return p;
@@ -202,7 +203,7 @@ TEST_P(PlanoGeneral, SombraDeLaPuntaEnUnInstante) {
             const double t = 1767225600.0 + dia * 86400.0 + hora * 3600.0 + 600.0;  // 2026, UT
             const TSombraPunta s = SombraEnInstante(Datos, g, t, DatosMundo.Sur);
             TPosicionSol sol{};
-            ASSERT_TRUE(CalculaSolPreciso(t, c.latitud, 0.0, sol));
+            ASSERT_TRUE(CalculaSolPreciso(t, c.latitud, Datos.Longitud, sol));
             const double az = GradosARad(sol.Azimut), al = GradosARad(sol.Altura);
             const TV v{-std::sin(az) * std::cos(al), -std::cos(az) * std::cos(al), std::sin(al)};
             TPunto2 p;
@@ -217,6 +218,38 @@ TEST_P(PlanoGeneral, SombraDeLaPuntaEnUnInstante) {
             ++conSol;
         }
     EXPECT_GE(conSol, 10);
+}
+
+// The mean-time curves: every vertex inside the frame is the tip's shadow on one of the
+// sampled days at the hour angle the clock's hour gives that day (the place's offset from the
+// meridian and the equation of time of the program's own ephemeris).
+TEST_P(PlanoGeneral, CurvasDeTiempoMedioSonLaSombraDeLaPunta) {
+    const bool sur = DatosMundo.Sur;
+    int vistos = 0;
+    double peor = 0.0;
+    for (int t : {-3, 0, 2}) {
+        Datos.HoraInicio = t;
+        Datos.HoraFinal = t;
+        Datos.Separaciones = 0;
+        const TPlanoModelo m = Modelo(GetParam());  // the frame rule fits the hours drawn
+        const auto medio = Hemisferio::InviernoPrimavera(sur);
+        const auto pol = LeePolilineas(
+            DXFDe([&](TContextoDibujo& c) { DibujaHorasPlano(c, medio.primero, medio.ultimo); }), Datos.MarcoAlto);
+        for (const TPolilinea& q : pol)
+            for (const TPunto2& v : q.v) {
+                if (!Dentro(v, 1e-3)) continue;  // cut at the frame: between two days
+                double mejor = 1e300;
+                for (int d = medio.primero; d <= medio.ultimo; ++d) {
+                    const double h = GradosARad(15.0 * t + CorreccionHoraria + EcuacionTiempo(d) / 4.0);
+                    TPunto2 s;
+                    if (m.Sombra(h, GradosARad(DeclinacionDia(d)), s)) mejor = std::min(mejor, Distancia(s, v));
+                }
+                peor = std::max(peor, mejor);
+                ++vistos;
+            }
+    }
+    EXPECT_LE(peor, Tolerancia);
+    if (GetParam().latitud != 50) EXPECT_GE(vistos, 10);  // a north wall sees no sun at 9, 12 or 14
 }
 
 // The user's path: the command line's fields, its result boxes and its --sombra line.
