@@ -278,7 +278,7 @@ TTextosPlano TextosPlano(const TDatosReloj& r, const TDatosMundo& m) {
               " º " + (D < 0.0 ? "O" : "E");
     const TPlanoDibujo p = PlanoDeDiseno(r, m, r.Anchura, r.Altura);
     if (p.ejes.paralelo)
-        t.estilo = "Estilo paralelo al plano, a " + Numero(p.d.altura) + " cm sobre su pie";
+        t.estilo = "Alt. Estilo (paralelo): " + Numero(p.d.altura) + " cm.";
     else
         t.estilo = "Long. Gnomon: " + Numero(LongitudEstilo(p.ejes, p.d.altura)) + " cm.";
     return t;

@@ -303,6 +303,26 @@ TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
 INSTANTIATE_TEST_SUITE_P(Planos, PlanoGeneral, ::testing::ValuesIn(Casos),
                          [](const ::testing::TestParamInfo<TCasoPlano>& i) { return std::string(i.param.nombre); });
 
+// The printed legend names the plane, and the style by what it is: its length from the
+// centre, or its height over its foot when it is parallel to the plane.
+TEST(PlanoGeneralLeyenda, LaLeyendaDiceQueEstiloEs) {
+    const struct {
+        TCasoPlano caso;
+        const char* estilo;
+    } casos[] = {{Casos[4], "Alt. Estilo (paralelo): "}, {Casos[0], "Long. Gnomon: "}};
+    for (const auto& c : casos) {
+        PreparaDiseno(ParametrosDe(c.caso));
+        TLienzoGrabador g;
+        TDispositivos d;
+        d.lienzo = &g;
+        ASSERT_TRUE(DibujaReloj("impresora", d));
+        std::string textos;
+        for (const TTrazo& t : g.De(ETrazo::Texto)) textos += t.texto + "\n";
+        EXPECT_NE(textos.find(c.estilo), std::string::npos) << textos;
+        EXPECT_NE(textos.find("Plano: inclinación "), std::string::npos) << textos;
+    }
+}
+
 // A vertical wall within 88 degrees outside the tropics never takes the new path, and the
 // new geometry agrees with the vertical dial's own formulas there.
 TEST(PlanoGeneralPared, ParedVerticalConcuerdaConSusFormulas) {
