@@ -255,6 +255,11 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
     }
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
+        if (c.enlace && c.enlace->Progreso) {
+            const double fraccion = r.HoraFinal == r.HoraInicio ? 1.0 : (t - r.HoraInicio) / (r.HoraFinal - r.HoraInicio);
+            const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
+            c.enlace->Progreso("Dibujando hora " + std::to_string(Redondea(t)), barra, barra);
+        }
         PonPlumaHora(c, t);
         TTrazador traza(c);
         for (const TDiaPlano& d : dias) {
