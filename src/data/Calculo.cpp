@@ -207,6 +207,7 @@ bool CalculaReloj(TParametrosReloj& p) {
         p.EdSubestilar = FormateaFijo(subestilar, 4, 10);
         p.EdGnomon = FormateaFijo(gnomon, 4, 10);
         p.EstiloParalelo = paralelo;
+        p.PlanoHorizontal = inclinacion == 90.0;
 
         PonCadena(Datos.Autor, p.EdAutor);
         PonCadena(Datos.Lugar, p.EdLugar);

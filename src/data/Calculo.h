@@ -32,6 +32,7 @@ struct TParametrosReloj {
     std::string EdSubestilar;
     std::string EdGnomon;
     bool EstiloParalelo = false;  // written with the boxes: EdGnomon is the style's height over the plane
+    bool PlanoHorizontal = false; // written with the boxes: EdSubestilar counts from the noon line
     // Page "Propiedades del Dibujo"
     bool Inviernoprimavera2 = true;
     bool Veranootono2 = true;

@@ -178,10 +178,12 @@ void TPaginaLocalizacion::Escribe(const TParametrosReloj& p) {
     EdEstilar->setText(Q(p.EdEstilar));
     EdSubestilar->setText(Q(p.EdSubestilar));
     EdGnomon->setText(Q(p.EdGnomon));
-    MuestraEstilo(p.EstiloParalelo);
+    MuestraEstilo(p.EstiloParalelo, p.PlanoHorizontal);
 }
 
-void TPaginaLocalizacion::MuestraEstilo(bool paralelo) {
+void TPaginaLocalizacion::MuestraEstilo(bool paralelo, bool horizontal) {
+    // On a horizontal dial there is no vertical: the substyle counts from the noon line.
+    Label5->setText(horizontal ? QStringLiteral("Subestilar (meridiana):") : QStringLiteral("Angulo Subestilar:"));
     // A style parallel to the plane has no length from a centre: its height is what counts.
     Label15->setText(paralelo ? QStringLiteral("Altura del estilo (paralelo):") : QStringLiteral("Longitud del gnomón:"));
 }

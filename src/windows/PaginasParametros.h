@@ -45,7 +45,7 @@ public:
     void Lee(TParametrosReloj& p) const;
     void Escribe(const TParametrosReloj& p);
     // The third result box's caption: the style's length, or its height when parallel.
-    void MuestraEstilo(bool paralelo);
+    void MuestraEstilo(bool paralelo, bool horizontal);
 
     QLabel* Label36;
     QToolButton* SpeedButton1;

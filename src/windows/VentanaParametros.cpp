@@ -159,7 +159,7 @@ bool TCaracteristicas::CalculaReloj() {
     EdEstilar->setText(QString::fromStdString(p.EdEstilar));
     EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
     EdGnomon->setText(QString::fromStdString(p.EdGnomon));
-    if (aceptado) Pagina2->MuestraEstilo(p.EstiloParalelo);
+    if (aceptado) Pagina2->MuestraEstilo(p.EstiloParalelo, p.PlanoHorizontal);
     return aceptado;
 }
 

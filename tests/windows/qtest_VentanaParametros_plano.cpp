@@ -64,6 +64,10 @@ private slots:
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("    0.0000"));
         QCOMPARE(DatosMundo.Inclinacion, 90.0);
         QCOMPARE(v->Pagina2->Label15->text(), QStringLiteral("Longitud del gnomón:"));
+        QCOMPARE(v->Pagina2->Label5->text(), QStringLiteral("Subestilar (meridiana):"));
+        v->EdInclinacion->setText(QStringLiteral("0"));
+        v->BitBtn4Click();
+        QCOMPARE(v->Pagina2->Label5->text(), QStringLiteral("Angulo Subestilar:"));
     }
 
     void unEstiloParaleloDiceSuAltura() {
