@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Ayuda.h"
+#include "drawing/Plantilla.h"
 
 namespace {
 struct TDisenoBarrido {
@@ -187,6 +188,26 @@ TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
         EXPECT_EQ(FueraDelMarco(dxf.str()), "") << "DXF after " << primero;
         EXPECT_TRUE(m.textos.empty());
     }
+    if (c.nombre.rfind("plano", 0) != 0) return;
+    // The real-size face of a plane: every curve inside the dial's Anchura x Altura.
+    TCapturaMensajes m;
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    ASSERT_TRUE(DibujaConCapas(EDestino::Plantilla, d, [&g](const std::string& capa) { g.Marca(capa); }))
+        << (m.textos.empty() ? "" : m.textos[0]);
+    const double w = Datos.Anchura * Plantilla::UnidadesPorCm, h = Datos.Altura * Plantilla::UnidadesPorCm;
+    std::string capa;
+    int lineas = 0;
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (!Vigilada(capa) || t.tipo != ETrazo::Linea) continue;
+        ++lineas;
+        for (const auto& [x, y] : {std::pair{t.x1, t.y1}, std::pair{t.x2, t.y2}})
+            ASSERT_TRUE(x >= -1 && x <= w + 1 && y >= -1 && y <= h + 1)
+                << capa << ": " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2 << " outside " << w << " x " << h;
+    }
+    EXPECT_GT(lineas, 0);
 }
 
 struct TCasoBorde {
