@@ -162,6 +162,23 @@ void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     Cruz(c);
 }
 
+// The bitmap of a frame no longer shown, for the next drawing of its size: a large bitmap
+// allocated afresh costs more than painting it.
+QImage& Reserva() {
+    static QImage reserva;
+    return reserva;
+}
+
+QImage TomaBitmap(int ancho, int alto) {
+    QImage imagen = std::move(Reserva());
+    Reserva() = QImage();
+    // Nobody else may still hold it: it is painted over.
+    if (!imagen.isNull() && imagen.width() == ancho && imagen.height() == alto &&
+        imagen.format() == QImage::Format_RGB32 && imagen.isDetached())
+        return imagen;
+    return QImage(ancho, alto, QImage::Format_RGB32);
+}
+
 void Pantalla(TContextoDibujo& c) {
     const TDispositivos& d = c.dispositivos;
     c.anchoSuperficie = d.anchoPantalla;
@@ -171,7 +188,7 @@ void Pantalla(TContextoDibujo& c) {
         DibujaEnPantalla(c, *d.lienzo);
         return;
     }
-    QImage imagen(d.anchoPantalla, d.altoPantalla, QImage::Format_RGB32);
+    QImage imagen = TomaBitmap(d.anchoPantalla, d.altoPantalla);
     if (imagen.isNull()) throw EFalloDibujo(MensajeDibujo::Imagen);
     imagen.fill(Qt::white);
     {
@@ -449,6 +466,11 @@ bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
 
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
     return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+}
+
+void DevuelveBitmap(QImage&& imagen) {
+    if (imagen.isNull() || !imagen.isDetached()) return;
+    Reserva() = std::move(imagen);
 }
 
 bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }

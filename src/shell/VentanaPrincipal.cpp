@@ -63,7 +63,10 @@ TImagen::TImagen(QWidget* parent) : QWidget(parent) {
 }
 
 void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
+    QImage anterior = std::move(dibujo_.imagen);
     dibujo_ = dibujo;
+    // The next drawing of this size paints into the old bitmap.
+    DevuelveBitmap(std::move(anterior));
     update();
 }
 
