@@ -81,6 +81,8 @@ struct TEstadoCacheHoras {
 TEstadoCacheHoras EstadoCacheHoras();
 // Forgets what was kept (tests, benchmarks).
 void VaciaCacheHoras();
+// Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.
+void QuitaCamposAjenosHoras(TDatosReloj& r);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
 void DibujaHorasSolares(TContextoDibujo& c);

@@ -169,8 +169,12 @@ struct TEntradaHoras {
     TPasosHora pasos;
 };
 
-// Fields that the hour lines neither read nor write: the texts, the date lines' choices.
+// Fields that the hour lines neither read nor write: the texts, the date lines' choices, and
+// where the frame sits on the canvas (its move reaches the lines through the framing, applied
+// as they are drawn again).
 void CopiaAjenos(TDatosReloj& a, const TDatosReloj& de) {
+    a.MarcoIzquierda = de.MarcoIzquierda;
+    a.MarcoArriba = de.MarcoArriba;
     a.Autor = de.Autor;
     a.Lugar = de.Lugar;
     a.Comentario = de.Comentario;
@@ -182,10 +186,8 @@ void CopiaAjenos(TDatosReloj& a, const TDatosReloj& de) {
 
 TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal) {
     TClaveHoras k{};
-    std::memset(&k.reloj, 0, sizeof k.reloj);
-    TDatosReloj r = c.reloj;
-    CopiaAjenos(r, k.reloj);
-    std::memcpy(&k.reloj, &r, sizeof r);
+    std::memcpy(&k.reloj, &c.reloj, sizeof k.reloj);
+    QuitaCamposAjenosHoras(k.reloj);
     std::memcpy(&k.correccion, &c.correccion, sizeof k.correccion);
     k.mundo = c.mundo;
     k.diaInicial = diaInicial;
@@ -270,6 +272,12 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
 }
 
 TEstadoCacheHoras EstadoCacheHoras() { return Estado; }
+
+void QuitaCamposAjenosHoras(TDatosReloj& r) {
+    TDatosReloj cero;
+    std::memset(&cero, 0, sizeof cero);
+    CopiaAjenos(r, cero);
+}
 
 void VaciaCacheHoras() {
     Cache().clear();
