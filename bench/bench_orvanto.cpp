@@ -320,6 +320,7 @@ void Plantilla(benchmark::State& state, const char* anchura, const char* altura)
 }
 BENCHMARK_CAPTURE(Plantilla, pdf_50, "150", "100")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plantilla, pdf_400, "420", "300")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plantilla, pdf_900, "620", "450")->Unit(benchmark::kMillisecond);
 
 void BM_FicheroSol(benchmark::State& state) {
     Calcula(DisenoPorDefecto());
