@@ -364,6 +364,31 @@ public:
             std::snprintf(linea, sizeof linea, "%-27s %14.2f %20.3f\n", caso, ratio(pantalla), ratio(calculo));
             GetOutputStream() << linea;
         }
+        // The preview and the redraw against the same floor, and what the larger screens cost.
+        const auto tiempo = [&](const std::string& n) {
+            const auto it = tiempos_.find(n);
+            return it == tiempos_.end() ? -1.0 : it->second;
+        };
+        bool otra = false;
+        for (const char* caso : {"pesado_1280x800", "pesado_3840x2160"}) {
+            const double suelo = tiempo(std::string("Reproduccion/") + caso);
+            if (suelo <= 0.0) continue;
+            if (!otra) {
+                GetOutputStream() << "\nRatio to the replay floor   preview/replay   redraw/replay\n";
+                otra = true;
+            }
+            const double v = tiempo(std::string("VistaPrevia/") + caso), r = tiempo(std::string("Redibujo/") + caso);
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "%-27s %14.2f %15.2f\n", caso, v < 0 ? -1.0 : v / suelo,
+                          r < 0 ? -1.0 : r / suelo);
+            GetOutputStream() << linea;
+        }
+        const double v4k = tiempo("VistaPrevia/pesado_3840x2160"), v5k = tiempo("VistaPrevia/pesado_5120x2880");
+        if (v4k > 0.0 && v5k > 0.0) {
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "Preview 5120x2880 / 3840x2160: %.2f\n", v5k / v4k);
+            GetOutputStream() << linea;
+        }
     }
 
 private:
