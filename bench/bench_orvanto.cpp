@@ -85,11 +85,12 @@ void BM_CalculaReloj(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculaReloj);
 
-// Screen drawing onto a real bitmap.
+// Screen drawing onto a real bitmap, nothing kept from the drawing before.
 void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     long segmentos = 0;
     for (auto _ : state) {
+        VaciaCacheHoras();  // a drawing from scratch: the hour lines computed every time
         QImage imagen;
         if (!DibujaReloj("pantalla", DePantalla(ancho, alto, nullptr, &imagen))) std::abort();
         benchmark::DoNotOptimize(imagen.constBits());
@@ -142,11 +143,12 @@ void Fondo(benchmark::State& state, int ancho, int alto) {
     }
 }
 
-// The computation alone: a canvas that discards everything.
+// The computation alone: a canvas that discards everything, nothing kept.
 void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     long segmentos = 0;
     for (auto _ : state) {
+        VaciaCacheHoras();
         TLienzoNulo nulo;
         if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &nulo))) std::abort();
         segmentos = nulo.segmentos;
