@@ -152,7 +152,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
 // The hour lines of the screen, kept per design: a redraw for another canvas with the same
 // frame, or after a change that the hour lines do not read, does the same calls again
 // without the computation. The key is the whole design as the hour lines find it (scratch
-// fields included), minus the fields listed in QuitaAjenos, which they never read.
+// fields included), minus the fields CopiaAjenos lists, which they never read.
 struct TClaveHoras {
     TDatosReloj reloj;
     std::uint64_t correccion;
