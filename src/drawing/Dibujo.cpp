@@ -186,6 +186,7 @@ void SueltaMemoria(void* info) {
 }
 
 QImage TomaBitmap(int ancho, int alto) {
+    if (ancho < 1 || alto < 1) return {};
     const std::size_t fila = static_cast<std::size_t>(ancho) * 4;
     if (ancho > std::numeric_limits<int>::max() / 4 || fila > std::numeric_limits<std::size_t>::max() / alto)
         return {};
