@@ -72,18 +72,10 @@ void ArrastraMes(benchmark::State& state, int ancho, int alto) {
     MainForm->Image1->installEventFilter(&cuenta);
     QCoreApplication::processEvents();
     int i = 0;
-    long reutilizados = 0;
-    const uchar* previos[2] = {nullptr, nullptr};
     for (auto _ : state) {
         p->EdMes->setValue((++i % 2) ? 2 : 3);
         EsperaPintada(cuenta);
-        // The bitmap of the frame before the last one painted into again.
-        const uchar* bits = MainForm->Image1->Imagen().constBits();
-        reutilizados += bits == previos[0];
-        previos[0] = previos[1];
-        previos[1] = bits;
     }
-    state.counters["reutilizados"] = benchmark::Counter(static_cast<double>(reutilizados) / i);
     if (MainForm->Image1->Imagen().size() != QSize(ancho, alto) || !MainForm->EnVistaPrevia()) std::abort();
     MainForm->Image1->removeEventFilter(&cuenta);
     DestruyeVentanas();
