@@ -186,7 +186,9 @@ bool CalculaReloj(TParametrosReloj& p) {
                                                     Satura(std::int64_t{p.EdHoraInicio} - 12), p.EdHoraFinal);
             if (!d.valida) throw EValorNoValido{TError::SinSol};
             estilar = RadAGrados(ejes.estilar);
-            subestilar = RadAGrados(ejes.subestilar);
+            // On a horizontal dial the substyle is the noon line itself, whichever way the
+            // declination turns the dial in its frame.
+            subestilar = inclinacion == 90.0 ? 0.0 : RadAGrados(ejes.subestilar);
             gnomon = LongitudEstilo(ejes, d.altura);
             paralelo = ejes.paralelo;
         } else {

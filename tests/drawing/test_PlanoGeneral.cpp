@@ -339,3 +339,18 @@ TEST(PlanoGeneralPared, ParedVerticalConcuerdaConSusFormulas) {
     EXPECT_TRUE(EsPlanoGeneral(GradosARad(45.0), GradosARad(10.0), 0.01));
 }
 }  // namespace
+
+namespace {
+// A horizontal dial turned in its frame keeps its substyle on the noon line: the box says 0.
+TEST(PlanoGeneralHorizontal, SubestilarDesdeLaMeridiana) {
+    for (const char* d : {"0", "30", "135"}) {
+        TParametrosReloj p = ParametrosDe({"horizontal", 40, 0, 90});
+        p.EdDeclinacionUni = d;
+        ReiniciaDatos();
+        ASSERT_TRUE(CalculaReloj(p));
+        EXPECT_EQ(p.EdSubestilar, "    0.0000") << d;
+        EXPECT_TRUE(p.PlanoHorizontal);
+        EXPECT_EQ(p.EdEstilar, "   40.0000") << d;
+    }
+}
+}  // namespace
