@@ -27,6 +27,7 @@
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
+#include "drawing/DXFTallerFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
@@ -43,7 +44,8 @@ constexpr int SalidaUso = 64;
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
+    "                   [--svg FILE.svg] [--cad FILE.dxf] [--sombra YYYY-MM-DDTHH:MM]\n"
+    "                   [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
@@ -56,6 +58,10 @@ const char* Uso =
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
+    "--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000\n"
+    "format), origin at the frame's bottom-left corner, y upwards, one layer per kind of\n"
+    "line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the\n"
+    "style the parameter window gives. --dxf keeps the frame units of the last drawing.\n"
     "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
     "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
     "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
@@ -161,7 +167,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -214,6 +220,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+        } else if (a == "--cad") {
+            o.salidas.push_back({TTipoSalida::Cad, siguiente()});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
             const std::string& v = args[++i];
@@ -350,6 +358,19 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
     return bytes;
 }
 
+// The workshop DXF; like the template, it leaves the frame of the last drawing as it was.
+std::string DibujaCad(const TParametrosReloj& p, const std::string& ruta) {
+    std::string bytes;
+    try {
+        TRecogeMensajes recoge;
+        if (!HazDXFTaller(p.UnaHoraMas, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the workshop DXF could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
     // "-" reads the observations from standard input.
@@ -436,6 +457,9 @@ int Ejecuta(const std::vector<std::string>& args) {
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
                 Escribe(s.ruta, DibujaPlantilla(p, s.tipo == TTipoSalida::Svg, s.ruta));
+                break;
+            case TTipoSalida::Cad:
+                Escribe(s.ruta, DibujaCad(p, s.ruta));
                 break;
         }
     }
