@@ -76,11 +76,17 @@ public:
         FinCurva();
         // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
         // about 0.73 of it high.
-        const double em = Plantilla::AltoLetra(letra_);
-        const TPuntoMm p = Mm(x, y + 0.93 * em);
-        if (p.x < 0.0 || p.x > d_.anchoMm || p.y < 0.0 || p.y > d_.altoMm) return;
+        const double em = Plantilla::AltoLetra(letra_) * MmPorUnidad;
+        TPuntoMm p = Mm(x, y + 0.93 * Plantilla::AltoLetra(letra_));
+        const double alto = 0.73 * em;
+        // A number the template lets run over the edge is moved onto the dial: the cut piece
+        // has nothing beyond its frame. Widths as wide as any reader's letters.
+        const double ancho = 0.75 * em * static_cast<double>(texto.size());
+        if (ancho > d_.anchoMm || alto > d_.altoMm) return;
+        p.x = std::clamp(p.x, 0.0, d_.anchoMm - ancho);
+        p.y = std::clamp(p.y, 0.0, d_.altoMm - alto);
         const char* capa = capaDibujo_ == "rotulos" ? CapaTaller::Rotulos : CapaTaller::Numeros;
-        TTextoTaller t{capa, p, 0.73 * em * MmPorUnidad, texto};
+        TTextoTaller t{capa, p, alto, texto};
         const std::string clave = std::string(capa) + texto + Redondo(p.x) + Redondo(p.y);
         if (!textosVistos_.insert(clave).second) return;
         d_.textos.push_back(std::move(t));
