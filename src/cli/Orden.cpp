@@ -147,6 +147,7 @@ const std::map<std::string, TAsigna>& Campos() {
         casilla("Inviernoprimavera2", &TParametrosReloj::Inviernoprimavera2);
         casilla("Veranootono2", &TParametrosReloj::Veranootono2);
         casilla("CheckHiperbolas", &TParametrosReloj::CheckHiperbolas);
+        casilla("CheckRotulos", &TParametrosReloj::CheckRotulos);
         casilla("CheckLineasCompletas", &TParametrosReloj::CheckLineasCompletas);
         rango("EdMes", &TParametrosReloj::EdMes, 0, 4);
         rango("EdPrecision2", &TParametrosReloj::EdPrecision2, 7, 9);

@@ -183,6 +183,7 @@ bool CalculaReloj(TParametrosReloj& p) {
             std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         DatosMundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         DatosMundo.Zona = p.EdZona;
+        DatosMundo.Rotulos = p.CheckRotulos;
         if (!DatosMundoValidos(DatosMundo)) DatosMundo.Zona.clear();
         return true;
     } catch (const EValorNoValido& e) {
@@ -237,6 +238,7 @@ void CopiaDatosAParametros(TParametrosReloj& p) {
     p.Inviernoprimavera2 = Datos.InviernoPrimavera != 0;
     p.CheckLineasCompletas = Datos.LineasCompletas != 0;
     p.S = DatosMundo.Sur;
+    p.CheckRotulos = DatosMundo.Rotulos;
     p.N = !p.S;
     p.EdMeridiano = DatosMundo.Meridiano;
     p.EdAdelantoInvierno = DatosMundo.AdelantoInvierno;

@@ -165,6 +165,8 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     TLienzoTaller lienzo(dibujo, w, h);
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &lienzo;
+    // The labels are always part of the workshop drawing, whatever the window shows.
+    contexto.mundo.Rotulos = true;
     const auto aviso = contexto.avisoCapa;
     contexto.avisoCapa = [&lienzo, aviso](const std::string& capa) {
         lienzo.PonCapaDibujo(capa);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
@@ -75,6 +76,12 @@ void DibujaLeyenda(TContextoDibujo& c);
 void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
+// The samples of month position `mes`'s date line inside the frame, frame coordinates (before
+// a southern dial's mirror), each half from the substyle outwards, as TrazaHiperbola draws them.
+struct TPuntoMarco {
+    double x, y;
+};
+std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes);
 void DibujaHorasSolares(TContextoDibujo& c);
 void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y);
 
