@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/DXFTallerFichero.h"
+#include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
@@ -44,8 +46,8 @@ constexpr int SalidaUso = 64;
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--cad FILE.dxf] [--sombra YYYY-MM-DDTHH:MM]\n"
-    "                   [--guarda FILE.sol]\n"
+    "                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]\n"
+    "                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
@@ -62,6 +64,12 @@ const char* Uso =
     "format), origin at the frame's bottom-left corner, y upwards, one layer per kind of\n"
     "line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the\n"
     "style the parameter window gives. --dxf keeps the frame units of the last drawing.\n"
+    "--estilo writes the style's cut template at real size: the triangle of style, substyle\n"
+    "and support with the stylar angle, the lengths in mm, where the support's foot stands on\n"
+    "the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name's\n"
+    "ending (.svg, otherwise PDF).\n"
+    "CheckRotulos=1 labels the date lines (\"21 jun\") on every drawing; the --cad file\n"
+    "always has them, on its ROTULOS layer.\n"
     "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
     "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
     "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
@@ -168,7 +176,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -223,6 +231,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
         } else if (a == "--cad") {
             o.salidas.push_back({TTipoSalida::Cad, siguiente()});
+        } else if (a == "--estilo") {
+            o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
             const std::string& v = args[++i];
@@ -372,6 +382,24 @@ std::string DibujaCad(const TParametrosReloj& p, const std::string& ruta) {
     return bytes;
 }
 
+// The style's cut template; SVG for a name ending in .svg.
+std::string DibujaEstilo(const std::string& ruta) {
+    std::string bytes;
+    const bool svg = ruta.size() >= 4 && [&] {
+        std::string fin = ruta.substr(ruta.size() - 4);
+        for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return fin == ".svg";
+    }();
+    try {
+        TRecogeMensajes recoge;
+        if (!HazPlantillaEstilo(svg, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the style template could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
     // "-" reads the observations from standard input.
@@ -461,6 +489,9 @@ int Ejecuta(const std::vector<std::string>& args) {
                 break;
             case TTipoSalida::Cad:
                 Escribe(s.ruta, DibujaCad(p, s.ruta));
+                break;
+            case TTipoSalida::Estilo:
+                Escribe(s.ruta, DibujaEstilo(s.ruta));
                 break;
         }
     }
