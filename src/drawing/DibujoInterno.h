@@ -66,6 +66,9 @@ struct TTextosLeyenda {
 };
 // `sur`: a southern dial, whose positive substyle turns to the right.
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur = false);
+// The printed legend's line for the style the page is drawn with, at the dial's real size and
+// on the sheet: "Gnomon dibujado: 30.25 cm reales, 38.07 mm en la hoja".
+std::string TextoGnomonDibujo(const TContextoDibujo& c);
 
 // The layers. To add a curve: a routine here that traces it with DibujaLinea and
 // TerminaCurva in frame coordinates, reading the design from c.reloj, called from the
