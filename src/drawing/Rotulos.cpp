@@ -39,7 +39,10 @@ void TLienzoEspia::Anade(double x1, double y1, double x2, double y2) {
     const long long j1 = Celda(std::min(y1, y2), lado_), j2 = Celda(std::max(y1, y2), lado_);
     // A long line marks every cell of its box: few lines are long, and a few spare cells cost
     // only a test each.
-    if ((i2 - i1 + 1) * (j2 - j1 + 1) > 4096) return;
+    if ((i2 - i1 + 1) * (j2 - j1 + 1) > 4096) {
+        largos_.push_back(k);
+        return;
+    }
     for (long long i = i1; i <= i2; ++i)
         for (long long j = j1; j <= j2; ++j) celdas_[{i, j}].push_back(k);
 }
@@ -80,14 +83,16 @@ int TLienzoEspia::Cruces(const TCajaRotulo& caja) const {
                 if (AcotaSegmento(t.x1, t.y1, t.x2, t.y2, caja.x1, caja.x2, caja.y1, caja.y2)) ++n;
             }
         }
+    for (std::size_t k : largos_) {
+        TTramo t = tramos_[k];
+        if (AcotaSegmento(t.x1, t.y1, t.x2, t.y2, caja.x1, caja.x2, caja.y1, caja.y2)) ++n;
+    }
     for (const TCajaRotulo& b : cajas_)
         if (Solapan(b, caja)) ++n;
     return n;
 }
 
-std::string TextoRotulo(int mes, bool sur) {
-    // A southern dial draws at position m the line of the opposite declination.
-    if (sur && mes != 1 && mes != 7) mes = mes < 7 ? mes + 6 : mes - 6;
+std::string TextoRotulo(int mes) {
     switch (mes) {
         case 1:
         case 7: return "21 mar / 23 sep";
@@ -110,7 +115,7 @@ void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, int puntos) {
     const TPuntoMarco b = AlDispositivo(c, {static_cast<double>(c.reloj.MarcoAncho), static_cast<double>(c.reloj.MarcoAlto)});
     const TCajaRotulo marco{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     for (int mes : Meses) {
-        const std::string texto = TextoRotulo(mes, c.mundo.Sur);
+        const std::string texto = TextoRotulo(mes);
         const TCajaRotulo medida = espia.CajaTexto(0.0, 0.0, texto);
         const double w = medida.x2, h = medida.y2;
         // Clear of the line by a third of the letters' height; the box tested a little larger
@@ -124,8 +129,17 @@ void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, int puntos) {
         for (std::size_t k = 0; k < n && menos > 0; ++k) {
             for (const auto& tramo : tramos) {
                 if (k >= tramo.size()) continue;
-                const TPuntoMarco p = AlDispositivo(c, tramo[tramo.size() - 1 - k]);
-                for (double y1 : {p.y - hueco - h, p.y + hueco}) {
+                const std::size_t i = tramo.size() - 1 - k;
+                const TPuntoMarco p = AlDispositivo(c, tramo[i]);
+                // Where the line climbs, the box stands off by what it climbs under half of it.
+                const TPuntoMarco a = AlDispositivo(c, tramo[i > 0 ? i - 1 : i]);
+                const TPuntoMarco b = AlDispositivo(c, tramo[i + 1 < tramo.size() ? i + 1 : i]);
+                const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+                if (dx == 0.0 && dy == 0.0) continue;
+                // A line steeper than 2 in 1 would push the box far from it: not a spot for it.
+                if (dy > 2.0 * dx) continue;
+                const double sube = dx > 0.0 ? dy / dx * w / 2.0 : 0.0;
+                for (double y1 : {p.y - hueco - sube - h, p.y + hueco + sube}) {
                     const TCajaRotulo caja{p.x - w / 2.0, y1, p.x + w / 2.0, y1 + h};
                     if (caja.x1 < marco.x1 + holgura || caja.x2 > marco.x2 - holgura || caja.y1 < marco.y1 + holgura ||
                         caja.y2 > marco.y2 - holgura)

@@ -63,12 +63,14 @@ private:
     };
     std::vector<TTramo> tramos_;
     std::map<std::pair<long long, long long>, std::vector<std::size_t>> celdas_;
+    std::vector<std::size_t> largos_;  // lines across too many cells, tested every time
     std::vector<TCajaRotulo> cajas_;
 };
 
-// The text of the date line of month position `mes` (1 = spring equinox .. 10 = winter
-// solstice, whole positions only) on a northern or southern dial: the days the sun is on it.
-std::string TextoRotulo(int mes, bool sur);
+// The text of the date line of month position `mes` (1 = March equinox .. 4 = June solstice,
+// 7 = September equinox .. 10 = December solstice; whole positions only): the days the sun
+// is on it. The positions are the sun's own declinations, the same on a southern dial.
+std::string TextoRotulo(int mes);
 
 // Sets the labels of the design's whole-month date lines on the canvas the espia passes to.
 // The lines must have been drawn through it already. Letters of `puntos` points.
