@@ -117,6 +117,7 @@ void PruebaUnit1::valoresPorDefecto_data() {
     fila("Veranootono2", "checked");
     fila("CheckHiperbolas", "checked");
     fila("CheckLineasCompletas", "unchecked");
+    fila("CheckRotulos", "unchecked");
     fila("UnaHoraMas", "unchecked");
     fila("DosHorasMas", "checked");
     fila("EdMes", "3 in 0..4");
@@ -325,6 +326,7 @@ void PruebaUnit1::copiaDatosAVentana() {
     v->EdHoraInicio->setValue(5);
     v->EdHoraFinal->setValue(8);
     v->CheckLineasCompletas->setChecked(true);
+    v->CheckRotulos->setChecked(true);
     v->Veranootono2->setChecked(false);
     v->BitBtn4->click();
     QVERIFY(mensajes.empty());
@@ -353,6 +355,7 @@ void PruebaUnit1::copiaDatosAVentana() {
     QCOMPARE(leido.EdHoraInicio, 5);
     QCOMPARE(leido.EdHoraFinal, 8);
     QVERIFY(leido.CheckLineasCompletas);
+    QVERIFY(leido.CheckRotulos);
     QVERIFY(!leido.Veranootono2);
     QVERIFY(leido.Inviernoprimavera2);
     // emptied results; hours-ahead left as it was
