@@ -165,6 +165,14 @@ void PruebaUnit1::paginasYBotones() {
         QVERIFY(r->isReadOnly());
         QCOMPARE(r->focusPolicy(), Qt::NoFocus);
     }
+    // The labels' check box shows whole on its page, clear of the others.
+    v->show();
+    v->CUADERNO1->setCurrentWidget(v->Pagina3);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    QCOMPARE(v->CheckRotulos->text(), QStringLiteral("Rótulos de las fechas"));
+    QVERIFY(v->Pagina3->rect().contains(v->CheckRotulos->geometry()));
+    QVERIFY(!v->CheckRotulos->geometry().intersects(v->CheckLineasCompletas->geometry()));
+    QVERIFY(v->CheckRotulos->sizeHint().width() <= v->CheckRotulos->width());
 }
 
 void PruebaUnit1::sugerencias() {
