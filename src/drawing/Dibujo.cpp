@@ -23,7 +23,6 @@
 #include "drawing/LienzoPantalla.h"
 #include "Version.h"
 
-TEnlaceVentanas EnlaceVentanas;
 
 namespace {
 constexpr double Infinito = std::numeric_limits<double>::infinity();
@@ -400,15 +399,17 @@ TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDes
     TContextoDibujo c;
     c.reloj = reloj;
     c.correccion = correccion;
-    c.mundo = DatosMundo;
     c.destino = destino;
     c.dispositivos = dispositivos;
     return c;
 }
 
-TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositivos) {
-    TContextoDibujo c = ContextoDibujo(Datos, CorreccionHoraria, destino, dispositivos);
-    c.enlace = &EnlaceVentanas;
+TContextoDibujo ContextoDibujo(const TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                               const TEnlaceVentanas* enlace) {
+    TContextoDibujo c = ContextoDibujo(diseno.reloj, diseno.correccion, destino, dispositivos);
+    c.mundo = diseno.mundo;
+    c.dispositivos.unaHoraMas = diseno.unaHoraMas;
+    c.enlace = enlace;
     return c;
 }
 
@@ -440,22 +441,20 @@ bool DibujaReloj(TContextoDibujo& c) {
     return true;
 }
 
-bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
-    TContextoDibujo c = ContextoDeDatos(destino, dispositivos);
+bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                 const TEnlaceVentanas* enlace) {
+    TContextoDibujo c = ContextoDibujo(diseno, destino, dispositivos, enlace);
     const bool hecho = DibujaReloj(c);
-    Datos = c.reloj;
+    diseno.reloj = c.reloj;
     return hecho;
 }
 
-bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
-    return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+bool DatosDibujables(const TDiseno& diseno, EDestino destino) {
+    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino).empty();
 }
 
-bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }
-
-bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
+bool ImprimeReloj(QPrinter& impresora, TDiseno& diseno, const TEnlaceVentanas* enlace) {
     TDispositivos d;
     d.impresora = &impresora;
-    d.unaHoraMas = unaHoraMas;
-    return DibujaReloj(EDestino::Impresora, d);
+    return DibujaReloj(diseno, EDestino::Impresora, d, enlace);
 }

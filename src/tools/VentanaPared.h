@@ -12,6 +12,7 @@
 #include "toolcalc/DeclinacionPared.h"
 
 class QComboBox;
+class TCaracteristicas;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -43,7 +44,7 @@ public:
     // The parameter window whose location it reads and whose declination it may set, found by
     // the boxes' names (EdLatitudUni/Dec, N/S, EdLongitudUni/Dec, E/W, EdDeclinacionUni/Dec,
     // ED/WD).
-    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+    void EstableceVentanaParametros(TCaracteristicas* ventana) { parametros_ = ventana; }
 
     // Handlers
     void btn_calculaClick();   // morning tab
@@ -95,7 +96,7 @@ private:
     void CreaPestanas();
     void CreaTabla();
 
-    QWidget* parametros_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
     bool lugarEditado_ = false;
     std::vector<TObservacionPared> observaciones_;
     std::vector<TResultadoPared> resultados_;

@@ -20,6 +20,7 @@
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,7 @@
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "data/Geometria.h"
+#include "RegistroPrueba.h"
 
 namespace {
 class Calculo : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
+#include "RegistroPrueba.h"
 
 namespace fs = std::filesystem;
 

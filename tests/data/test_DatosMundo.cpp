@@ -15,6 +15,7 @@
 #include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "RegistroPrueba.h"
 
 #include <zlib.h>
 

@@ -22,6 +22,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 // A QGuiApplication for the tests that paint or measure text; never a real display.
 class TEntornoQt : public ::testing::Environment {

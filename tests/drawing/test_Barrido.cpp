@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 struct TDisenoBarrido {

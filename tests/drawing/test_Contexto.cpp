@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 std::vector<TTrazo> Grabado(const TDatosReloj& reloj, double correccion, EDestino destino) {

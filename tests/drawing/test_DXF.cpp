@@ -11,6 +11,7 @@
 #include "Ayuda.h"
 #include "data/FicheroSol.h"
 #include "drawing/DXF.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string CarpetaGolden = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/";

@@ -5,6 +5,7 @@
 
 #include "Ayuda.h"
 #include "Modelo3D.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 constexpr double Tolerancia = 1.0;  // device units

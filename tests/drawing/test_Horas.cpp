@@ -19,6 +19,7 @@
 #include <streambuf>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/horas/";

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 // Draws on a recorder, putting a mark at the start of every layer.

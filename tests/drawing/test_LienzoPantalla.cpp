@@ -8,6 +8,7 @@
 #include "Ayuda.h"
 #include "Disenos.h"
 #include "drawing/LienzoPantalla.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "data/FicheroSol.h"
 #include "drawing/Plantilla.h"
 #include "drawing/PlantillaFichero.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 constexpr double UnidadesPorCm = 10.0 * Plantilla::UnidadesPorMm;

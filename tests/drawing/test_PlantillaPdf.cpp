@@ -22,6 +22,7 @@
 #include "Ayuda.h"
 #include "data/Formato.h"
 #include "drawing/Plantilla.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -20,6 +20,7 @@
 
 #include "Ayuda.h"
 #include "Disenos.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/segmentos/";

@@ -7,6 +7,7 @@
 #include "Disenos.h"
 #include "Modelo3D.h"
 #include "data/SombraGnomon.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 

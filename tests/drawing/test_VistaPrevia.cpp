@@ -6,6 +6,7 @@
 #include "Ayuda.h"
 #include "Disenos.h"
 #include "drawing/VistaPrevia.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 

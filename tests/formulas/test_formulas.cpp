@@ -5,6 +5,7 @@
 
 #include "data/Datos.h"
 #include "data/Geometria.h"
+#include "RegistroPrueba.h"
 
 namespace {
 const double Lat40 = GradosARad(40.0);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "components/PanelDegradado.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -66,10 +66,10 @@ QString PruebaCargador::GuardaDiseno(const QString& nombre) {
     Caracteristicas->EdDeclinacionUni->setText(QStringLiteral("12"));
     Caracteristicas->BitBtn4Click();
     const QString ruta = carpeta.filePath(nombre);
-    GrabaFicheroSol(ruta.toStdString());
+    GrabaFicheroSol(ruta.toStdString(), Documento());
     // back to a fresh start
     Caracteristicas->EscribeParametros(TParametrosReloj{});
-    ReiniciaDatos();
+    MainForm->PonDiseno(TDiseno{});
     return ruta;
 }
 
@@ -184,7 +184,7 @@ void PruebaCargador::ficheroIlegibleNoCalculaNiDibuja() {
     QVERIFY(!Caracteristicas->isVisible());
     QVERIFY(MainForm->grad1->isVisible());
     QVERIFY(Caracteristicas->EdEstilar->text().isEmpty());
-    const double latitud = Datos.Latitud;
+    const double latitud = Documento().reloj.Latitud;
     QCOMPARE(latitud, 0.0);
     QVERIFY(!MainForm->SaveItem->isEnabled());
 }

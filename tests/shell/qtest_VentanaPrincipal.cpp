@@ -28,7 +28,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -212,14 +212,16 @@ void PruebaSdimain::cadaBotonSigueASuOrden() {
         QVERIFY2(veces == 1, qPrintable(boton->objectName()));
         disconnect(enlace);
     }
-    bool imprimirDuranteElDibujo = true;
-    TLienzoGrabador g;
-    TDispositivos d;
-    d.lienzo = &g;
+    // The window's own drawing, through the hooks it hands to it.
     Caracteristicas->BitBtn4Click();
-    EnlaceVentanas.HabilitaOrdenes = [&] { imprimirDuranteElDibujo = MainForm->PrintBtn->isEnabled(); };
-    QVERIFY(DibujaReloj(EDestino::Pantalla, d));
-    QVERIFY(!imprimirDuranteElDibujo);
+    std::vector<bool> imprimir;
+    const auto sigue = connect(MainForm->Imprimir1, &QAction::changed,
+                               [&imprimir] { imprimir.push_back(MainForm->PrintBtn->isEnabled()); });
+    QVERIFY(MainForm->DibujaPantalla());
+    disconnect(sigue);
+    QVERIFY(!imprimir.empty());
+    QVERIFY(!imprimir.front());
+    QVERIFY(MainForm->PrintBtn->isEnabled());
 }
 
 void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
@@ -253,12 +255,12 @@ void PruebaSdimain::aperturaDeFicheroCorto() {
     }
     Caracteristicas->BitBtn4Click();
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &Documento().reloj, sizeof Documento().reloj);
     Caracteristicas->EdLugar->setText(QStringLiteral("sin guardar"));
     AlAbrirseModal([&](QWidget* w) { EligeEnDialogo(w, ruta); });
     MainForm->OpenItemClick();
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &Documento().reloj, sizeof Documento().reloj), 0);
     QVERIFY(!Caracteristicas->isVisible());
     QCOMPARE(Caracteristicas->EdLugar->text(), QStringLiteral("sin guardar"));
     QVERIFY(!Caracteristicas->EdEstilar->text().isEmpty());
@@ -274,7 +276,7 @@ void PruebaSdimain::aperturaDeFicheroValidoMuestraLosParametros() {
     Caracteristicas->EdAltura->setText(QStringLiteral("75"));
     Caracteristicas->BitBtn4Click();
     const QString ruta = carpeta.filePath(QStringLiteral("huesca.sol"));
-    GrabaFicheroSol(ruta.toStdString());
+    GrabaFicheroSol(ruta.toStdString(), Documento());
     Caracteristicas->EscribeParametros(TParametrosReloj{});
     bool visto = false;
     AlAbrirseModal([&](QWidget* w) {
@@ -303,7 +305,7 @@ void PruebaSdimain::guardarAnadeLaExtension() {
     QVERIFY(QFileInfo::exists(ruta));
     const std::string bytes = LeeTodo(ruta);
     QCOMPARE(bytes.size(), std::size_t(504));
-    QCOMPARE(std::memcmp(bytes.data(), &Datos, 504), 0);
+    QCOMPARE(std::memcmp(bytes.data(), &Documento().reloj, 504), 0);
 }
 
 void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
@@ -319,7 +321,9 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QVERIFY(MainForm->GuardaFichero(protegido));
     const std::string antes = LeeTodo(protegido);
     QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    Datos.Latitud += 0.1;
+    TDiseno otro = Documento();
+    otro.reloj.Latitud += 0.1;
+    MainForm->PonDiseno(otro);
     mensajes.clear();
     QVERIFY(!MainForm->GuardaFichero(protegido));
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -330,7 +334,7 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QVERIFY(::link(QFile::encodeName(protegido).constData(), QFile::encodeName(otroNombre).constData()) == 0);
     QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(MainForm->GuardaFichero(otroNombre));
-    QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
+    QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Documento().reloj), sizeof Documento().reloj));
 }
 
 void PruebaSdimain::exportarDXF() {
@@ -364,7 +368,7 @@ void PruebaSdimain::plantillaATamanoReal() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     MainForm->TemporizadorTamano->stop();
     MainForm->TamanoAsentado();
-    const std::string registro(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj));
+    const std::string registro(reinterpret_cast<const char*>(&Documento().reloj), sizeof(TDatosReloj));
     struct TCaso {
         QString nombre, filtro, fichero;
         std::string empieza;
@@ -386,7 +390,7 @@ void PruebaSdimain::plantillaATamanoReal() {
         QVERIFY2(bytes.rfind(c.empieza, 0) == 0,
                  qPrintable(c.fichero + QStringLiteral(" among ") + QDir(carpeta.path()).entryList().join(' ')));
     }
-    QVERIFY(std::memcmp(registro.data(), &Datos, sizeof(TDatosReloj)) == 0);
+    QVERIFY(std::memcmp(registro.data(), &Documento().reloj, sizeof(TDatosReloj)) == 0);
     // the save dialog is the record's again
     QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
     QCOMPARE(MainForm->SaveDialog->windowTitle(), QStringLiteral("Guardar el Reloj..."));
@@ -472,7 +476,7 @@ void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
 
 void PruebaSdimain::declinacionAntesDeCalcular() {
     // The wall is measured before any dial: the tool opens with its note.
-    QCOMPARE(Datos.Latitud, 0.0);
+    QCOMPARE(Documento().reloj.Latitud, 0.0);
     MainForm->DeclinaClick();
     QCOMPARE(mensajes.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(mensajes[0]).startsWith(QStringLiteral("NOTA: Bienvenido")));

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "formulas/formulas.h"
@@ -54,7 +54,6 @@ class PruebaPared : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() {
-        ReiniciaDatos();
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     }
@@ -204,7 +203,7 @@ private slots:
         QVERIFY(parametros.WD->isChecked());
         parametros.CalculaReloj();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QVERIFY(std::fabs(RadAGrados(Datos.Declinacion) + 35.0) < 1e-9);
+        QVERIFY(std::fabs(RadAGrados(parametros.Diseno().reloj.Declinacion) + 35.0) < 1e-9);
 
         // Removing: the selected row, then the last one when none is selected.
         v.tabla->selectRow(0);

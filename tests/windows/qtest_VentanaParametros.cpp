@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 
@@ -30,6 +30,9 @@ public:
     int fondosOcultos = 0;
     QWidget* ventana = nullptr;
     bool visibleAlDibujar = true;
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int panel, const QString& texto) override { paneles[panel] = texto; }
     bool DibujaPantalla() override {
         ++dibujos;
@@ -73,7 +76,7 @@ private:
 };
 
 void PruebaUnit1::init() {
-    ReiniciaDatos();
+    principal.diseno = TDiseno{};
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     v = new TCaracteristicas;
@@ -200,7 +203,7 @@ void PruebaUnit1::calcularConLosValoresPorDefecto() {
     QCOMPARE(v->EdGnomon->text(), Relleno("40.7450"));
     QVERIFY(v->isVisible());
     QCOMPARE(principal.dibujos, 0);
-    const double lat = Datos.Latitud;
+    const double lat = principal.diseno.reloj.Latitud;
     QVERIFY(std::fabs(lat - 45.4 * M_PI / 180) < 1e-12);
 }
 
@@ -224,7 +227,7 @@ void PruebaUnit1::aceptarRecorreLaSecuencia() {
 void PruebaUnit1::aceptarConLatitud81() {
     v->BitBtn4->click();  // a first computed dial
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj);
     v->EdLatitudUni->setText(QStringLiteral("81"));
     v->show();
     v->BitBtn1->click();
@@ -234,13 +237,13 @@ void PruebaUnit1::aceptarConLatitud81() {
     QCOMPARE(principal.dibujos, 1);
     QVERIFY(!v->isVisible());
     // the dial drawn is the one still held
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj), 0);
     QCOMPARE(v->EdEstilar->text(), Relleno("44.6000"));
 }
 
 void PruebaUnit1::cancelarConservaLoEscrito() {
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj);
     v->show();
     v->EdLugar->setText(QStringLiteral("Sevilla"));
     v->EdAltura->setText(QStringLiteral("80"));
@@ -249,7 +252,7 @@ void PruebaUnit1::cancelarConservaLoEscrito() {
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(QDialog::Rejected));
     QCOMPARE(principal.dibujos, 0);
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj), 0);
     v->show();
     QCOMPARE(v->EdLugar->text(), QStringLiteral("Sevilla"));
     QCOMPARE(v->EdAltura->text(), QStringLiteral("80"));
