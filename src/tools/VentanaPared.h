@@ -58,7 +58,6 @@ public:
 
     // The observation the controls describe, with the mu of the morning or afternoon tab.
     TObservacionPared Observacion(bool tarde, bool& muValido) const;
-    const std::vector<TObservacionPared>& Observaciones() const { return observaciones_; }
     const std::vector<TResultadoPared>& Resultados() const { return resultados_; }
 
     QLabel *Label8, *Label9, *Label11, *Label12, *Label7, *Label6, *Label4, *Label3, *Label5;
