@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every include of every folder of src against the layer table of the README: a project
 # header from a folder the table does not name, or a Qt header of a module it does not name,
-# fails. Every folder of src must be in the table. Then the same check must refuse a copy of
+# fails. Every folder of src must be in the table, and no side tool looks a control up by name. Then the same check must refuse a copy of
 # the tree with one wrong include in it, so that the check itself is seen to bite.
 # Usage: capas.sh SOURCE_DIR QT_INCLUDE_DIR
 set -eu
@@ -53,6 +53,11 @@ comprueba() {
             done
         done
     done
+    # The side tools reach the parameter window through its functions, never a control by name.
+    if grep -n 'findChild[^(]*("' "$raiz"/src/tools/*.cpp "$raiz"/src/tools/*.h; then
+        echo "src/tools: a control looked up by name"
+        fallos=1
+    fi
     return $fallos
 }
 
@@ -66,12 +71,13 @@ cp -r "$fuentes/src" "$copia/src"
 # reaches for the windows' Qt module.
 printf '#include "drawing/Dibujo.h"\n' >> "$copia/src/formulas/formulas.cpp"
 printf '#include <QWidget>\n' >> "$copia/src/drawing/Dibujo.cpp"
+printf 'static auto* e = p->findChild<QLineEdit*>("EdLatitudUni");\n' >> "$copia/src/tools/VentanaPared.cpp"
 if comprueba "$copia" > "$copia/salida.txt"; then
     echo "the layer check let src/formulas include src/drawing"
     exit 1
 fi
 for esperado in 'src/formulas/formulas.cpp includes from src/drawing' \
-    'src/drawing/Dibujo.cpp includes <QWidget> of Qt Widgets'; do
+    'src/drawing/Dibujo.cpp includes <QWidget> of Qt Widgets' 'src/tools: a control looked up by name'; do
     grep -q "$esperado" "$copia/salida.txt" ||
         { echo "the layer check did not say: $esperado"; cat "$copia/salida.txt"; exit 1; }
 done

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever goes in with one end inside the frame comes back as the piece inside: the inside
 // end kept as it was, the other on the border and on the segment's line.
-TEST(RecorteBarrido, UnExtremoDentroDaElTramoHastaElBorde) {
+TEST(RecorteBarrido, AnEndInsideGivesThePieceUpToTheEdge) {
     const double W = 400, H = 300;
     double peor = 0.0;
     int casos = 0;

@@ -59,7 +59,7 @@ void EligeEnDialogo(QWidget* w, const QString& ruta) {
 }
 }  // namespace
 
-class PruebaSdimain : public QObject {
+class PruebaVentanaPrincipal : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -91,7 +91,7 @@ private:
     QTemporaryDir carpeta;
 };
 
-void PruebaSdimain::init() {
+void PruebaVentanaPrincipal::init() {
     CreaVentanasRecogiendo(mensajes);
     presentacionCerrada = false;
     carga->AlCerrar = [this] { presentacionCerrada = true; };
@@ -99,11 +99,11 @@ void PruebaSdimain::init() {
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 }
 
-void PruebaSdimain::cleanup() {
+void PruebaVentanaPrincipal::cleanup() {
     DestruyeVentanasRecogidas();
 }
 
-void PruebaSdimain::ventanaYBarraDeHerramientas() {
+void PruebaVentanaPrincipal::ventanaYBarraDeHerramientas() {
     QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2"));
     QCOMPARE(MainForm->SpeedPanel->height(), 33);
     struct Boton { QToolButton* b; const char* texto; const char* consejo; int ancho; };
@@ -137,7 +137,7 @@ void PruebaSdimain::ventanaYBarraDeHerramientas() {
     QCOMPARE(MainForm->Panel1->size(), QSize(305, 79));
 }
 
-void PruebaSdimain::menus_data() {
+void PruebaVentanaPrincipal::menus_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("atajo");
@@ -158,7 +158,7 @@ void PruebaSdimain::menus_data() {
     fila("About1", "&Acerca de...", "", true);
 }
 
-void PruebaSdimain::menus() {
+void PruebaVentanaPrincipal::menus() {
     QFETCH(QString, nombre);
     QFETCH(QString, texto);
     QFETCH(QString, atajo);
@@ -173,7 +173,7 @@ void PruebaSdimain::menus() {
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("A&yuda"));
 }
 
-void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
+void PruebaVentanaPrincipal::ordenesHabilitadasTrasElPrimerDibujo() {
     const QList<QObject*> ordenes{MainForm->SaveItem, MainForm->Imprimir1, MainForm->ExportarDXF1,
                                   MainForm->Plantilla1, MainForm->SaveBtn,
                                   MainForm->PrintBtn, MainForm->Optionbtn, MainForm->ReDrawBtn};
@@ -193,7 +193,7 @@ void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
 
 // A tool button is enabled with its command's action and runs it: the print button is off
 // while a screen drawing runs, as the menu item is.
-void PruebaSdimain::cadaBotonSigueASuOrden() {
+void PruebaVentanaPrincipal::cadaBotonSigueASuOrden() {
     const std::pair<QToolButton*, QAction*> pares[] = {
         {MainForm->SpeedButton1, MainForm->Nuevo1}, {MainForm->OpenBtn, MainForm->OpenItem},
         {MainForm->SaveBtn, MainForm->SaveItem},    {MainForm->PrintBtn, MainForm->Imprimir1},
@@ -224,7 +224,7 @@ void PruebaSdimain::cadaBotonSigueASuOrden() {
     QVERIFY(MainForm->PrintBtn->isEnabled());
 }
 
-void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
+void PruebaVentanaPrincipal::dibujoEnPantallaYBarraDeEstado() {
     Caracteristicas->EdLugar->setText(QStringLiteral("Cádiz"));
     Caracteristicas->EdAutor->setText(QStringLiteral("Ana"));
     Caracteristicas->show();
@@ -247,7 +247,7 @@ void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
     QCOMPARE(MainForm->ProgressBar2->maximum(), 100);
 }
 
-void PruebaSdimain::aperturaDeFicheroCorto() {
+void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     const QString ruta = carpeta.filePath(QStringLiteral("corto.sol"));
     {
         std::ofstream f(ruta.toStdString(), std::ios::binary);
@@ -271,7 +271,7 @@ void PruebaSdimain::aperturaDeFicheroCorto() {
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
 }
 
-void PruebaSdimain::aperturaDeFicheroValidoMuestraLosParametros() {
+void PruebaVentanaPrincipal::aperturaDeFicheroValidoMuestraLosParametros() {
     Caracteristicas->EdLugar->setText(QStringLiteral("Huesca"));
     Caracteristicas->EdAltura->setText(QStringLiteral("75"));
     Caracteristicas->BitBtn4Click();
@@ -293,7 +293,7 @@ void PruebaSdimain::aperturaDeFicheroValidoMuestraLosParametros() {
     QVERIFY(MainForm->grad1->isVisible());
 }
 
-void PruebaSdimain::guardarAnadeLaExtension() {
+void PruebaVentanaPrincipal::guardarAnadeLaExtension() {
     Caracteristicas->BitBtn1Click();
     AlAbrirseModal([&](QWidget* w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("Guardar el Reloj..."));
@@ -308,7 +308,7 @@ void PruebaSdimain::guardarAnadeLaExtension() {
     QCOMPARE(std::memcmp(bytes.data(), &Documento().reloj, 504), 0);
 }
 
-void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
+void PruebaVentanaPrincipal::guardarSinPoderEscribirNombraElFichero() {
     const QString ruta = carpeta.filePath(QStringLiteral("no-hay-carpeta/reloj.sol"));
     QVERIFY(!MainForm->GuardaFichero(ruta));
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -337,7 +337,7 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Documento().reloj), sizeof Documento().reloj));
 }
 
-void PruebaSdimain::exportarDXF() {
+void PruebaVentanaPrincipal::exportarDXF() {
     Caracteristicas->BitBtn1Click();
     const QString ruta = carpeta.filePath(QStringLiteral("reloj.DXF"));
     QVERIFY(MainForm->ExportaDXF(ruta));
@@ -361,7 +361,7 @@ void PruebaSdimain::exportarDXF() {
 
 // The template command: the dialog's kind gives a name without extension its own, PDF sheets
 // or one SVG drawing; the record stays as the screen drawing left it.
-void PruebaSdimain::plantillaATamanoReal() {
+void PruebaVentanaPrincipal::plantillaATamanoReal() {
     Caracteristicas->BitBtn1Click();
     QVERIFY(MainForm->Plantilla1->isEnabled());
     // The status bar's new texts may change the drawing area: let that redraw happen first.
@@ -398,7 +398,7 @@ void PruebaSdimain::plantillaATamanoReal() {
 
 // Save, export and print to a PDF file, onto targets that cannot take them: the file that
 // was there stays byte for byte, nothing else is left, and the message names the file.
-void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
+void PruebaVentanaPrincipal::discosQueFallanConservanElFicheroAnterior() {
     Caracteristicas->BitBtn1Click();
     QDir dir(carpeta.path());
     dir.mkpath(QStringLiteral("fallos"));
@@ -450,7 +450,7 @@ void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
                                   "ocupado.PDF", "ocupado.pdf", "ocupado.sol", "ocupado.svg"}));
 }
 
-void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
+void PruebaVentanaPrincipal::imprimirYExportarUnRegistroSinComprobar() {
     Caracteristicas->BitBtn1Click();  // the commands are enabled
     // a design file whose doubles are not numbers, opened and not computed
     const QString ruta = carpeta.filePath(QStringLiteral("basura.sol"));
@@ -474,7 +474,7 @@ void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
     QVERIFY(MainForm->Panel1->isHidden());
 }
 
-void PruebaSdimain::declinacionAntesDeCalcular() {
+void PruebaVentanaPrincipal::declinacionAntesDeCalcular() {
     // The wall is measured before any dial: the tool opens with its note.
     QCOMPARE(Documento().reloj.Latitud, 0.0);
     MainForm->DeclinaClick();
@@ -483,7 +483,7 @@ void PruebaSdimain::declinacionAntesDeCalcular() {
     QVERIFY(frm_pared->isVisible());
 }
 
-void PruebaSdimain::declinacionDespuesDeCalcular() {
+void PruebaVentanaPrincipal::declinacionDespuesDeCalcular() {
     Caracteristicas->BitBtn1Click();
     MainForm->DeclinaClick();
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -497,7 +497,7 @@ void PruebaSdimain::declinacionDespuesDeCalcular() {
     frm_pared->hide();
 }
 
-void PruebaSdimain::ayudaAbreElContenido() {
+void PruebaVentanaPrincipal::ayudaAbreElContenido() {
     QCOMPARE(ArchivoAyuda, QStringLiteral("Helpsol.hlp"));
     MainForm->btnHelpClick();
     QVERIFY(MainForm->VentanaAyuda);
@@ -510,7 +510,7 @@ void PruebaSdimain::ayudaAbreElContenido() {
         QVERIFY2(QFile::exists(QStringLiteral(":/ayuda/Helpsol/%1.html").arg(QLatin1String(pagina))), pagina);
 }
 
-void PruebaSdimain::acercaDe() {
+void PruebaVentanaPrincipal::acercaDe() {
     MainForm->About1Click();
     QVERIFY(AboutBox->isVisible());
     QVERIFY(AboutBox->isModal() == false);
@@ -531,13 +531,13 @@ void PruebaSdimain::acercaDe() {
     QTRY_VERIFY(!AboutBox->isVisible());
 }
 
-void PruebaSdimain::salirCierraLaPresentacion() {
+void PruebaVentanaPrincipal::salirCierraLaPresentacion() {
     MainForm->ExitItemClick();
     QVERIFY(!MainForm->isVisible());
     QVERIFY(presentacionCerrada);
 }
 
-void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
+void PruebaVentanaPrincipal::elBotonDelMapaLoMuestraModal() {
     Caracteristicas->show();
     QWidget* visto = nullptr;
     AlAbrirseModal([&](QWidget* w) {
@@ -551,5 +551,5 @@ void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
     QVERIFY(Caracteristicas->isVisible());
 }
 
-QTEST_MAIN(PruebaSdimain)
+QTEST_MAIN(PruebaVentanaPrincipal)
 #include "qtest_VentanaPrincipal.moc"

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Calculo.h"
 #include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -240,6 +241,30 @@ private slots:
         // ...until the user takes the dial's place again.
         QTest::mouseClick(v.btn_lugar, Qt::LeftButton);
         QCOMPARE(v.EdLatitud->text(), QString("37.38"));
+    }
+
+    // The tool takes the dial's place exactly when the computation reads it, and as it reads it:
+    // a trailing blank or empty decimals are refused, "$28" is 40.
+    void lugarLeidoComoLoLeeElCalculo() {
+        struct Caso {
+            const char *uni, *dec;
+            const char* leida;  // nullptr: not a place, the box keeps what it held
+        } casos[] = {{"40 ", "0", nullptr}, {"$28", "5", "40.5"}, {"40", "", nullptr},
+                     {"  41", "25", "41.25"}, {"x2A", "0", "42"}, {"cuarenta", "0", nullptr}};
+        for (const Caso& c : casos) {
+            TCaracteristicas parametros;
+            parametros.EdLatitudUni->setText(c.uni);
+            parametros.EdLatitudDec->setText(c.dec);
+            Tfrm_pared v;
+            v.EstableceVentanaParametros(&parametros);
+            v.show();
+            v.EdLatitud->setText("1.5");
+            QTest::mouseClick(v.btn_lugar, Qt::LeftButton);
+            QCOMPARE(v.EdLatitud->text(), QString::fromLatin1(c.leida ? c.leida : "1.5"));
+            const TCalculo calculo = CalculaDiseno(parametros.LeeParametros(), TDiseno{});
+            QCOMPARE(calculo.aceptado, c.leida != nullptr);
+            if (!calculo.aceptado) QCOMPARE(calculo.rechazo.campo, ECampoRechazado::Latitud);
+        }
     }
 
     void ahoraSelloAlSegundoEnLaZona() {

@@ -32,7 +32,7 @@ public:
 };
 }  // namespace
 
-class PruebaUnit1Mundo : public QObject {
+class PruebaVentanaParametrosMundo : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -145,5 +145,5 @@ private:
     std::vector<std::string> mensajes;
 };
 
-QTEST_MAIN(PruebaUnit1Mundo)
+QTEST_MAIN(PruebaVentanaParametrosMundo)
 #include "qtest_VentanaParametros_mundo.moc"
