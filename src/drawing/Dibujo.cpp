@@ -414,10 +414,16 @@ TContextoDibujo ContextoDibujo(const TDiseno& diseno, EDestino destino, const TD
 }
 
 bool DibujaReloj(TContextoDibujo& c) {
+    auto avisa = [&c](const std::string& motivo) {
+        if (c.avisoFallo)
+            c.avisoFallo(motivo);
+        else
+            MuestraMensaje(motivo);
+    };
     if (c.destino != EDestino::Ninguno) {
         const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
         if (!campo.empty()) {
-            MuestraMensaje(MensajeDibujo::DatosNoValidos + campo);
+            avisa(MensajeDibujo::DatosNoValidos + campo);
             return false;
         }
     }
@@ -435,7 +441,7 @@ bool DibujaReloj(TContextoDibujo& c) {
     c.lienzo = nullptr;
     if (enlace && enlace->OcultaProgreso) enlace->OcultaProgreso();
     if (!fallo.empty()) {
-        MuestraMensaje(fallo);
+        avisa(fallo);
         return false;
     }
     return true;

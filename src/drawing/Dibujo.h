@@ -91,6 +91,8 @@ struct TContextoDibujo {
     // Called with the name of each layer as it starts ("fondo", "marco", "subestilo", "cruz",
     // "leyenda", "fechas", "horas solares", "horas"); tests check the order of layers with it.
     std::function<void(const std::string& capa)> avisoCapa;
+    // Where the reason goes when the drawing ends early; MuestraMensaje when empty.
+    std::function<void(const std::string& motivo)> avisoFallo;
 
     // Set by the drawing.
     TLienzo* lienzo = nullptr;  // the target's canvas while the drawing runs
@@ -110,8 +112,8 @@ TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDes
                                const TDispositivos& dispositivos);
 
 // Draws the design of the context on its target. Returns false when the drawing was ended
-// early (a design that cannot be drawn safely, a write error): the reason has been shown
-// through MuestraMensaje.
+// early (a design that cannot be drawn safely, a write error): the reason has gone to
+// c.avisoFallo, or been shown through MuestraMensaje.
 bool DibujaReloj(TContextoDibujo& contexto);
 
 // Draws the design on a target and writes into it, once at the end, what the drawing leaves

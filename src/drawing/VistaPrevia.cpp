@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/VistaPrevia.h"
 
-#include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 
 bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho, int alto, TDibujoPantalla& d,
@@ -19,15 +18,11 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho
     disp.imagen = &nuevo.imagen;
     // No window hooks: the parameter window stays, no progress panel, no commands enabled.
     TContextoDibujo c = ContextoDibujo(calculo.diseno, EDestino::Pantalla, disp);
-    bool dibujado = false;
-    {
-        // The drawing's reason goes to the caller instead of a message box.
-        const TFuncionMensaje previa = EstableceFuncionMensaje([&motivo](const std::string& t) {
-            if (motivo.empty()) motivo = t;
-        });
-        dibujado = DibujaReloj(c);
-        EstableceFuncionMensaje(previa);
-    }
+    // The drawing's reason goes to the caller instead of a message box.
+    c.avisoFallo = [&motivo](const std::string& t) {
+        if (motivo.empty()) motivo = t;
+    };
+    const bool dibujado = DibujaReloj(c);
     if (!dibujado || nuevo.imagen.isNull()) {
         if (motivo.empty()) motivo = MensajeDibujo::Imagen;
         return false;
