@@ -121,6 +121,11 @@ bool DibujaReloj(TContextoDibujo& contexto);
 bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
                  const TEnlaceVentanas* enlace = nullptr);
 
+// A screen bitmap that is no longer shown: once no copy of it is left anywhere, its memory
+// goes to the next screen drawing that fits instead of a new allocation. A bitmap still held
+// elsewhere is never painted over.
+void DevuelveBitmap(QImage&& imagen);
+
 // Whether the design holds what the target can draw safely: the check DibujaReloj makes first.
 bool DatosDibujables(const TDiseno& diseno, EDestino destino);
 
