@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Escritura.h"
 #include "data/Mensajes.h"
 #include "drawing/DXFTallerFichero.h"
@@ -270,11 +271,9 @@ std::string DXFDeTaller(const TDibujoTaller& d) {
     return bytes.toStdString();
 }
 
-bool HazDXFTaller(bool unaHoraMas, std::string& bytes) {
-    TDispositivos d;
-    d.unaHoraMas = unaHoraMas;
-    // Like the template, an output of its own: the record keeps the last screen or page frame.
-    TContextoDibujo contexto = ContextoDeDatos(EDestino::Plantilla, d);
+bool HazDXFTaller(const TDiseno& diseno, std::string& bytes, const TEnlaceVentanas* enlace) {
+    // Like the template, an output of its own: the design keeps the last screen or page frame.
+    TContextoDibujo contexto = ContextoDibujo(diseno, EDestino::Plantilla, TDispositivos{}, enlace);
     TDibujoTaller dibujo;
     try {
         if (!DibujaTaller(dibujo, contexto)) return false;

@@ -4,7 +4,11 @@
 
 #include <string>
 
-// The workshop DXF of Datos (drawing/DXFTaller.h) as the bytes of a file; Datos is left as it
-// was. False when the face cannot be drawn: the reason has been shown through MuestraMensaje.
-// Throws EErrorES (data/Escritura.h) when the file cannot be made.
-bool HazDXFTaller(bool unaHoraMas, std::string& bytes);
+struct TDiseno;
+struct TEnlaceVentanas;
+
+// The workshop DXF of a design (drawing/DXFTaller.h) as the bytes of a file; the design is
+// left as it was. False when the face cannot be drawn: the reason has been shown through
+// MuestraMensaje. Throws EErrorES (data/Escritura.h) when the file cannot be made. The windows
+// pass their hooks in `enlace`.
+bool HazDXFTaller(const TDiseno& diseno, std::string& bytes, const TEnlaceVentanas* enlace = nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/DatosMundo.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
@@ -157,9 +158,12 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
     return true;
 }
 
-bool HazPlantillaEstilo(bool svg, std::string& bytes) {
+bool HazPlantillaEstilo(bool svg, const TDiseno& diseno, std::string& bytes) {
     TCara cara;
-    if (!DibujaCaraEstilo(cara, Datos, DatosMundo.Sur)) return false;
+    if (!DibujaCaraEstilo(cara, diseno.reloj, diseno.mundo.Sur)) return false;
+    // The first sheet's data and the file's title are the design's.
+    cara.reloj = diseno.reloj;
+    cara.mundo = diseno.mundo;
     bytes = svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
     return true;
 }

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "data/Datos.h"
 #include "data/Formato.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
@@ -130,7 +129,7 @@ std::string PlantillaSvg(const TCara& cara) {
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
     const char* titulo = cara.estilo ? "ORVANTO " ORVANTO_VERSION " plantilla del estilo: " : "ORVANTO " ORVANTO_VERSION " plantilla: ";
-    o << "<title>" << Escapa(titulo + LeeCadena(Datos.Lugar)) << "</title>\n";
+    o << "<title>" << Escapa(titulo + LeeCadena(cara.reloj.Lugar)) << "</title>\n";
     const std::string desc =
         cara.estilo ? "Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de " +
                           FormateaFijo(cara.gnomonCm, 2, 0) +

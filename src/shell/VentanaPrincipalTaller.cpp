@@ -41,7 +41,7 @@ void TMainForm::Taller1Click() {
 bool TMainForm::GuardaTaller(const QString& ruta) {
     try {
         std::string bytes;
-        if (!HazDXFTaller(parametros_ && parametros_->UnaHoraMas->isChecked(), bytes)) return false;  // reason shown
+        if (!HazDXFTaller(diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
         MuestraMensaje(std::string("No se ha podido crear el DXF de taller.\n") + e.what());
@@ -62,7 +62,7 @@ bool TMainForm::GuardaEstilo(const QString& ruta) {
     const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     try {
         std::string bytes;
-        if (!HazPlantillaEstilo(svg, bytes)) return false;  // reason shown
+        if (!HazPlantillaEstilo(svg, diseno_, bytes)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
         MuestraMensaje(std::string("No se ha podido crear la plantilla del estilo.\n") + e.what());
