@@ -86,7 +86,7 @@ class CapaPantalla : public ::testing::TestWithParam<TCaso> {};
 
 // Drawn on one canvas, then on another where only the frame's place differs: the second takes
 // the first one's pixels and is the bitmap painted afresh; and back again.
-TEST_P(CapaPantalla, LaCapaMovidaEsElDibujoPintado) {
+TEST_P(CapaPantalla, AMovedLayerIsTheFreshlyPaintedBitmap) {
     const TCaso& caso = GetParam();
     PreparaDiseno(caso.p);
     VaciaCapaPantalla();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the bitmap's edges cut, or any other call that differs, is painted: pixel for pixel the
 // fresh bitmap.
-TEST(CapaPantallaCambios, LoQueCambiaSePinta) {
+TEST(KeptScreenBitmap, WhatDiffersIsPainted) {
     PreparaDiseno(DisenoPesado());
     VaciaCapaPantalla();
     DibujaBitmap(1280, 800);
@@ -173,7 +173,7 @@ TEST(CapaPantallaCambios, LoQueCambiaSePinta) {
 
 // The kept bitmap is only read: a copy shown and painted over elsewhere leaves the next
 // drawing as it should be.
-TEST(CapaPantallaCambios, LaCapaGuardadaNoSeEscribe) {
+TEST(KeptScreenBitmap, IsOnlyReadFrom) {
     PreparaDiseno(DisenoPesado());
     VaciaCapaPantalla();
     QImage mostrada = DibujaBitmap(1280, 800);
