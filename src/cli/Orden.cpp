@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,13 +21,15 @@
 #include <vector>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "toolcalc/Zonas.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
+#include "drawing/DXFTallerFichero.h"
+#include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
@@ -43,7 +46,8 @@ constexpr int SalidaUso = 64;
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
+    "                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]\n"
+    "                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
@@ -59,6 +63,16 @@ const char* Uso =
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
+    "--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000\n"
+    "format), origin at the frame's bottom-left corner, y upwards, one layer per kind of\n"
+    "line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the\n"
+    "style the parameter window gives. --dxf keeps the frame units of the last drawing.\n"
+    "--estilo writes the style's cut template at real size: the triangle of style, substyle\n"
+    "and support with the stylar angle, the lengths in mm, where the support's foot stands on\n"
+    "the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name's\n"
+    "ending (.svg, otherwise PDF).\n"
+    "CheckRotulos=1 labels the date lines (\"21 jun\") on every drawing; the --cad file\n"
+    "always has them, on its ROTULOS layer.\n"
     "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
     "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
     "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
@@ -145,6 +159,7 @@ const std::map<std::string, TAsigna>& Campos() {
         casilla("Inviernoprimavera2", &TParametrosReloj::Inviernoprimavera2);
         casilla("Veranootono2", &TParametrosReloj::Veranootono2);
         casilla("CheckHiperbolas", &TParametrosReloj::CheckHiperbolas);
+        casilla("CheckRotulos", &TParametrosReloj::CheckRotulos);
         casilla("CheckLineasCompletas", &TParametrosReloj::CheckLineasCompletas);
         rango("EdMes", &TParametrosReloj::EdMes, 0, 4);
         rango("EdPrecision2", &TParametrosReloj::EdPrecision2, 7, 9);
@@ -165,7 +180,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -218,6 +233,10 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+        } else if (a == "--cad") {
+            o.salidas.push_back({TTipoSalida::Cad, siguiente()});
+        } else if (a == "--estilo") {
+            o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
             const std::string& v = args[++i];
@@ -265,14 +284,14 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
     }
 }
 
-void Dibuja(EDestino destino, const TDispositivos& d, const std::string& ruta) {
+void Dibuja(TDiseno& diseno, EDestino destino, const TDispositivos& d, const std::string& ruta) {
     TRecogeMensajes recoge;
-    if (!DibujaReloj(destino, d))
+    if (!DibujaReloj(diseno, destino, d))
         throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
 }
 
 // The screen target on a bitmap of the run's canvas size.
-QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
     // Refused before the bitmap is made, not by the system once it has run out.
     const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
     if (necesita > hay)
@@ -284,23 +303,21 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     d.anchoPantalla = o.ancho;
     d.altoPantalla = o.alto;
     d.imagen = &imagen;
-    d.unaHoraMas = p.UnaHoraMas;
-    Dibuja(EDestino::Pantalla, d, ruta);
+    Dibuja(diseno, EDestino::Pantalla, d, ruta);
     return imagen;
 }
 
-int Adelanto(const TParametrosReloj& p) { return AdelantoSobreUT(DatosMundo, p.UnaHoraMas); }
-
-// The tip's shadow of the run's instant on the frame the record holds now.
-TSombraPunta SombraActual(const TOrden& o, const TParametrosReloj& p) {
-    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)), DatosMundo.Sur);
+// The tip's shadow of the run's instant on the frame the design holds now.
+TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
+    const double segundos = SegundosUnixLegal(o.sombra, AdelantoSobreUT(diseno.mundo, diseno.unaHoraMas));
+    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj, diseno.mundo), segundos, diseno.mundo.Sur);
 }
 
-std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
-    QImage imagen = DibujaPantalla(o, p, ruta);
+std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
+    QImage imagen = DibujaPantalla(o, diseno, ruta);
     if (o.haySombra && !imagen.isNull()) {
         QPainter pintor(&imagen);
-        PintaSombra(pintor, MarcoSombra(Datos), SombraActual(o, p));
+        PintaSombra(pintor, MarcoSombra(diseno.reloj, diseno.mundo), SombraActual(o, diseno));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -310,7 +327,7 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
     return bytes.toStdString();
 }
 
-std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
+std::string DibujaPdf(TDiseno& diseno, int ppp, const std::string& ruta) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setResolution(ppp);
@@ -321,7 +338,7 @@ std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& rut
     std::string bytes;
     try {
         TRecogeMensajes recoge;
-        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, diseno); }, ruta, bytes))
             throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
@@ -329,25 +346,55 @@ std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& rut
     return bytes;
 }
 
-std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
+std::string DibujaDxf(const TOrden& o, TDiseno& diseno, bool hayDibujo, const std::string& ruta) {
     // The export reuses the frame of the last drawing: make one when there was none.
-    if (!hayDibujo) DibujaPantalla(o, p, ruta);
+    if (!hayDibujo) DibujaPantalla(o, diseno, ruta);
     std::ostringstream texto;
     TDispositivos d;
     d.dxf = &texto;
-    d.unaHoraMas = p.UnaHoraMas;
-    Dibuja(EDestino::DXF, d, ruta);
+    Dibuja(diseno, EDestino::DXF, d, ruta);
     return texto.str();
 }
 
 // The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
 // it was.
-std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::string& ruta) {
+std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& ruta) {
     std::string bytes;
     try {
         TRecogeMensajes recoge;
-        if (!HazPlantilla(svg, p.UnaHoraMas, bytes))
+        if (!HazPlantilla(svg, diseno, bytes))
             throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
+// The workshop DXF; like the template, it leaves the frame of the last drawing as it was.
+std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    try {
+        TRecogeMensajes recoge;
+        if (!HazDXFTaller(diseno, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the workshop DXF could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
+// The style's cut template; SVG for a name ending in .svg.
+std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    const bool svg = ruta.size() >= 4 && [&] {
+        std::string fin = ruta.substr(ruta.size() - 4);
+        for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return fin == ".svg";
+    }();
+    try {
+        TRecogeMensajes recoge;
+        if (!HazPlantillaEstilo(svg, diseno, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the style template could not be drawn"};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
     }
@@ -405,18 +452,28 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     const TOrden o = LeeOrden(args);
 
+    // The run's one design: the file's, or a blank one, edited by the fields.
+    TDiseno abierto;
     TParametrosReloj p;
     if (!o.abre.empty()) {
         try {
-            LeeFicheroSol(o.abre);
+            LeeFicheroSol(o.abre, abierto);
         } catch (const EErrorES&) {
             throw TError{SalidaAbre, Mensaje::FicheroCorrompido};
         }
-        CopiaDatosAParametros(p);
+        CopiaDisenoAParametros(abierto, p);
     }
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
-    if (!CalculaReloj(p)) return SalidaRechazo;
+    const TCalculo calculo = CalculaDiseno(p, abierto);
+    if (!calculo.aceptado) {
+        MuestraMensaje(calculo.rechazo.mensaje);
+        return SalidaRechazo;
+    }
+    TDiseno diseno = calculo.diseno;
+    p.EdEstilar = calculo.estilar;
+    p.EdSubestilar = calculo.subestilar;
+    p.EdGnomon = calculo.gnomon;
     // Standard output carries an output file: the results would corrupt it.
     bool aLaSalida = o.guarda == SalidaEstandar;
     for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
@@ -426,31 +483,37 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const TSalida& s : o.salidas) {
         switch (s.tipo) {
             case TTipoSalida::Png:
-                Escribe(s.ruta, DibujaPng(o, p, s.ruta));
+                Escribe(s.ruta, DibujaPng(o, diseno, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Pdf:
-                Escribe(s.ruta, DibujaPdf(p, o.ppp, s.ruta));
+                Escribe(s.ruta, DibujaPdf(diseno, o.ppp, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Dxf:
-                Escribe(s.ruta, DibujaDxf(o, p, hayDibujo, s.ruta));
+                Escribe(s.ruta, DibujaDxf(o, diseno, hayDibujo, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
-                Escribe(s.ruta, DibujaPlantilla(p, s.tipo == TTipoSalida::Svg, s.ruta));
+                Escribe(s.ruta, DibujaPlantilla(diseno, s.tipo == TTipoSalida::Svg, s.ruta));
+                break;
+            case TTipoSalida::Cad:
+                Escribe(s.ruta, DibujaCad(diseno, s.ruta));
+                break;
+            case TTipoSalida::Estilo:
+                Escribe(s.ruta, DibujaEstilo(diseno, s.ruta));
                 break;
         }
     }
     // Like the results, the line stays out of an output written to standard output.
     if (o.haySombra && !aLaSalida) {
-        if (!hayDibujo) DibujaPantalla(o, p, "--sombra");
-        std::cout << TextoSombra(SombraActual(o, p)) << '\n' << std::flush;
+        if (!hayDibujo) DibujaPantalla(o, diseno, "--sombra");
+        std::cout << TextoSombra(SombraActual(o, diseno)) << '\n' << std::flush;
     }
     if (!o.guarda.empty()) {
         try {
-            EscribeSalida(o.guarda, BytesFicheroSol());
+            EscribeSalida(o.guarda, BytesFicheroSol(diseno));
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

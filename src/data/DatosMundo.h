@@ -30,13 +30,17 @@ struct TDatosMundo {
     // The plane's tilt from the vertical, degrees: positive reclines the face towards the sky
     // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
     double Inclinacion = 0.0;
+    bool Rotulos = false;  // the date lines labelled (CheckRotulos)
     bool operator==(const TDatosMundo&) const = default;
     // True for the values every design had before these fields existed.
-    bool PorDefecto() const { return *this == TDatosMundo{}; }
+    // The labels are a drawing choice, not the dial's clock: they leave the legend and the
+    // version-1 block as they were.
+    bool PorDefecto() const {
+        TDatosMundo m = *this;
+        m.Rotulos = false;
+        return m == TDatosMundo{};
+    }
 };
-
-// The fields of the design in Datos; defaults at start (ReiniciaDatos resets them too).
-extern TDatosMundo DatosMundo;
 
 namespace RangoMundo {
 inline constexpr int MeridianoMin = -180, MeridianoMax = 180;

@@ -92,8 +92,6 @@ TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto) {
     return i;
 }
 
-TGeometriaSombra GeometriaSombra(const TDatosReloj& r) { return GeometriaSombra(r, DatosMundo); }
-
 TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m) {
     TGeometriaSombra g;
     g.declinacion = r.Declinacion;

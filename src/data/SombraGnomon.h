@@ -28,9 +28,7 @@ TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto);
 int DiasDelMes(int anio, int mes);
 
 // What the shadow needs of a record after a screen or printer drawing: the frame geometry in
-// that drawing's device units.
-TGeometriaSombra GeometriaSombra(const TDatosReloj& r);
-// The same for a design whose plane and hemisphere are `m` (not DatosMundo).
+// that drawing's device units, on the plane and hemisphere of the world block `m`.
 TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m);
 
 // The tip's shadow in frame units of the drawing whose geometry is g, for the sun at the

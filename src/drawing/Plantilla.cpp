@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/DibujoInterno.h"
-#include "drawing/PlantillaFichero.h"
 #include "data/Geometria.h"
 #include "Version.h"
 
@@ -155,13 +152,14 @@ void Mapa(TLienzo& l, const TCorte& corte, int k) {
 
 // The design, with the legend's own texts for the style and its angles.
 void DatosDelReloj(TLienzo& l, const TCara& cara) {
-    const TDatosReloj& r = Datos;
-    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, DatosMundo.Sur);
+    const TDatosReloj& r = cara.reloj;
+    const TDatosMundo& mundo = cara.mundo;
+    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, mundo.Sur);
     std::vector<std::string> lineas = {
         "Lugar: " + LeeCadena(r.Lugar),
         "Fecha: " + LeeCadena(r.Fecha),
         "Autor: " + LeeCadena(r.Autor),
-        "Latitud: " + Numero(RadAGrados(r.Latitud)) + (DatosMundo.Sur ? " º S" : " º"),
+        "Latitud: " + Numero(RadAGrados(r.Latitud)) + (mundo.Sur ? " º S" : " º"),
         "Longitud: " + Numero(r.Longitud) + " º (+ Este)",
         "Declinación de la pared: " + Numero(RadAGrados(r.Declinacion)) + " º (+ Este)",
         "Tamaño: " + Numero(r.Anchura) + " x " + Numero(r.Altura) + " cm (anchura x altura)",
@@ -169,12 +167,12 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
-    if (EsPlanoGeneral(r, DatosMundo)) {
-        const TTextosPlano plano = TextosPlano(r, DatosMundo);
+    if (EsPlanoGeneral(r, mundo)) {
+        const TTextosPlano plano = TextosPlano(r, mundo);
         lineas.back() = plano.estilo;
         lineas.push_back(plano.plano);
     }
-    if (const std::string reloj = TextoRelojMundo(DatosMundo); !reloj.empty()) lineas.push_back(reloj);
+    if (const std::string reloj = TextoRelojMundo(mundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {
@@ -195,6 +193,8 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
         return false;
     }
     cara.trazos.Borra();
+    cara.reloj = contexto.reloj;
+    cara.mundo = contexto.mundo;
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &cara.trazos;
     const bool plano = EsPlanoGeneral(contexto);
@@ -236,12 +236,10 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     return true;
 }
 
-bool DibujaCara(TCara& cara, bool unaHoraMas) {
-    TDispositivos d;
-    d.unaHoraMas = unaHoraMas;
-    // The template is an output like the others: it draws a copy, and the record keeps the
+bool DibujaCara(TCara& cara, const TDiseno& diseno, const TEnlaceVentanas* enlace) {
+    // The template is an output like the others: it draws a copy, and the design keeps the
     // last screen or printer frame.
-    TContextoDibujo contexto = ContextoDeDatos(EDestino::Plantilla, d);
+    TContextoDibujo contexto = ContextoDibujo(diseno, EDestino::Plantilla, TDispositivos{}, enlace);
     return DibujaCara(cara, contexto);
 }
 
@@ -278,11 +276,16 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Marcas(l, corte, h);
     l.PonTamanoLetra(11);
     l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
-    l.Texto(U(120.0), U(Margen), "ORVANTO v" ORVANTO_VERSION " · plantilla");
+    l.Texto(U(120.0), U(Margen), cara.estilo ? "ORVANTO v" ORVANTO_VERSION " · plantilla del estilo"
+                                             : "ORVANTO v" ORVANTO_VERSION " · plantilla");
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
             "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");
-    if (cara.paralelo)
+    if (cara.estilo)
+        l.Texto(U(Margen), U(19.5),
+                "Estilo de " + FormateaFijo(cara.gnomonCm, 2, 0) +
+                    " cm, el de la ventana de parámetros (para la altura completa del reloj): corte el triángulo por sus lados de color.");
+    else if (cara.paralelo)
         l.Texto(U(Margen), U(19.5),
                 "Estilo paralelo al plano, a " + FormateaFijo(cara.gnomonCm, 2, 0) +
                     " cm sobre la subestilar, con su pie en la cruz.");
@@ -294,11 +297,4 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);
     if (k == 0) DatosDelReloj(l, cara);
-}
-
-bool HazPlantilla(bool svg, bool unaHoraMas, std::string& bytes) {
-    TCara cara;
-    if (!DibujaCara(cara, unaHoraMas)) return false;
-    bytes = svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
-    return true;
 }

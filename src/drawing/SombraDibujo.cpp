@@ -12,8 +12,6 @@
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoInterno.h"
 
-TMarcoSombra MarcoSombra(const TDatosReloj& r) { return MarcoSombra(r, DatosMundo); }
-
 TMarcoSombra MarcoSombra(const TDatosReloj& r, const TDatosMundo& mundo) {
     TMarcoSombra m;
     m.izquierda = r.MarcoIzquierda;

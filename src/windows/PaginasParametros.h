@@ -26,7 +26,6 @@ class TSpinEdit : public QSpinBox {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
     void EstablecePaso(int paso);
-    int Paso() const { return paso_; }
     // The text as a whole number, or the minimum when it is not one.
     int ValorLeido() const;
     void stepBy(int pasos) override;
@@ -80,6 +79,7 @@ public:
     void Escribe(const TParametrosReloj& p);
 
     QCheckBox *Inviernoprimavera2, *Veranootono2, *CheckHiperbolas, *CheckLineasCompletas;
+    QCheckBox* CheckRotulos;  // the date lines labelled
     QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
     QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
     TSpinEdit *EdHoraInicio, *EdHoraFinal;

@@ -6,6 +6,7 @@
 
 #include "Ayuda.h"
 #include "drawing/Plantilla.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 struct TDisenoBarrido {
@@ -155,7 +156,7 @@ std::string FueraDelMarco(const std::string& dxf) {
 
 class Barrido : public ::testing::TestWithParam<TDisenoBarrido> {};
 
-TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
+TEST_P(Barrido, EachTargetDrawsInsideTheFrame) {
     const TDisenoBarrido& c = GetParam();
     if (c.nombre.rfind("plano", 0) == 0) {
         // Random planes the sun never lights in the chosen hours are refused, not drawn.
@@ -223,9 +224,9 @@ struct TCasoBorde {
 void PrintTo(const TCasoBorde& c, std::ostream* os) { *os << c.nombre; }
 void PrintTo(const TDisenoBarrido& c, std::ostream* os) { *os << c.nombre; }
 
-class Borde : public ::testing::TestWithParam<TCasoBorde> {};
+class Edge : public ::testing::TestWithParam<TCasoBorde> {};
 
-TEST_P(Borde, LineasHorariasLleganAlBorde) {
+TEST_P(Edge, HourLinesReachTheEdge) {
     const TCasoBorde& c = GetParam();
     PreparaDiseno(Diseno(4540, 100, false, c.alturaCm, c.anchuraCm, c.completas));
     TLienzoGrabador g;
@@ -259,7 +260,7 @@ TEST_P(Borde, LineasHorariasLleganAlBorde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Marcos, Borde,
+    Marcos, Edge,
     ::testing::Values(TCasoBorde{"pagina_completas", "impresora", 300, 100, 0, 0, true},
                       TCasoBorde{"pagina_dos_tramos", "impresora", 300, 100, 0, 0, false},
                       TCasoBorde{"lienzo_alto_completas", "pantalla", 300, 100, 800, 6000, true},

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Ayuda.h"
-#include "cli/Orden.h"
+#include "cli/Ejecuta.h"
 #include "Modelo3DPlano.h"
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
@@ -255,8 +255,7 @@ TEST_P(PlanoGeneral, CurvasDeTiempoMedioSonLaSombraDeLaPunta) {
 // The user's path: the command line's fields, its result boxes and its --sombra line.
 TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
     const TCasoPlano& c = GetParam();
-    std::vector<std::string> args = {"orvanto-cli",
-                                     "EdLatitudUni=" + std::to_string(static_cast<int>(std::fabs(c.latitud))),
+    std::vector<std::string> args = {"EdLatitudUni=" + std::to_string(static_cast<int>(std::fabs(c.latitud))),
                                      "EdLatitudDec=0",
                                      std::string("S=") + (c.latitud < 0 ? "1" : "0"),
                                      "EdDeclinacionUni=" + std::to_string(static_cast<int>(std::fabs(c.declinacion))),
@@ -268,14 +267,12 @@ TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
     const std::string instante = "2026-06-21T10:00";
     const std::string dxf = testing::TempDir() + "plano.dxf";
     for (const char* extra : {"--dxf", "--sombra"}) args.push_back(extra), args.push_back(extra[2] == 'd' ? dxf : instante);
-    ReiniciaDatos();
-    CorreccionHoraria = 0.0;
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
-    const std::string salida = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(estado, 0) << salida;
+    // The run's design, frame of its last drawing included, comes back in Datos.
+    const Resultado r = Ejecuta(args);
+    const std::string& salida = r.salida;
+    ASSERT_EQ(r.estado, 0) << salida << r.errores;
+    // The file does not keep the tilt yet: the plane is the one the run was given.
+    DatosMundo.Inclinacion = c.inclinacion;
     std::istringstream lineas(salida);
     std::vector<std::string> l;
     for (std::string x; std::getline(lineas, x);) l.push_back(x);

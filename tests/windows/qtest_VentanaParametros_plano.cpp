@@ -13,6 +13,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/FiguraInclinacion.h"
 #include "windows/VentanaParametros.h"
@@ -20,6 +21,9 @@
 namespace {
 class TPrincipalFalsa : public IVentanaPrincipal {
 public:
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int, const QString&) override {}
     bool DibujaPantalla() override { return true; }
     void OcultaFondo() override {}
@@ -30,9 +34,7 @@ class PruebaUnit1Plano : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        ReiniciaDatos();
-        DatosMundo = TDatosMundo{};
-        CorreccionHoraria = 0.0;
+        principal.diseno = TDiseno{};
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
         v = new TCaracteristicas;
@@ -62,7 +64,7 @@ private slots:
         QVERIFY(mensajes.empty());
         QCOMPARE(v->EdEstilar->text(), QStringLiteral("   40.0000"));
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("    0.0000"));
-        QCOMPARE(DatosMundo.Inclinacion, 90.0);
+        QCOMPARE(principal.diseno.mundo.Inclinacion, 90.0);
         QCOMPARE(v->Pagina2->Label15->text(), QStringLiteral("Longitud del gnomón:"));
         QCOMPARE(v->Pagina2->Label5->text(), QStringLiteral("Subestilar (meridiana):"));
         v->EdInclinacion->setText(QStringLiteral("0"));
@@ -95,10 +97,10 @@ private slots:
     }
 
     void unDisenoInclinadoVuelveALaVentana() {
-        DatosMundo.Inclinacion = 30.25;
+        principal.diseno.mundo.Inclinacion = 30.25;
         v->CopiaDatosAVentana();
         QCOMPARE(v->EdInclinacion->text(), QStringLiteral("30.25"));
-        DatosMundo.Inclinacion = -20.0;
+        principal.diseno.mundo.Inclinacion = -20.0;
         v->CopiaDatosAVentana();
         QCOMPARE(v->EdInclinacion->text(), QStringLiteral("-20"));
     }
