@@ -14,6 +14,7 @@
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoPlano.h"
+#include "drawing/PlantillaEstiloFichero.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -348,6 +349,36 @@ TEST(PlanoGeneralHorizontal, SubestilarDesdeLaMeridiana) {
         EXPECT_EQ(p.EdSubestilar, "    0.0000") << d;
         EXPECT_TRUE(p.PlanoHorizontal);
         EXPECT_EQ(p.EdEstilar, "   40.0000") << d;
+    }
+}
+}  // namespace
+
+namespace {
+// The style's cut template is a wall's triangle: on another plane it would give a style the
+// dial does not have, so it is refused with its reason, and a wall still gets its sheets.
+TEST(PlanoGeneralEstilo, LaPlantillaDelEstiloSoloParaParedes) {
+    struct Caso {
+        const char* nombre;
+        TCasoPlano plano;
+        bool dibuja;
+    } casos[] = {{"horizontal", {"horizontal", 40, 0, 90}, false},
+                 {"reclinada", {"reclinada", 45, -20, 30}, false},
+                 {"pared al este", {"este", 40, 90, 0}, false},
+                 {"pared declinante", {"pared", 40, 20, 0}, true}};
+    for (const Caso& c : casos) {
+        TParametrosReloj p = ParametrosDe(c.plano);
+        ReiniciaDatos();
+        ASSERT_TRUE(CalculaReloj(p)) << c.nombre;
+        TCapturaMensajes m;
+        std::string bytes;
+        EXPECT_EQ(HazPlantillaEstilo(true, DisenoActual(), bytes), c.dibuja) << c.nombre;
+        if (c.dibuja) {
+            EXPECT_TRUE(m.textos.empty()) << c.nombre;
+            EXPECT_NE(bytes.find("<svg"), std::string::npos) << c.nombre;
+        } else {
+            EXPECT_EQ(m.textos, std::vector<std::string>{MensajePlantilla::EstiloPlano}) << c.nombre;
+            EXPECT_TRUE(bytes.empty()) << c.nombre;
+        }
     }
 }
 }  // namespace
