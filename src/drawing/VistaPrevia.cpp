@@ -75,6 +75,8 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPa
     }
     nuevo.datos = c.reloj;
     nuevo.mundo = c.mundo;
+    nuevo.correccion = correccion;
+    nuevo.unaHoraMas = p.UnaHoraMas;
     d = std::move(nuevo);
     return true;
 }

@@ -34,6 +34,7 @@
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
+#include "shell/ArchivosRecientes.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
@@ -64,6 +65,7 @@ TImagen::TImagen(QWidget* parent) : QWidget(parent) {
 
 void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
     dibujo_ = dibujo;
+    RehaceAmpliada();
     update();
 }
 
@@ -79,6 +81,8 @@ void TImagen::QuitaSombra() {
 
 void TImagen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    zoom_.Limita(size());
+    RehaceAmpliada();
     if (AlCambiarTamano) AlCambiarTamano();
 }
 
@@ -87,6 +91,13 @@ void TImagen::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(QPalette::Window));
     const QImage& imagen = dibujo_.imagen;
     if (imagen.isNull()) return;
+    if (zoom_.Ampliada() && !ampliada_.isNull()) {
+        p.drawImage(0, 0, ampliada_);
+        if (!sombra_) return;
+        p.translate(-zoom_.Origen());
+        PintaSombra(p, MarcoSombra(relojAmpliado_), *sombra_);
+        return;
+    }
     // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
     const QSize s = imagen.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
@@ -143,6 +154,7 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 
     CreaMenus();
     EnlazaBotones();
+    CreaMenusDocumento();
     CreaBarraEstado();
     CreaPanelProgreso();
 
@@ -250,7 +262,7 @@ void TMainForm::CreaMenus() {
     ExitItem = accion(FileMenu, "ExitItem", QStringLiteral("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
     FileMenu->addSeparator();
     ExportarDXF1 = accion(FileMenu, "ExportarDXF1", QStringLiteral("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
-    Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
+    Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Imprimir1Click);
     Plantilla1 = accion(FileMenu, "Plantilla1", QStringLiteral("Plantilla a tamaño real..."), QKeySequence(),
                         &TMainForm::Plantilla1Click);
     for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1}) a->setEnabled(false);
@@ -379,6 +391,8 @@ bool TMainForm::DibujaPantalla() {
         dibujo.imagen = imagen;
         dibujo.datos = Datos;
         dibujo.mundo = DatosMundo;
+        dibujo.correccion = CorreccionHoraria;
+        dibujo.unaHoraMas = d.unaHoraMas;
         PonDibujo(dibujo);
         // What a preview puts back from now on.
         anterior_ = dibujo;
@@ -387,28 +401,33 @@ bool TMainForm::DibujaPantalla() {
 }
 
 bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) {
-    // Only over a dial already drawn: before that the gradient covers the area, and only the
-    // checks run.
-    if (Image1->Imagen().isNull() || !grad1->isHidden()) {
-        CompruebaParametros(p, motivo);
-        return false;
+    // The first design too: the gradient steps aside while it is previewed.
+    if (!vistaPrevia_) {
+        anterior_ = grad1->isHidden() ? Image1->Dibujo() : TDibujoPantalla{};
+        fondoAntes_ = !grad1->isHidden();
     }
-    if (!vistaPrevia_) anterior_ = Image1->Dibujo();
     TDibujoPantalla d;
     if (!DibujaVistaPrevia(p, AnchoArea(), AltoArea(), d, motivo)) return false;
     vistaPrevia_ = p;
     PonDibujo(d);
+    grad1->hide();
     return true;
 }
 
 void TMainForm::TerminaVistaPrevia(bool restaura) {
     if (!vistaPrevia_) return;
     vistaPrevia_.reset();
-    if (restaura && !anterior_.Vacio()) {
+    if (restaura && fondoAntes_) {
+        // nothing had been drawn before the preview: the area is empty again
+        PonDibujo(TDibujoPantalla{});
+        grad1->show();
+        grad1->raise();
+    } else if (restaura && !anterior_.Vacio()) {
         PonDibujo(anterior_);
         // The drawing put back was made for another size of the area.
         if (anterior_.imagen.size() != QSize(AnchoArea(), AltoArea())) TemporizadorTamano->start();
     }
+    fondoAntes_ = false;
 }
 
 void TMainForm::TamanoAsentado() {
@@ -468,13 +487,22 @@ void TMainForm::OcultaFondo() {
     if (!Image1->Imagen().isNull()) grad1->hide();
 }
 
-void TMainForm::MuestraParametros() { MuestraModal(parametros_); }
+void TMainForm::MuestraParametros() {
+    ColocaParametros();
+    MuestraModal(parametros_);
+}
 
-void TMainForm::Nuevo1Click() { MuestraParametros(); }
+void TMainForm::Nuevo1Click() {
+    if (!PreguntaGuardar()) return;
+    // The entries stay as a start for the new design; it has no file and nothing accepted.
+    Documento->Empieza(EstadoActual(), QString(), true);
+    MuestraParametros();
+}
 void TMainForm::OptionbtnClick() { MuestraParametros(); }
 void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
 
 void TMainForm::OpenItemClick() {
+    if (!PreguntaGuardar()) return;
     PreparaDialogo(OpenDialog, true);
     if (OpenDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = OpenDialog->selectedFiles();
@@ -492,18 +520,21 @@ bool TMainForm::AbreFichero(const QString& ruta) {
     }
     RecuerdaCarpeta(ruta);
     parametros_->CopiaDatosAVentana();
+    DisenoAbierto(ruta);
     MuestraParametros();
     return true;
 }
 
-void TMainForm::SaveItemClick() {
+void TMainForm::SaveItemClick() { GuardaComo(); }
+
+bool TMainForm::GuardaComo() {
     SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
     PreparaDialogo(SaveDialog, false);
-    if (SaveDialog->exec() != QDialog::Accepted) return;
+    if (SaveDialog->exec() != QDialog::Accepted) return false;
     const QStringList elegidos = SaveDialog->selectedFiles();
-    if (elegidos.isEmpty()) return;
-    GuardaFichero(elegidos.first());
+    if (elegidos.isEmpty()) return false;
+    return GuardaFichero(elegidos.first());
 }
 
 bool TMainForm::GuardaFichero(const QString& ruta) {
@@ -514,6 +545,9 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
         return false;
     }
     RecuerdaCarpeta(ruta);
+    Documento->Guardado(ruta);
+    ArchivosRecientes::Anade(ruta);
+    ActualizaRecientes();
     return true;
 }
 
@@ -645,6 +679,10 @@ void TMainForm::tiempoClick() {
 void TMainForm::ExitItemClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+    if (!PreguntaGuardar()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (AlCerrar) AlCerrar();
 }

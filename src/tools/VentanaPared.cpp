@@ -613,6 +613,8 @@ void Tfrm_pared::btn_copiaClick() {
     // East when the mean is shown as east (0.00 included).
     const bool oeste = FormateaDeclinacion(s.media).back() == 'O';
     if (auto* r = parametros_->findChild<QRadioButton*>(oeste ? "WD" : "ED")) r->setChecked(true);
+    // one step of the design, which undo takes back
+    QMetaObject::invokeMethod(parametros_, "AnunciaCambio", Q_ARG(QString, tr("Copiar la media al reloj")));
 }
 
 void Tfrm_pared::ActualizaTabla() {

@@ -73,6 +73,8 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     connect(BitBtn4, &QPushButton::clicked, this, &TCaracteristicas::BitBtn4Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TCaracteristicas::SpeedButton1Click);
     Label36->installEventFilter(this);
+    // After the page's own handler has set the meridian and the hours ahead from the zone.
+    connect(EdZona, &TSelectorZona::ZonaElegida, this, [this] { AnunciaCambio(tr("Zona horaria")); });
 
     // The tab order of the inputs on the first page
     const QList<QWidget*> orden{EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
@@ -182,7 +184,9 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
 
-void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
+void TCaracteristicas::BitBtn4Click() {
+    if (CalculaReloj()) AnunciaCambio(tr("Calcular"));
+}
 
 void TCaracteristicas::BitBtn1Click() {
     // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
@@ -200,6 +204,7 @@ void TCaracteristicas::BitBtn1Click() {
         principal_->TerminaVistaPrevia(true);
     }
     accept();
+    if (aceptado) AnunciaCambio(tr("Aceptar"));
 }
 
 void TCaracteristicas::BitBtn2Click() { reject(); }

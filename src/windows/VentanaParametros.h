@@ -47,6 +47,12 @@ public:
     void EstableceVentanaPrincipal(IVentanaPrincipal* principal) { principal_ = principal; }
     // Shows the location map modally; set by whoever creates the map window.
     std::function<void()> MuestraMapa;
+    // An accepted change of the design (OK, Calcular, a value copied from a side tool), with
+    // the name of the step it makes; set by the main window, which keeps the steps.
+    std::function<void(const QString& paso)> AlCambiar;
+    Q_INVOKABLE void AnunciaCambio(const QString& paso) {
+        if (AlCambiar) AlCambiar(paso);
+    }
 
     // The controls' values, and back.
     TParametrosReloj LeeParametros() const;
