@@ -210,8 +210,9 @@ bool TMainForm::AbreReciente(const QString& ruta) {
 bool TMainForm::eventFilter(QObject* objeto, QEvent* e) {
     // A dialog or a tool window that goes leaves the keyboard nowhere on some desktops: the
     // menus' shortcuts would wait for a click. It comes back here unless another window took it.
-    if (e->type() == QEvent::Hide && objeto != this && objeto->isWidgetType() &&
-        static_cast<QWidget*>(objeto)->isWindow()) {
+    const auto* ventana = objeto->isWidgetType() ? static_cast<QWidget*>(objeto) : nullptr;
+    if (e->type() == QEvent::Hide && ventana && ventana != this && ventana->isWindow() &&
+        (ventana->windowType() == Qt::Dialog || ventana->windowType() == Qt::Window) && ventana->isActiveWindow()) {
         QTimer::singleShot(0, this, [this] {
             if (!isVisible() || !isEnabled() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
                 return;

@@ -104,7 +104,9 @@ void PruebaSdimain::cleanup() {
 }
 
 void PruebaSdimain::ventanaYBarraDeHerramientas() {
-    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2"));
+    // a new design: the program's title alone, with the place where Qt marks unsaved changes
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2[*]"));
+    QCOMPARE(MainForm->windowHandle()->title(), QStringLiteral("Orvanto v1.2"));
     QCOMPARE(MainForm->SpeedPanel->height(), 33);
     struct Boton { QToolButton* b; const char* texto; const char* consejo; int ancho; };
     const Boton botones[] = {
@@ -150,7 +152,7 @@ void PruebaSdimain::menus_data() {
     fila("SaveItem", "&Guardar como...", "Ctrl+G", false);
     fila("ExitItem", "&Salir", "Alt+X", true);
     fila("ExportarDXF1", "&Exportar a DXF", "", false);
-    fila("Imprimir1", "&Imprimir", "", false);
+    fila("Imprimir1", "&Imprimir", "Ctrl+P", false);
     fila("Plantilla1", "Plantilla a tamaño real...", "", false);
     fila("Declina", "Declinación NO al mediodía", "", true);
     fila("tiempo", "Ecuación del tiempo", "", true);
@@ -255,7 +257,8 @@ void PruebaSdimain::aperturaDeFicheroCorto() {
     TDatosReloj antes;
     std::memcpy(&antes, &Datos, sizeof Datos);
     Caracteristicas->EdLugar->setText(QStringLiteral("sin guardar"));
-    AlAbrirseModal([&](QWidget* w) { EligeEnDialogo(w, ruta); });
+    // the computed design is unsaved: its question first, then the dialog
+    ContestaPregunta(QMessageBox::Discard, [&](QWidget* w) { EligeEnDialogo(w, ruta); });
     MainForm->OpenItemClick();
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
     QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);

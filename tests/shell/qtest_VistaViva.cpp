@@ -68,7 +68,7 @@ private slots:
     void vistaPreviaYCambioDeTamano();
     void sombraSobreElReloj();
     void cambioDeTamanoConLosParametrosAbiertos();
-    void antesDelPrimerDibujoSoloLasComprobaciones();
+    void elPrimerDisenoTambienSeVe();
 
 private:
     // The resize timer's 100 ms, without waiting for them: pending events, then its timeout.
@@ -317,9 +317,9 @@ void PruebaVistaViva::cambioDeTamanoConLosParametrosAbiertos() {
     QVERIFY(mensajes.empty());
 }
 
-// At start the gradient covers the area: nothing is previewed, but a refused value is still
-// explained in the window.
-void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
+// At start the gradient covers the area: the first design is previewed over it all the same,
+// a refused value is explained in the window, and Cancel leaves the area empty again.
+void PruebaVistaViva::elPrimerDisenoTambienSeVe() {
     DestruyeVentanas();
     ReiniciaDatos();
     CreaVentanas();
@@ -330,8 +330,20 @@ void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     const std::string registro = Registro();
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("95"));
     QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Declinacion));
+    QVERIFY(MainForm->Image1->Imagen().isNull());
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("15"));
     QVERIFY(Caracteristicas->LineaEstado->text().isEmpty());
+    QVERIFY(!MainForm->Image1->Imagen().isNull());
+    QVERIFY(MainForm->grad1->isHidden());
+    QVERIFY(MainForm->EnVistaPrevia());
+    // the preview is the design of the window, drawn for the area
+    TDibujoPantalla esperado;
+    std::string motivo;
+    QVERIFY(DibujaVistaPrevia(Caracteristicas->LeeParametros(), MainForm->Image1->width(), MainForm->Image1->height(),
+                              esperado, motivo));
+    QCOMPARE(MainForm->Image1->Imagen(), esperado.imagen);
+    QVERIFY(Registro() == registro);
+    Caracteristicas->BitBtn2Click();
     QVERIFY(MainForm->Image1->Imagen().isNull());
     QVERIFY(!MainForm->grad1->isHidden());
     QVERIFY(!MainForm->EnVistaPrevia());
