@@ -185,7 +185,11 @@ void TCaracteristicas::ActualizaBarraEstado() {
 }
 
 void TCaracteristicas::BitBtn4Click() {
-    if (CalculaReloj()) AnunciaCambio(tr("Calcular"));
+    if (!CalculaReloj()) return;
+    // the accepted values are the boxes' own now, and no reason of a refusal stays
+    resultadosDePrevia_ = false;
+    LineaEstado->clear();
+    AnunciaCambio(tr("Calcular"));
 }
 
 void TCaracteristicas::BitBtn1Click() {
@@ -193,6 +197,7 @@ void TCaracteristicas::BitBtn1Click() {
     // refusal, one message: a record with no dial to draw is not drawn.
     TemporizadorVistaPrevia->stop();
     LineaEstado->clear();
+    resultadosDePrevia_ = false;
     const bool aceptado = CalculaReloj();
     ActualizaBarraEstado();
     if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {

@@ -145,4 +145,9 @@ private:
     void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;
+    // The result boxes of the accepted design while they show a preview's values.
+    QString resultadosAceptados_[3];
+    bool resultadosDePrevia_ = false;
+    void PonResultados(const TParametrosReloj& p);
+    void RestauraResultados();
 };

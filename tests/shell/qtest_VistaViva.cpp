@@ -141,9 +141,20 @@ void PruebaVistaViva::vistaPreviaHastaOK() {
     QVERIFY(previa != antes);
     QCOMPARE(previa.size(), MainForm->Image1->size());
     QVERIFY(MainForm->EnVistaPrevia());
-    // The record, the result boxes and what Save writes are as they were.
+    // The record and what Save writes are as they were; the result boxes tell what the
+    // preview draws.
     QVERIFY(Registro() == registro);
-    QCOMPARE(Caracteristicas->EdEstilar->text(), estilar);
+    {
+        TParametrosReloj p = Caracteristicas->LeeParametros();
+        const TDatosReloj datos = Datos;
+        const double correccion = CorreccionHoraria;
+        QVERIFY(CalculaReloj(p));
+        Datos = datos;
+        CorreccionHoraria = correccion;
+        QCOMPARE(Caracteristicas->EdEstilar->text().toStdString(), p.EdEstilar);
+        QCOMPARE(Caracteristicas->EdGnomon->text().toStdString(), p.EdGnomon);
+        QVERIFY(Caracteristicas->EdEstilar->text() != estilar);
+    }
     const QString ruta = carpeta.filePath(QStringLiteral("durante.sol"));
     QVERIFY(MainForm->GuardaFichero(ruta));
     QVERIFY(LeeTodo(ruta) == registro);
@@ -178,12 +189,15 @@ void PruebaVistaViva::cancelarDevuelveElDibujoAnterior() {
     QVERIFY(!MainForm->EnVistaPrevia());
     QVERIFY(MainForm->Image1->Imagen() == antes);
     QVERIFY(Registro() == calculado);
-    // Esc is Cancel too.
+    // Esc is Cancel too; the result boxes come back to the accepted design's.
+    const QString estilar = Caracteristicas->EdEstilar->text();
     Caracteristicas->show();
     CambiaYMira(Caracteristicas->EdLatitudUni, QStringLiteral("60"));
     QVERIFY(MainForm->Image1->Imagen() != antes);
+    QVERIFY(Caracteristicas->EdEstilar->text() != estilar);
     QTest::keyClick(Caracteristicas, Qt::Key_Escape);
     QVERIFY(MainForm->Image1->Imagen() == antes);
+    QCOMPARE(Caracteristicas->EdEstilar->text(), estilar);
     QVERIFY(mensajes.empty());
 }
 
