@@ -5,7 +5,23 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <cstddef>
+
+#include "data/Datos.h"
+
+namespace {
+// The record's fields from the frame on are what the last drawing left, not the design.
+constexpr std::size_t FinDiseno = offsetof(TDatosReloj, MarcoIzquierda);
+
+bool MismosDatos(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.size() < sizeof(TDatosReloj)) return a == b;
+    return a.compare(0, FinDiseno, b, 0, FinDiseno) == 0 &&
+           a.compare(sizeof(TDatosReloj), std::string::npos, b, sizeof(TDatosReloj), std::string::npos) == 0;
+}
+}  // namespace
+
 bool TEstadoDiseno::MismoDiseno(const TEstadoDiseno& otro) const {
+    if (!MismosDatos(bytes, otro.bytes)) return false;
     TParametrosReloj a = parametros, b = otro.parametros;
     a.EdEstilar = a.EdSubestilar = a.EdGnomon = std::string();
     b.EdEstilar = b.EdSubestilar = b.EdGnomon = std::string();
@@ -27,6 +43,7 @@ public:
         documento_->Pon(despues_);
     }
     void undo() override { documento_->Pon(antes_); }
+    void Actualiza(const TEstadoDiseno& despues) { despues_ = despues; }
 
 private:
     TDocumento* documento_;
@@ -56,6 +73,8 @@ void TDocumento::Registra(const TEstadoDiseno& estado, const QString& texto) {
     if (!enBlanco_ && estado.MismoDiseno(actual_)) {
         // The same values, with the drawing's own fields of the record brought up to date.
         actual_ = estado;
+        if (pila_->index() > 0)
+            static_cast<TPasoDiseno*>(const_cast<QUndoCommand*>(pila_->command(pila_->index() - 1)))->Actualiza(estado);
         return;
     }
     enBlanco_ = false;

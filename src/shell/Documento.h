@@ -21,7 +21,8 @@ struct TEstadoDiseno {
     TParametrosReloj parametros;  // every control of the parameter window, result boxes included
     double correccion = 0.0;      // the hour correction of the last accepted computation
     bool dibujado = false;        // a dial was drawn on the screen
-    // The same design: the same controls apart from the result boxes, which follow the others.
+    // The same design: the same record up to what the last drawing left in it, and the same
+    // controls apart from the result boxes, which follow the others.
     bool MismoDiseno(const TEstadoDiseno& otro) const;
 };
 

@@ -212,7 +212,8 @@ bool TMainForm::eventFilter(QObject* objeto, QEvent* e) {
     // menus' shortcuts would wait for a click. It comes back here unless another window took it.
     const auto* ventana = objeto->isWidgetType() ? static_cast<QWidget*>(objeto) : nullptr;
     if (e->type() == QEvent::Hide && ventana && ventana != this && ventana->isWindow() &&
-        (ventana->windowType() == Qt::Dialog || ventana->windowType() == Qt::Window) && ventana->isActiveWindow()) {
+        (ventana->windowType() == Qt::Dialog || ventana->windowType() == Qt::Window) &&
+        (ventana->isActiveWindow() || ventana->windowModality() != Qt::NonModal || ventana->parentWidget() == this)) {
         QTimer::singleShot(0, this, [this] {
             if (!isVisible() || !isEnabled() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
                 return;
