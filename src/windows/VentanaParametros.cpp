@@ -18,10 +18,28 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "data/Datos.h"
+#include "formulas/formulas.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
+
+namespace {
+// "45.40º N": the degrees as the computation reads the two boxes, with as many decimals as the
+// fraction box has digits, and the side; a text that is no number is shown as typed.
+QString GradosConLado(const QLineEdit* uni, const QLineEdit* dec, const QString& lado) {
+    int u = 0, d = 0;
+    if (!LeeEntero(uni->text().toStdString(), u) || !LeeEntero(dec->text().toStdString(), d))
+        return uni->text() + QStringLiteral("º ") + lado;
+    const double fraccion = std::fabs(static_cast<double>(d));
+    int cifras = 1;
+    for (double x = fraccion; x >= 10.0; x = std::floor(x / 10.0)) ++cifras;
+    const double grados = std::fabs(static_cast<double>(u)) + ParteDecimal(fraccion);
+    return QString::number(grados, 'f', cifras) + QStringLiteral("º ") + lado;
+}
+}  // namespace
 
 TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Caracteristicas"));
@@ -175,12 +193,14 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
-    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
-                                     (S->isChecked() ? QStringLiteral(" S") : QString()));
+    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") +
+                                     GradosConLado(EdLatitudUni, EdLatitudDec, S->isChecked() ? QStringLiteral("S") : QStringLiteral("N")));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
-    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") +
+                                     GradosConLado(EdLongitudUni, EdLongitudDec, E->isChecked() ? QStringLiteral("E") : QStringLiteral("W")) +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
+                                                                         WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
 

@@ -158,6 +158,8 @@ private slots:
     void atajosTrasCerrarUnDialogo();
     void cadaOrdenDeLaBarraEstaEnUnMenu();
     void laVentanaDeParametrosNoTapaElReloj();
+    void barraDeEstadoConDecimalesYLado_data();
+    void barraDeEstadoConDecimalesYLado();
 
 private:
     void Arranca();
@@ -702,6 +704,36 @@ void PruebaDocumento::laVentanaDeParametrosNoTapaElReloj() {
     }
     QVERIFY2(parte < 0.25, qPrintable(QString::number(parte)));
     QVERIFY(!centro);
+}
+
+void PruebaDocumento::barraDeEstadoConDecimalesYLado_data() {
+    QTest::addColumn<QString>("uni");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<bool>("oeste");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("23.5 W") << "23" << "5" << true << QStringLiteral("Dec: 23.5º W");
+    QTest::newRow("12.25 E") << "12" << "25" << false << QStringLiteral("Dec: 12.25º E");
+    // the fraction box reads "05" as 5, so half a degree
+    QTest::newRow("leading zero") << "8" << "05" << true << QStringLiteral("Dec: 8.5º W");
+    QTest::newRow("whole") << "30" << "0" << false << QStringLiteral("Dec: 30.0º E");
+}
+
+void PruebaDocumento::barraDeEstadoConDecimalesYLado() {
+    QFETCH(QString, uni);
+    QFETCH(QString, dec);
+    QFETCH(bool, oeste);
+    QFETCH(QString, panel);
+    Caracteristicas->EdDeclinacionUni->setText(uni);
+    Caracteristicas->EdDeclinacionDec->setText(dec);
+    (oeste ? Caracteristicas->WD : Caracteristicas->ED)->setChecked(true);
+    Caracteristicas->S->setChecked(true);
+    Caracteristicas->EdLatitudUni->setText(QStringLiteral("33"));
+    Caracteristicas->EdLatitudDec->setText(QStringLiteral("87"));
+    Caracteristicas->EdLongitudDec->setText(QStringLiteral("7038"));
+    Caracteristicas->BitBtn1Click();
+    QCOMPARE(MainForm->TextoPanel(5), panel);
+    QCOMPARE(MainForm->TextoPanel(3), QStringLiteral("Lat: 33.87º S"));
+    QCOMPARE(MainForm->TextoPanel(4), QStringLiteral("Lon: 7.7038º W"));
 }
 
 QTEST_MAIN(PruebaDocumento)

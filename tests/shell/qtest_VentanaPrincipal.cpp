@@ -241,8 +241,8 @@ void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
         for (int x = 0; x < img.width(); x += 3)
             if (qGray(img.pixel(x, y)) < 128) ++oscuros;
     QVERIFY(oscuros > 50);
-    const QStringList esperado{QStringLiteral("Cádiz"), QStringLiteral("<FECHA>"), QStringLiteral("Ana"), QStringLiteral("Lat: 45º"),
-                               QStringLiteral("Lon: 7º"), QStringLiteral("Dec: 0º"), QString()};
+    const QStringList esperado{QStringLiteral("Cádiz"), QStringLiteral("<FECHA>"), QStringLiteral("Ana"), QStringLiteral("Lat: 45.40º N"),
+                               QStringLiteral("Lon: 7.66º W"), QStringLiteral("Dec: 0.0º E"), QString()};
     for (int i = 0; i < 7; ++i) QCOMPARE(MainForm->TextoPanel(i), esperado[i]);
     QCOMPARE(MainForm->ProgressBar2->maximum(), 100);
 }
