@@ -567,6 +567,8 @@ void Tfrm_pared::btn_lugarClick() {
     // The dial's zone, when the parameter window names one, is the clock of the observation.
     if (const auto* z = parametros_->findChild<const TSelectorZona*>("EdZona"); z && !z->Zona().empty())
         static_cast<TSelectorZona*>(EdZona)->MuestraZona(z->Zona());
+    // the zone is shown without a signal: its offset on the date shown follows by hand
+    MuestraZona();
 }
 
 void Tfrm_pared::btn_anadeClick() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaSombra.h"
 
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
@@ -39,6 +42,11 @@ Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     EdHora->setObjectName(QStringLiteral("EdHora"));
     EdHora->setDisplayFormat(QStringLiteral("HH:mm"));
     EdHora->setWrapping(true);
+    // a date or time typed is taken whole, when the typing ends, not digit by digit
+    EdFecha->setKeyboardTracking(false);
+    EdHora->setKeyboardTracking(false);
+    EdFecha->installEventFilter(this);
+    EdHora->installEventFilter(this);
     rejilla->addWidget(EdHora, 0, 3);
     LabelAdelanto = new QLabel(this);
     LabelAdelanto->setObjectName(QStringLiteral("LabelAdelanto"));
@@ -105,6 +113,7 @@ TInstanteLegal Tfrm_Sombra::Instante() const {
 }
 
 void Tfrm_Sombra::PonInstante(const TInstanteLegal& i) {
+    adelantoMostrado_ = Adelanto ? Adelanto() : 2;
     ocupado_ = true;
     EdFecha->setDate(FechaDe(i));
     EdHora->setTime(QTime(i.hora, i.minuto));
@@ -196,8 +205,37 @@ void Tfrm_Sombra::Timer1Timer() {
 
 void Tfrm_Sombra::BtnCerrarClick() { close(); }
 
+bool Tfrm_Sombra::eventFilter(QObject* objeto, QEvent* e) {
+    // With the whole text selected, a date-time box would take a digit typed as a new value of
+    // some section and piece the rest together oddly: the typing starts at the first section.
+    // A full section moves on to the next by itself, so the separator typed after it is
+    // already behind the cursor and must not skip one more: "10:00" reads as ten o'clock.
+    auto* caja = qobject_cast<QDateTimeEdit*>(objeto);
+    if (caja && e->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        QLineEdit* linea = caja->findChild<QLineEdit*>();
+        const QString t = tecla->text();
+        if (linea && t.size() == 1 && t.front().isDigit() && linea->hasSelectedText() &&
+            linea->selectedText() == linea->text())
+            caja->setSelectedSection(caja->sectionAt(0));
+        else if (linea && t.size() == 1 && !t.front().isDigit() && t.front().isPrint() && !t.front().isSpace()) {
+            const int cursor = linea->hasSelectedText() ? linea->selectionStart() : linea->cursorPosition();
+            if (cursor > 0 && linea->text().at(cursor - 1) == t.front()) return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
 void Tfrm_Sombra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // It opens at the present moment on the dial's own clock: the first time, and whenever
+    // the dial's hours ahead are no longer those the time shown was read in.
+    const int adelanto = Adelanto ? Adelanto() : 2;
+    if (!adelantoMostrado_ || *adelantoMostrado_ != adelanto || !abierta_) {
+        abierta_ = true;
+        PonInstante(InstanteLegalUnix(Reloj(), adelanto));
+        return;
+    }
     Actualiza();
 }
 

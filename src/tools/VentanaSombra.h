@@ -63,10 +63,14 @@ public:
     static constexpr int PasoMinutos = 10;
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
     void Sincroniza();
     bool ocupado_ = false;
+    bool abierta_ = false;
+    // The hours ahead the date and time shown were read in; none before the first showing.
+    std::optional<int> adelantoMostrado_;
 };

@@ -42,6 +42,9 @@
 #include "shell/Ventanas.h"
 #include "tools/VentanaMapa.h"
 #include "tools/VentanaPared.h"
+#include "tools/VentanaSombra.h"
+#include <QDateTimeEdit>
+#include <QSlider>
 #include "windows/SelectorZona.h"
 #include "windows/VentanaParametros.h"
 
@@ -159,6 +162,7 @@ private slots:
     void cadaOrdenDeLaBarraEstaEnUnMenu();
     void laVentanaDeParametrosNoTapaElReloj();
     void barraDeEstadoConDecimalesYLado_data();
+    void herramientasConLaZonaDelReloj();
     void barraDeEstadoConDecimalesYLado();
 
 private:
@@ -734,6 +738,51 @@ void PruebaDocumento::barraDeEstadoConDecimalesYLado() {
     QCOMPARE(MainForm->TextoPanel(5), panel);
     QCOMPARE(MainForm->TextoPanel(3), QStringLiteral("Lat: 33.87º S"));
     QCOMPARE(MainForm->TextoPanel(4), QStringLiteral("Lon: 7.7038º W"));
+}
+
+// A dial in Sydney: the wall tool and the shadow simulator speak of Sydney's clock on the
+// date they show, and the simulator's typed time is taken as typed.
+void PruebaDocumento::herramientasConLaZonaDelReloj() {
+    Caracteristicas->S->setChecked(true);
+    Caracteristicas->EdLatitudUni->setText(QStringLiteral("33"));
+    Caracteristicas->EdLatitudDec->setText(QStringLiteral("87"));
+    Caracteristicas->E->setChecked(true);
+    Caracteristicas->EdLongitudUni->setText(QStringLiteral("151"));
+    Caracteristicas->EdLongitudDec->setText(QStringLiteral("21"));
+    Caracteristicas->PonZona("Australia/Sydney");
+    Caracteristicas->BitBtn1Click();
+    QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
+
+    auto* pared = static_cast<Tfrm_pared*>(frm_pared);
+    pared->fecha->setDate(QDate(2026, 1, 15));
+    pared->show();
+    QCOMPARE(pared->EdZona->currentText(), QStringLiteral("Australia/Sydney"));
+    QVERIFY2(pared->lb_zona->text().startsWith(QStringLiteral("UTC+11:00")), qPrintable(pared->lb_zona->text()));
+    pared->fecha->setDate(QDate(2026, 7, 15));
+    QVERIFY2(pared->lb_zona->text().startsWith(QStringLiteral("UTC+10:00")), qPrintable(pared->lb_zona->text()));
+    pared->hide();
+
+    // 15 January 2026, 00:00 UT: 11:00 on the dial's summer clock
+    frm_Sombra->Reloj = [] { return static_cast<double>(QDateTime(QDate(2026, 1, 15), QTime(0, 0), Qt::UTC).toSecsSinceEpoch()); };
+    MainForm->Sombra1Click();
+    QCOMPARE(frm_Sombra->LabelAdelanto->text(), QStringLiteral("(UT + 11 h)"));
+    QCOMPARE(frm_Sombra->EdFecha->date(), QDate(2026, 1, 15));
+    QCOMPARE(frm_Sombra->EdHora->time(), QTime(11, 0));
+    // select all and type a time: that time, not one put together digit by digit
+    frm_Sombra->EdHora->setFocus();
+    frm_Sombra->EdHora->selectAll();
+    QTest::keyClicks(frm_Sombra->EdHora, QStringLiteral("10:00"));
+    QTest::keyClick(frm_Sombra->EdHora, Qt::Key_Return);
+    QCOMPARE(frm_Sombra->EdHora->time(), QTime(10, 0));
+    QCOMPARE(frm_Sombra->SliderDia->value(), 600);
+    frm_Sombra->EdFecha->setFocus();
+    frm_Sombra->EdFecha->selectAll();
+    QTest::keyClicks(frm_Sombra->EdFecha, QStringLiteral("21/06/2026"));
+    QTest::keyClick(frm_Sombra->EdFecha, Qt::Key_Return);
+    QCOMPARE(frm_Sombra->EdFecha->date(), QDate(2026, 6, 21));
+    QCOMPARE(frm_Sombra->EdHora->time(), QTime(10, 0));
+    frm_Sombra->hide();
+    QVERIFY(mensajes.empty());
 }
 
 QTEST_MAIN(PruebaDocumento)
