@@ -179,7 +179,10 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 
 TMainForm::~TMainForm() {
     EnlaceVentanas = TEnlaceVentanas{};
-    if (parametros_) parametros_->EstableceVentanaPrincipal(nullptr);
+    if (parametros_) {
+        parametros_->EstableceVentanaPrincipal(nullptr);
+        parametros_->AlCambiar = nullptr;
+    }
 }
 
 void TMainForm::CreaBarraHerramientas() {
