@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <cmath>
 #include <sstream>
@@ -178,6 +179,13 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // the steps go first and quietly: their stack tells whoever listens as it empties
+    if (Documento) {
+        disconnect(Documento, nullptr, this, nullptr);
+        disconnect(Documento->Pila(), nullptr, this, nullptr);
+        delete Documento;
+        Documento = nullptr;
+    }
     EnlaceVentanas = TEnlaceVentanas{};
     if (parametros_) {
         parametros_->EstableceVentanaPrincipal(nullptr);
