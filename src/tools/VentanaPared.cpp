@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaPared.h"
+#include "tools/TecleoFechaHora.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -346,6 +347,7 @@ void Tfrm_pared::CreaObservacion() {
     fecha->setCalendarPopup(true);
     fecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     fecha->setDate(QDate(2026, 1, 30));
+    TomaTecleoEntero(fecha);
     btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
     btn_ahora->setText("Ahora");
     // The program's zone picker; an offset such as "+01:00" may be typed too.

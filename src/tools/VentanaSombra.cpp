@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaSombra.h"
+#include "tools/TecleoFechaHora.h"
 
-#include <QDateTimeEdit>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
@@ -43,10 +41,8 @@ Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     EdHora->setDisplayFormat(QStringLiteral("HH:mm"));
     EdHora->setWrapping(true);
     // a date or time typed is taken whole, when the typing ends, not digit by digit
-    EdFecha->setKeyboardTracking(false);
-    EdHora->setKeyboardTracking(false);
-    EdFecha->installEventFilter(this);
-    EdHora->installEventFilter(this);
+    TomaTecleoEntero(EdFecha);
+    TomaTecleoEntero(EdHora);
     rejilla->addWidget(EdHora, 0, 3);
     LabelAdelanto = new QLabel(this);
     LabelAdelanto->setObjectName(QStringLiteral("LabelAdelanto"));
@@ -204,27 +200,6 @@ void Tfrm_Sombra::Timer1Timer() {
 }
 
 void Tfrm_Sombra::BtnCerrarClick() { close(); }
-
-bool Tfrm_Sombra::eventFilter(QObject* objeto, QEvent* e) {
-    // With the whole text selected, a date-time box would take a digit typed as a new value of
-    // some section and piece the rest together oddly: the typing starts at the first section.
-    // A full section moves on to the next by itself, so the separator typed after it is
-    // already behind the cursor and must not skip one more: "10:00" reads as ten o'clock.
-    auto* caja = qobject_cast<QDateTimeEdit*>(objeto);
-    if (caja && e->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(e);
-        QLineEdit* linea = caja->findChild<QLineEdit*>();
-        const QString t = tecla->text();
-        if (linea && t.size() == 1 && t.front().isDigit() && linea->hasSelectedText() &&
-            linea->selectedText() == linea->text())
-            caja->setSelectedSection(caja->sectionAt(0));
-        else if (linea && t.size() == 1 && !t.front().isDigit() && t.front().isPrint() && !t.front().isSpace()) {
-            const int cursor = linea->hasSelectedText() ? linea->selectionStart() : linea->cursorPosition();
-            if (cursor > 0 && linea->text().at(cursor - 1) == t.front()) return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, e);
-}
 
 void Tfrm_Sombra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

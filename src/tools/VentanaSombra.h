@@ -63,7 +63,6 @@ public:
     static constexpr int PasoMinutos = 10;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 

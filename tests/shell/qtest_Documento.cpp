@@ -758,7 +758,12 @@ void PruebaDocumento::herramientasConLaZonaDelReloj() {
     pared->show();
     QCOMPARE(pared->EdZona->currentText(), QStringLiteral("Australia/Sydney"));
     QVERIFY2(pared->lb_zona->text().startsWith(QStringLiteral("UTC+11:00")), qPrintable(pared->lb_zona->text()));
-    pared->fecha->setDate(QDate(2026, 7, 15));
+    // a date typed over the whole box is that date
+    pared->fecha->setFocus();
+    pared->fecha->selectAll();
+    QTest::keyClicks(pared->fecha, QStringLiteral("15/07/2026"));
+    QTest::keyClick(pared->fecha, Qt::Key_Return);
+    QCOMPARE(pared->fecha->date(), QDate(2026, 7, 15));
     QVERIFY2(pared->lb_zona->text().startsWith(QStringLiteral("UTC+10:00")), qPrintable(pared->lb_zona->text()));
     pared->hide();
 
