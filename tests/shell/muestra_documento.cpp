@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the main window in one of the states of a guarded design, for a screenshot under Xvfb
-// (not a test): shell_muestra_documento pregunta|deshacer|recientes|zoom|previa|sombra [seconds]
+// (not a test): shell_muestra_documento pregunta|deshacer|recientes|zoom|previa|sombra|pared [seconds]
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -17,7 +17,9 @@
 #include "shell/Aplicacion.h"
 #include "shell/Presentacion.h"
 #include "shell/VentanaPrincipal.h"
+#include "tools/VentanaPared.h"
 #include "tools/VentanaSombra.h"
+#include <QDateEdit>
 #include "windows/VentanaParametros.h"
 
 namespace {
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
             p->WD->setChecked(true);
             return;
         }
-        if (que == QStringLiteral("sombra")) {
+        if (que == QStringLiteral("sombra") || que == QStringLiteral("pared")) {
             p->S->setChecked(true);
             p->EdLatitudUni->setText(QStringLiteral("33"));
             p->EdLatitudDec->setText(QStringLiteral("87"));
@@ -57,6 +59,13 @@ int main(int argc, char** argv) {
             p->EdLongitudDec->setText(QStringLiteral("21"));
             p->PonZona("Australia/Sydney");
             p->BitBtn1Click();
+            if (que == QStringLiteral("pared")) {
+                auto* pared = static_cast<Tfrm_pared*>(frm_pared);
+                pared->fecha->setDate(QDate(2026, 1, 15));
+                pared->show();
+                pared->move(MainForm->geometry().right() - pared->width() - 40, 120);
+                return;
+            }
             frm_Sombra->Reloj = [] {
                 return static_cast<double>(QDateTime(QDate(2026, 1, 15), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
             };
