@@ -153,6 +153,7 @@ private slots:
     void preguntaAntesDePerderCambios_data();
     void preguntaAntesDePerderCambios();
     void sinCambiosNoPregunta();
+    void guardarCanceladoNoPierdeNada();
     void abiertoDesdeElEscritorio();
     void deshacerYRehacerDevuelvenCadaPaso();
     void recientesTrasReiniciar();
@@ -316,6 +317,35 @@ void PruebaDocumento::sinCambiosNoPregunta() {
     QCOMPARE(Titulo(), QStringLiteral("abierto.sol - Orvanto v1.2"));
     MainForm->close();
     QVERIFY(presentacionCerrada);
+    QVERIFY(mensajes.empty());
+}
+
+// Save, then Cancel in the save dialog: nothing is lost, the window stays.
+void PruebaDocumento::guardarCanceladoNoPierdeNada() {
+    Acepta(Caracteristicas->EdLugar, QStringLiteral("Teruel"));
+    const std::string bytes = BytesFicheroSol();
+    {
+        TManoModal mano({Pulsa(QMessageBox::Save), Cierra()});
+        MainForm->ExitItem->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(mano.vistas, (QStringList{QStringLiteral("PreguntaGuardar"), QStringLiteral("SaveDialog")}));
+    }
+    QVERIFY(!presentacionCerrada);
+    QVERIFY(MainForm->isVisible());
+    QVERIFY(MainForm->isWindowModified());
+    QVERIFY(BytesFicheroSol() == bytes);
+    // a design with a file is saved there, without a dialog
+    const QString ruta = carpeta.filePath(QStringLiteral("teruel.sol"));
+    QVERIFY(MainForm->GuardaFichero(ruta));
+    Acepta(Caracteristicas->EdLugar, QStringLiteral("Teruel, plaza"));
+    {
+        TManoModal mano({Pulsa(QMessageBox::Save)});
+        MainForm->close();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(mano.vistas, QStringList{QStringLiteral("PreguntaGuardar")});
+    }
+    QVERIFY(presentacionCerrada);
+    QVERIFY(LeeTodo(ruta) == BytesFicheroSol());
     QVERIFY(mensajes.empty());
 }
 
