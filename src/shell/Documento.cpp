@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <cstring>
 
 #include "data/Datos.h"
 
@@ -13,15 +14,16 @@ namespace {
 // The record's fields from the frame on are what the last drawing left, not the design.
 constexpr std::size_t FinDiseno = offsetof(TDatosReloj, MarcoIzquierda);
 
-bool MismosDatos(const std::string& a, const std::string& b) {
-    if (a.size() != b.size() || a.size() < sizeof(TDatosReloj)) return a == b;
-    return a.compare(0, FinDiseno, b, 0, FinDiseno) == 0 &&
-           a.compare(sizeof(TDatosReloj), std::string::npos, b, sizeof(TDatosReloj), std::string::npos) == 0;
+// The hour correction follows from the record and its clock, and the legal-time choice is
+// the window's: neither is compared here (a design just read keeps the correction of the one
+// before it until it is computed).
+bool MismosDatos(const TDiseno& a, const TDiseno& b) {
+    return std::memcmp(&a.reloj, &b.reloj, FinDiseno) == 0 && a.mundo == b.mundo;
 }
 }  // namespace
 
 bool TEstadoDiseno::MismoDiseno(const TEstadoDiseno& otro) const {
-    if (!MismosDatos(bytes, otro.bytes)) return false;
+    if (!MismosDatos(diseno, otro.diseno)) return false;
     TParametrosReloj a = parametros, b = otro.parametros;
     a.EdEstilar = a.EdSubestilar = a.EdGnomon = std::string();
     b.EdEstilar = b.EdSubestilar = b.EdGnomon = std::string();

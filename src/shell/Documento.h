@@ -11,15 +11,15 @@
 #include <string>
 
 #include "data/Calculo.h"
+#include "data/Diseno.h"
 
 class QUndoStack;
 
-// One state of the design: what a file would hold, the parameter window as it was and what
-// was on the screen.
+// One state of the design: the design itself (what a file would hold, its hour correction and
+// legal-time choice), the parameter window as it was and what was on the screen.
 struct TEstadoDiseno {
-    std::string bytes;            // the .sol bytes: the record and its world block
+    TDiseno diseno;
     TParametrosReloj parametros;  // every control of the parameter window, result boxes included
-    double correccion = 0.0;      // the hour correction of the last accepted computation
     bool dibujado = false;        // a dial was drawn on the screen
     // The same design: the same record up to what the last drawing left in it, and the same
     // controls apart from the result boxes, which follow the others.

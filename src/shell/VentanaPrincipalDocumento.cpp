@@ -23,7 +23,7 @@
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
-#include "shell/Aplicacion.h"
+#include "shell/Dialogos.h"
 #include "shell/ArchivosRecientes.h"
 #include "shell/VentanaPrincipal.h"
 #include "Version.h"
@@ -122,9 +122,8 @@ bool TMainForm::PreguntaGuardar() {
 
 TEstadoDiseno TMainForm::EstadoActual() const {
     TEstadoDiseno e;
-    e.bytes = BytesFicheroSol();
+    e.diseno = diseno_;
     if (parametros_) e.parametros = parametros_->LeeParametros();
-    e.correccion = CorreccionHoraria;
     e.dibujado = !Image1->Imagen().isNull() && grad1->isHidden();
     return e;
 }
@@ -134,23 +133,17 @@ void TMainForm::RegistraCambio(const QString& texto) {
 }
 
 void TMainForm::DibujaEnSilencio() {
-    const TEnlaceVentanas enlace = EnlaceVentanas;
-    EnlaceVentanas.OcultaParametros = nullptr;
-    EnlaceVentanas.MuestraProgreso = nullptr;
-    EnlaceVentanas.OcultaProgreso = nullptr;
-    EnlaceVentanas.Progreso = nullptr;
-    DibujaPantalla();
-    EnlaceVentanas = enlace;
+    TEnlaceVentanas callado = enlace_;
+    callado.OcultaParametros = nullptr;
+    callado.MuestraProgreso = nullptr;
+    callado.OcultaProgreso = nullptr;
+    callado.Progreso = nullptr;
+    DibujaPantalla(callado);
 }
 
 void TMainForm::AplicaEstado(const TEstadoDiseno& e) {
     TerminaVistaPrevia(false);
-    try {
-        LeeRegistroSol(e.bytes.data(), e.bytes.size());
-    } catch (const std::exception&) {
-        return;  // the bytes came from the record itself: never short
-    }
-    CorreccionHoraria = e.correccion;
+    diseno_ = e.diseno;
     if (parametros_) {
         parametros_->EscribeParametros(e.parametros);
         // the refill is no edit: no preview, no stale reason
@@ -161,9 +154,8 @@ void TMainForm::AplicaEstado(const TEstadoDiseno& e) {
     if (e.dibujado) {
         DibujaEnSilencio();
         OcultaFondo();
-        // the record exactly as it was at that step, drawing fields included
-        LeeRegistroSol(e.bytes.data(), e.bytes.size());
-        CorreccionHoraria = e.correccion;
+        // the design exactly as it was at that step, the drawing's fields of the record included
+        diseno_ = e.diseno;
     } else {
         PonDibujo(TDibujoPantalla{});
         anterior_ = TDibujoPantalla{};

@@ -57,9 +57,14 @@ QImage DibujaParteAmpliada(const TDibujoPantalla& d, QSize total, QPoint origen,
     TDispositivos disp;
     disp.anchoPantalla = total.width();
     disp.altoPantalla = total.height();
-    disp.unaHoraMas = d.unaHoraMas;
-    TContextoDibujo c = ContextoDibujo(d.datos, d.correccion, EDestino::Pantalla, disp);
-    c.mundo = d.mundo;
+    TDiseno diseno;
+    diseno.reloj = d.datos;
+    diseno.mundo = d.mundo;
+    diseno.correccion = d.correccion;
+    diseno.unaHoraMas = d.unaHoraMas;
+    TContextoDibujo c = ContextoDibujo(diseno, EDestino::Pantalla, disp);
+    // the drawing was made once already: a fault here is not told twice
+    c.avisoFallo = [](const std::string&) {};
     bool hecho = false;
     {
         // The same painter as the screen's own, moved so that only the view is painted.
@@ -67,10 +72,7 @@ QImage DibujaParteAmpliada(const TDibujoPantalla& d, QSize total, QPoint origen,
         pintor.translate(-origen);
         TLienzoPantalla lienzo(pintor);
         c.dispositivos.lienzo = &lienzo;
-        // the drawing was made once already: a fault here is not told twice
-        const TFuncionMensaje previa = EstableceFuncionMensaje([](const std::string&) {});
         hecho = DibujaReloj(c);
-        EstableceFuncionMensaje(previa);
         lienzo.Vacia();
     }
     if (!hecho) return {};

@@ -10,27 +10,8 @@
 
 #include <QSpinBox>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
-#include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 
-namespace {
-// p computed on a copy of the design, leaving its result boxes filled; the record, the hour
-// correction and the message boxes as they were.
-bool CalculaEnCopia(TParametrosReloj& p) {
-    const TDatosReloj datos = Datos;
-    const TDatosMundo mundo = DatosMundo;
-    const double correccion = CorreccionHoraria;
-    const TFuncionMensaje previa = EstableceFuncionMensaje([](const std::string&) {});
-    const bool aceptado = CalculaReloj(p);
-    EstableceFuncionMensaje(previa);
-    CorreccionHoraria = correccion;
-    DatosMundo = mundo;
-    Datos = datos;
-    return aceptado;
-}
-}  // namespace
 
 void TCaracteristicas::CreaVistaPrevia() {
     CheckVistaPrevia = new QCheckBox(this);
@@ -73,15 +54,15 @@ void TCaracteristicas::CreaVistaPrevia() {
     });
 }
 
-void TCaracteristicas::PonResultados(const TParametrosReloj& p) {
+void TCaracteristicas::PonResultados(const TCalculo& c) {
     QLineEdit* cajas[3] = {EdEstilar, EdSubestilar, EdGnomon};
     if (!resultadosDePrevia_) {
         for (int i = 0; i < 3; ++i) resultadosAceptados_[i] = cajas[i]->text();
         resultadosDePrevia_ = true;
     }
-    EdEstilar->setText(QString::fromStdString(p.EdEstilar));
-    EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
-    EdGnomon->setText(QString::fromStdString(p.EdGnomon));
+    EdEstilar->setText(QString::fromStdString(c.estilar));
+    EdSubestilar->setText(QString::fromStdString(c.subestilar));
+    EdGnomon->setText(QString::fromStdString(c.gnomon));
 }
 
 void TCaracteristicas::RestauraResultados() {
@@ -102,7 +83,8 @@ void TCaracteristicas::VistaPreviaTimer() {
     if (principal_->MuestraVistaPrevia(p, motivo)) {
         LineaEstado->clear();
         // the result boxes tell what the preview draws
-        if (CalculaEnCopia(p)) PonResultados(p);
+        const TCalculo calculo = CalculaDiseno(p, Diseno());
+        if (calculo.aceptado) PonResultados(calculo);
     } else {
         LineaEstado->setText(QString::fromStdString(motivo));
     }

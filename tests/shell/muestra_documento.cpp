@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "shell/Aplicacion.h"
+#include "Ventanas.h"
 #include "shell/Presentacion.h"
 #include "shell/VentanaPrincipal.h"
 #include "tools/VentanaPared.h"

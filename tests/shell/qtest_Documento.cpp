@@ -116,16 +116,15 @@ std::function<void(QWidget*)> Cierra() {
     };
 }
 
-// The record drawn afresh on a bitmap of the size, as the screen target draws it; Datos stays.
-QImage DibujoDeDatos(QSize tamano, bool unaHoraMas = false) {
+// The main window's design drawn afresh on a bitmap of the size, as the screen target draws
+// it; the design stays as it is.
+QImage DibujoDeDatos(QSize tamano) {
     TDispositivos d;
     d.anchoPantalla = tamano.width();
     d.altoPantalla = tamano.height();
     QImage imagen;
     d.imagen = &imagen;
-    d.unaHoraMas = unaHoraMas;
-    TContextoDibujo c = ContextoDibujo(Datos, CorreccionHoraria, EDestino::Pantalla, d);
-    c.mundo = DatosMundo;
+    TContextoDibujo c = ContextoDibujo(Documento(), EDestino::Pantalla, d);
     if (!DibujaReloj(c)) return {};
     return imagen;
 }
@@ -215,7 +214,7 @@ void PruebaDocumento::tituloYMarcaDeCambios() {
     // back to what the file holds: nothing to save
     MainForm->Deshacer1->trigger();
     QCOMPARE(Titulo(), QStringLiteral("ejemplo.sol - Orvanto v1.2"));
-    QVERIFY(LeeTodo(ruta) == BytesFicheroSol());
+    QVERIFY(LeeTodo(ruta) == BytesFicheroSol(Documento()));
 }
 
 void PruebaDocumento::preguntaAntesDePerderCambios_data() {
@@ -239,7 +238,7 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
     const auto boton = static_cast<QMessageBox::StandardButton>(respuesta);
     Acepta(Caracteristicas->EdLugar, QStringLiteral("Madrid"));
     QVERIFY(MainForm->isWindowModified());
-    const std::string bytes = BytesFicheroSol();
+    const std::string bytes = BytesFicheroSol(Documento());
     const TParametrosReloj parametros = Caracteristicas->LeeParametros();
     const QImage dibujo = MainForm->Image1->Imagen();
     const QString ruta = carpeta.filePath(QStringLiteral("pregunta.sol"));
@@ -275,7 +274,7 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
         // Cancel and Escape leave everything as it was
         QVERIFY(MainForm->isVisible());
         QVERIFY(MainForm->isWindowModified());
-        QVERIFY(BytesFicheroSol() == bytes);
+        QVERIFY(BytesFicheroSol(Documento()) == bytes);
         QVERIFY(Caracteristicas->LeeParametros() == parametros);
         QCOMPARE(MainForm->Image1->Imagen(), dibujo);
         QCOMPARE(Titulo(), QStringLiteral("Orvanto v1.2*"));
@@ -323,7 +322,7 @@ void PruebaDocumento::sinCambiosNoPregunta() {
 // Save, then Cancel in the save dialog: nothing is lost, the window stays.
 void PruebaDocumento::guardarCanceladoNoPierdeNada() {
     Acepta(Caracteristicas->EdLugar, QStringLiteral("Teruel"));
-    const std::string bytes = BytesFicheroSol();
+    const std::string bytes = BytesFicheroSol(Documento());
     {
         TManoModal mano({Pulsa(QMessageBox::Save), Cierra()});
         MainForm->ExitItem->trigger();
@@ -333,7 +332,7 @@ void PruebaDocumento::guardarCanceladoNoPierdeNada() {
     QVERIFY(!presentacionCerrada);
     QVERIFY(MainForm->isVisible());
     QVERIFY(MainForm->isWindowModified());
-    QVERIFY(BytesFicheroSol() == bytes);
+    QVERIFY(BytesFicheroSol(Documento()) == bytes);
     // a design with a file is saved there, without a dialog
     const QString ruta = carpeta.filePath(QStringLiteral("teruel.sol"));
     QVERIFY(MainForm->GuardaFichero(ruta));
@@ -345,7 +344,7 @@ void PruebaDocumento::guardarCanceladoNoPierdeNada() {
         QCOMPARE(mano.vistas, QStringList{QStringLiteral("PreguntaGuardar")});
     }
     QVERIFY(presentacionCerrada);
-    QVERIFY(LeeTodo(ruta) == BytesFicheroSol());
+    QVERIFY(LeeTodo(ruta) == BytesFicheroSol(Documento()));
     QVERIFY(mensajes.empty());
 }
 
@@ -499,7 +498,7 @@ void PruebaDocumento::recientesTrasReiniciar() {
         QCOMPARE(mano.vistas, QStringList{QStringLiteral("Caracteristicas")});
     }
     QCOMPARE(Titulo(), QStringLiteral("reciente8.sol - Orvanto v1.2"));
-    QVERIFY(BytesFicheroSol() == LeeTodo(rutas[8]));
+    QVERIFY(BytesFicheroSol(Documento()) == LeeTodo(rutas[8]));
     diez.move(3, 0);
     comprueba(diez);
 
@@ -532,7 +531,7 @@ void PruebaDocumento::zoomNitidoSinTocarElDiseno() {
     const QSize vista = area->size();
     const QImage base = area->Imagen();
     QCOMPARE(base.size(), vista);
-    const std::string registro = BytesFicheroSol();
+    const std::string registro = BytesFicheroSol(Documento());
     const QString dxfAntes = carpeta.filePath(QStringLiteral("antes.dxf"));
     QVERIFY(MainForm->ExportaDXF(dxfAntes));
 
@@ -584,7 +583,7 @@ void PruebaDocumento::zoomNitidoSinTocarElDiseno() {
     QCOMPARE(area->grab().toImage().convertToFormat(QImage::Format_RGB32), base);
 
     // the design, its file and the DXF never saw the zoom
-    QVERIFY(BytesFicheroSol() == registro);
+    QVERIFY(BytesFicheroSol(Documento()) == registro);
     const QString dxfDespues = carpeta.filePath(QStringLiteral("despues.dxf"));
     QVERIFY(MainForm->ExportaDXF(dxfDespues));
     QVERIFY(LeeTodo(dxfAntes) == LeeTodo(dxfDespues));
