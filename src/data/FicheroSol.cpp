@@ -14,6 +14,8 @@
 #include "data/ErrorSistema.h"
 
 namespace {
+TCompruebaZona compruebaZona = nullptr;
+
 // More than any block this program writes; the rest of a longer file is not read.
 constexpr std::size_t MaximoBloque = 4096;
 
@@ -23,7 +25,8 @@ void TomaRegistro(const unsigned char* bytes, std::size_t n) {
     std::memcpy(&Datos, bytes, sizeof Datos);
     TDatosMundo m;
     const auto resto = std::min(n - sizeof Datos, MaximoBloque);
-    if (DecodificaBloqueMundo(bytes + sizeof Datos, resto, m) == TBloqueMundo::Danado) {
+    if (DecodificaBloqueMundo(bytes + sizeof Datos, resto, m) == TBloqueMundo::Danado ||
+        (!m.Zona.empty() && compruebaZona && !compruebaZona(m.Zona))) {
         m = TDatosMundo{};
         MuestraMensaje(Mensaje::BloqueDanado);
     }
@@ -36,6 +39,8 @@ std::string Falla(const std::string& que, const std::string& ruta, int err) {
     return s;
 }
 }  // namespace
+
+void EstableceCompruebaZona(TCompruebaZona comprueba) { compruebaZona = comprueba; }
 
 void LeeFicheroSol(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
