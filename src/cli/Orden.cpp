@@ -358,7 +358,8 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
 // A descriptor read as a stream that can go back to its start.
 class TLectorDescriptor : public std::streambuf {
 public:
-    explicit TLectorDescriptor(int fd) : fd_(fd) {}
+    // The stream starts where the descriptor stands now.
+    explicit TLectorDescriptor(int fd) : fd_(fd), inicio_(::lseek(fd, 0, SEEK_CUR)) {}
     bool fallo = false;
 
 protected:
@@ -375,13 +376,14 @@ protected:
         }
     }
     pos_type seekpos(pos_type p, std::ios_base::openmode) override {
-        if (p != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return pos_type(off_type(-1));
+        if (p != 0 || inicio_ < 0 || ::lseek(fd_, inicio_, SEEK_SET) != inicio_) return pos_type(off_type(-1));
         setg(buf_, buf_, buf_);
         return p;
     }
 
 private:
     int fd_;
+    off_t inicio_;
     char buf_[65536];
 };
 
@@ -405,7 +407,7 @@ int EjecutaPared(const std::string& ruta) {
         fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat e {};
         if (fd < 0 || ::fstat(fd, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla};
-    } else if (::lseek(fd, 0, SEEK_CUR) < 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+    } else if (::lseek(fd, 0, SEEK_CUR) < 0) {
         copia = std::tmpfile();
         if (!copia) throw TError{SalidaAbre, falla + ": no room for a copy of it"};
         char buf[65536];
@@ -419,6 +421,7 @@ int EjecutaPared(const std::string& ruta) {
         }
         if (std::fflush(copia) != 0) throw TError{SalidaAbre, falla + ": no room for a copy of it"};
         fd = ::fileno(copia);
+        if (::lseek(fd, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla};
     }
     TLectorDescriptor lector(fd);
     std::istream entrada(&lector);
@@ -526,6 +529,8 @@ int Ejecuta(const std::vector<std::string>& args) {
 
 int EjecutaOrden(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A zone a file names is taken as EdZona= takes it.
+    EstableceCompruebaZona(EsZonaConocida);
     try {
         return Ejecuta(args);
     } catch (const TError& e) {

@@ -10,8 +10,6 @@
 #include <optional>
 
 #include "cli/Orden.h"
-#include "data/FicheroSol.h"
-#include "toolcalc/Zonas.h"
 
 namespace {
 constexpr int SalidaFallo = 3;
@@ -39,7 +37,6 @@ int main(int argc, char** argv) {
     // file-size limit.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    EstableceCompruebaZona(EsZonaConocida);
     // The wall tool draws nothing: it runs without the drawing system and its plugins.
     const bool dibuja = !(argc > 1 && std::strcmp(argv[1], "--pared") == 0);
     try {

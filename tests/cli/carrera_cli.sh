@@ -11,12 +11,23 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 falla() { echo "round $ronda: $*"; exit 1; }
 ronda=0
+# A page carries the second it was made in; the rest is the same byte for byte.
+sinFecha() { sed -e 's|^/CreationDate (D:[0-9]*Z)$|/CreationDate|' "$1"; }
+uno() {
+    if [ "$2" = pdf ]; then
+        sinFecha "$1" > "$dir/x.pdf"
+        cmp -s "$dir/x.pdf" "$dir/a.sf" || cmp -s "$dir/x.pdf" "$dir/b.sf"
+    else
+        cmp -s "$1" "$dir/a.$2" || cmp -s "$1" "$dir/b.$2"
+    fi
+}
 a=(EdLatitudUni=40)
 b=(EdLatitudUni=52 EdDeclinacionUni=20)
 "$cli" "${a[@]}" --guarda "$dir/a.sol" --pdf "$dir/a.pdf" --dxf "$dir/a.dxf" > /dev/null
 "$cli" "${b[@]}" --guarda "$dir/b.sol" --pdf "$dir/b.pdf" --dxf "$dir/b.dxf" > /dev/null
+sinFecha "$dir/a.pdf" > "$dir/a.sf"
+sinFecha "$dir/b.pdf" > "$dir/b.sf"
 cmp -s "$dir/a.sol" "$dir/b.sol" && falla "the two designs give the same file"
-uno() { cmp -s "$1" "$dir/a.$2" || cmp -s "$1" "$dir/b.$2"; }
 for ronda in $(seq 1 "$rondas"); do
     rm -rf "$dir/r"
     mkdir "$dir/r"

@@ -19,7 +19,9 @@ fi
 limitado() {
     local limite="$1"
     shift
-    usuario timeout 120 bash -c "ulimit $limite && exec \"\$@\"" orvanto-cli "$cli" "$@"
+    # Only the three standard descriptors go with it, whatever the test runner left open.
+    usuario timeout 120 bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done
+        ulimit '"$limite"' && exec "$@"' orvanto-cli "$cli" "$@"
 }
 ejemplos="$(dirname "$0")/../../examples"
 
