@@ -24,6 +24,13 @@ limitado() {
         ulimit '"$limite"' && exec "$@"' orvanto-cli "$cli" "$@"
 }
 ejemplos="$(dirname "$0")/../../examples"
+# A sanitizer's run needs its own threads (the leak check at exit) and terabytes of address
+# space: under it, no leak check in the limited runs, and no address-space limit at all.
+sanitizado=no
+if nm -D "$cli" 2>/dev/null | grep -q '__asan_init\|__tsan_init\|__ubsan_handle'; then
+    sanitizado=si
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
 
 usuario "$cli" --abre "$ejemplos/sydney.sol" --lienzo 800x600 --png "$dir/ref.png" --sombra 2026-12-21T12:00 \
     > "$dir/ref.txt"
@@ -69,17 +76,23 @@ limitado "-n 4" --png "$dir/n.png" > /dev/null 2> "$dir/n.err" || estado=$?
 [ "$estado" = 3 ] && [ -s "$dir/n.err" ] || falla "ulimit -n 4: exit $estado: $(cat "$dir/n.err")"
 printf 'fecha,hora,zona,latitud,longitud,mu\n2026-03-20,12:00,+01:00,40.4,-3.7,90\n' > "$dir/p.csv"
 estado=0
-limitado "-n 4" --pared - < "$dir/p.csv" > "$dir/p.txt" 2> "$dir/p.err" || estado=$?
-[ "$estado" = 0 ] || [ "$estado" = 3 ] || falla "ulimit -n 4, --pared: exit $estado: $(cat "$dir/p.err")"
+limitado "-n 4" --pared "$dir/p.csv" > "$dir/p.txt" 2> "$dir/p.err" || estado=$?
+[ "$estado" = 0 ] || falla "ulimit -n 4, --pared: exit $estado: $(cat "$dir/p.err")"
+[ "$(tail -n 1 "$dir/p.txt")" = "media: 30.03 E, dispersión: 0.00, observaciones: 1 de 1" ] ||
+    falla "ulimit -n 4, --pared: $(cat "$dir/p.txt")"
 
-# The wall tool's memory does not grow with its file: 400 000 observations (17 MB, each
-# refused quickly: a time the clocks skipped) under a limit that a kept list of them passes.
-awk 'BEGIN { print "fecha,hora,zona,latitud,longitud,mu";
-             for (i = 0; i < 400000; i++) print "2026-03-29,02:30,Europe/Madrid,40.4,-3.7,90" }' > "$dir/grande.csv"
-estado=0
-limitado "-v 150000" --pared "$dir/grande.csv" > "$dir/g.txt" 2> "$dir/g.err" || estado=$?
-[ "$estado" = 1 ] || falla "--pared under ulimit -v: exit $estado: $(cat "$dir/g.err")"
-[ "$(tail -n 1 "$dir/g.txt")" = "media: ninguna observación aceptada, 0 de 400000" ] ||
-    falla "--pared under ulimit -v: $(tail -n 1 "$dir/g.txt")"
-[ "$(grep -c 'no existe ese día' "$dir/g.txt")" = 400000 ] || falla "--pared under ulimit -v: lines missing"
+if [ "$sanitizado" = si ]; then
+    echo "skipped: the address-space limit, which a sanitized program cannot start under"
+else
+    # The wall tool's memory does not grow with its file: 400 000 observations (17 MB, each
+    # refused quickly: a time the clocks skipped) under a limit that a kept list of them passes.
+    awk 'BEGIN { print "fecha,hora,zona,latitud,longitud,mu";
+                 for (i = 0; i < 400000; i++) print "2026-03-29,02:30,Europe/Madrid,40.4,-3.7,90" }' > "$dir/grande.csv"
+    estado=0
+    limitado "-v 150000" --pared "$dir/grande.csv" > "$dir/g.txt" 2> "$dir/g.err" || estado=$?
+    [ "$estado" = 1 ] || falla "--pared under ulimit -v: exit $estado: $(cat "$dir/g.err")"
+    [ "$(tail -n 1 "$dir/g.txt")" = "media: ninguna observación aceptada, 0 de 400000" ] ||
+        falla "--pared under ulimit -v: $(tail -n 1 "$dir/g.txt")"
+    [ "$(grep -c 'no existe ese día' "$dir/g.txt")" = 400000 ] || falla "--pared under ulimit -v: lines missing"
+fi
 echo ok
