@@ -6,7 +6,7 @@
 set -eu
 cli="$1"
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap 'umount "$dir/lleno" 2>/dev/null || true; rm -rf "$dir"' EXIT
 falla() { echo "$*"; exit 1; }
 chmod 755 "$dir"
 if [ "$(id -u)" = 0 ]; then
@@ -68,6 +68,25 @@ for salida in --dxf --pdf --png --plantilla; do
         [ "$estado" = 3 ] && [ ! -e "$d/nuevo" ] || falla "ulimit -f, new file by $salida: exit $estado"
     done
 done
+
+# A full disk, where a small file system can be made (as root): the same as the size limit.
+mkdir "$dir/lleno"
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=256k tmpfs "$dir/lleno" 2>/dev/null; then
+    d="$dir/lleno"
+    chown 65534:65534 "$d"
+    usuario sh -c "echo antiguo > '$d/a'; ln '$d/a' '$d/b'; echo antiguo > '$d/c'; head -c 150000 /dev/zero > '$d/relleno'"
+    for f in a c nuevo; do
+        estado=0
+        usuario "$cli" --lienzo 1600x1000 --dxf "$d/$f" > /dev/null 2> "$d.err" || estado=$?
+        [ "$estado" = 3 ] && grep -q "\"$d/$f\": No queda espacio en el dispositivo" "$d.err" ||
+            falla "full disk, $f: exit $estado: $(cat "$d.err")"
+    done
+    [ "$(cat "$d/a" "$d/b" "$d/c")" = "$(printf 'antiguo\nantiguo\nantiguo')" ] || falla "full disk: an old file changed"
+    [ "$(ls -A "$d" | tr '\n' ' ')" = "a b c relleno " ] || falla "full disk: left $(ls -A "$d")"
+    umount "$d"
+else
+    echo "skipped: the full disk, which needs a small file system mounted as root"
+fi
 
 # Too few files to load the drawing system: status 3 and a message, no abort; the wall tool
 # needs no drawing system at all.
