@@ -1,10 +1,12 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+#   limites_cli.sh ORVANTO-CLI [ORVANTO]
 # The command line under the limits of a batch job, as an ordinary user (nobody when run as
 # root): no threads, a file-size limit, few open files. Every run ends, with the outputs of an
 # unlimited run or with status 3 and its reason, and every old file stays whole.
 set -eu
 cli="$1"
+gui="${2:-}"
 dir=$(mktemp -d)
 trap 'umount "$dir/lleno" 2>/dev/null || true; rm -rf "$dir"' EXIT
 falla() { echo "$*"; exit 1; }
@@ -42,6 +44,16 @@ limitado "-u 1" --abre "$ejemplos/sydney.sol" --lienzo 800x600 --png "$dir/u.png
 [ "$estado" = 0 ] || falla "ulimit -u 1: exit $estado: $(cat "$dir/u.err")"
 cmp -s "$dir/u.png" "$dir/ref.png" || falla "ulimit -u 1: another picture"
 cmp -s "$dir/u.txt" "$dir/ref.txt" || falla "ulimit -u 1: other results"
+
+# The windows under the same limit: a display connection needs a thread of its own, so the
+# program says why it cannot open instead of waiting unseen for ever.
+if [ -n "$gui" ]; then
+    estado=0
+    usuario timeout 60 env QT_QPA_PLATFORM=xcb DISPLAY=:99 bash -c 'ulimit -u 1 && exec "$0"' "$gui" \
+        > /dev/null 2> "$dir/g.err" || estado=$?
+    [ "$estado" = 3 ] && grep -q "no deja crear hilos" "$dir/g.err" ||
+        falla "ulimit -u 1, the windows: exit $estado: $(cat "$dir/g.err")"
+fi
 
 # A file-size limit (20 KiB) below every output: status 3 naming the file and the reason;
 # the old file whole under both its names, nothing beside it. A new file is not left either.
