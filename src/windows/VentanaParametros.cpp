@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "data/Datos.h"
+#include "data/Mensajes.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
@@ -169,7 +170,8 @@ void TCaracteristicas::CopiaDatosAVentana() {
 
 void TCaracteristicas::ActualizaBarraEstado() {
     if (!principal_) return;
-    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    // The texts come from the file: its control characters are shown escaped.
+    auto q = [](const std::string& s) { return QString::fromStdString(TextoVisible(s)); };
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
