@@ -102,15 +102,20 @@ fi
 
 # Too few files to load the drawing system: status 3 and a message, no abort; the wall tool
 # needs no drawing system at all.
-estado=0
-limitado "-n 4" --png "$dir/n.png" > /dev/null 2> "$dir/n.err" || estado=$?
-[ "$estado" = 3 ] && [ -s "$dir/n.err" ] || falla "ulimit -n 4: exit $estado: $(cat "$dir/n.err")"
-printf 'fecha,hora,zona,latitud,longitud,mu\n2026-03-20,12:00,+01:00,40.4,-3.7,90\n' > "$dir/p.csv"
-estado=0
-limitado "-n 4" --pared "$dir/p.csv" > "$dir/p.txt" 2> "$dir/p.err" || estado=$?
-[ "$estado" = 0 ] || falla "ulimit -n 4, --pared: exit $estado: $(cat "$dir/p.err")"
-[ "$(tail -n 1 "$dir/p.txt")" = "media: 30.03 E, dispersión: 0.00, observaciones: 1 de 1" ] ||
-    falla "ulimit -n 4, --pared: $(cat "$dir/p.txt")"
+# (A sanitizer needs descriptors of its own for its checks: not under it.)
+if [ "$sanitizado" = si ]; then
+    echo "skipped: too few files, under which a sanitizer's own checks fail"
+else
+    estado=0
+    limitado "-n 4" --png "$dir/n.png" > /dev/null 2> "$dir/n.err" || estado=$?
+    [ "$estado" = 3 ] && [ -s "$dir/n.err" ] || falla "ulimit -n 4: exit $estado: $(cat "$dir/n.err")"
+    printf 'fecha,hora,zona,latitud,longitud,mu\n2026-03-20,12:00,+01:00,40.4,-3.7,90\n' > "$dir/p.csv"
+    estado=0
+    limitado "-n 4" --pared "$dir/p.csv" > "$dir/p.txt" 2> "$dir/p.err" || estado=$?
+    [ "$estado" = 0 ] || falla "ulimit -n 4, --pared: exit $estado: $(cat "$dir/p.err")"
+    [ "$(tail -n 1 "$dir/p.txt")" = "media: 30.03 E, dispersión: 0.00, observaciones: 1 de 1" ] ||
+        falla "ulimit -n 4, --pared: $(cat "$dir/p.txt")"
+fi
 
 if [ "$sanitizado" = si ]; then
     echo "skipped: the address-space limit, which a sanitized program cannot start under"
