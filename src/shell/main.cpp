@@ -2,6 +2,7 @@
 // The orvanto program: the splash first, then the main window and the parameter window.
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
                      TextoErrorSistema(err).c_str());
         return 3;
     }
+    // A file-size limit is an error of the write that meets it, with its message.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     EstableceCompruebaZona(EsZonaConocida);
     PreparaAplicacion(app);
