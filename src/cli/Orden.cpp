@@ -425,6 +425,8 @@ int EjecutaPared(const std::string& ruta) {
     }
     TLectorDescriptor lector(fd);
     std::istream entrada(&lector);
+    // What stops a read (no memory for a long line, say) reaches the caller, not a silent end.
+    entrada.exceptions(std::ios::badbit);
     std::string error;
     const bool bien = RecorreCsvPared(entrada, [](const TObservacionPared&) {}, error);
     if (lector.fallo) throw TError{SalidaAbre, falla};

@@ -130,5 +130,12 @@ else
     [ "$(tail -n 1 "$dir/g.txt")" = "media: ninguna observación aceptada, 0 de 400000" ] ||
         falla "--pared under ulimit -v: $(tail -n 1 "$dir/g.txt")"
     [ "$(grep -c 'no existe ese día' "$dir/g.txt")" = 400000 ] || falla "--pared under ulimit -v: lines missing"
+    rm "$dir/grande.csv"
+    # Out of memory (a 40 MB line): status 3 and the reason, not an abort.
+    { echo "fecha,hora,zona,latitud,longitud,mu"; head -c 40000000 /dev/zero | tr '\0' a; } > "$dir/largo.csv"
+    estado=0
+    limitado "-v 100000" --pared "$dir/largo.csv" > /dev/null 2> "$dir/l.err" || estado=$?
+    [ "$estado" = 3 ] && grep -q "Not enough memory" "$dir/l.err" ||
+        falla "--pared, a line beyond the memory: exit $estado: $(cat "$dir/l.err")"
 fi
 echo ok
