@@ -39,9 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     EstableceCompruebaZona(EsZonaConocida);
     PreparaAplicacion(app);
-    CreaVentanas();
-    carga->show();
-    const int resultado = app.exec();
-    DestruyeVentanas();
-    return resultado;
+    const TAplicacion ventanas;
+    ventanas.Presentacion()->show();
+    return app.exec();
 }

@@ -32,6 +32,7 @@
 #include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 #include "toolcalc/Zonas.h"
 
 namespace {
