@@ -103,7 +103,10 @@ bool CalculaReloj(TParametrosReloj& p) {
         latitud = GradosARad(latitud);
 
         CorreccionHoraria = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
-        const double meridiano = std::clamp(p.EdMeridiano, RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
+        const double meridiano = MeridianoEnCentesimas(std::isfinite(p.EdMeridiano)
+                                                           ? std::clamp(p.EdMeridiano, double{RangoMundo::MeridianoMin},
+                                                                        double{RangoMundo::MeridianoMax})
+                                                           : 0.0);
         if (CorreccionHoraria > 180.0) throw EValorNoValido{TError::Longitud};
         const double longitud = p.W ? -CorreccionHoraria : CorreccionHoraria;
         // At the meridian 0 this is the longitude itself, to the last bit.
@@ -178,10 +181,14 @@ bool CalculaReloj(TParametrosReloj& p) {
         Datos.InviernoPrimavera = p.Inviernoprimavera2 ? 1 : 0;
         Datos.LineasCompletas = p.CheckLineasCompletas ? 1 : 0;
         DatosMundo.Sur = p.S && !p.N;
-        DatosMundo.Meridiano = static_cast<int>(meridiano);
-        DatosMundo.AdelantoInvierno =
-            std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
-        DatosMundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        DatosMundo.Meridiano = meridiano;
+        DatosMundo.AdelantoInviernoMin =
+            std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+        DatosMundo.AdelantoVeranoMin =
+            std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+        DatosMundo.SolPreciso = p.CheckSolPreciso;
+        DatosMundo.Anio = p.EdAnio == 0 ? 0 : std::clamp(p.EdAnio, RangoMundo::AnioMin, RangoMundo::AnioMax);
+        DatosMundo.DobleEscala = p.CheckDobleEscala;
         DatosMundo.Zona = p.EdZona;
         if (!DatosMundoValidos(DatosMundo)) DatosMundo.Zona.clear();
         return true;
@@ -239,8 +246,11 @@ void CopiaDatosAParametros(TParametrosReloj& p) {
     p.S = DatosMundo.Sur;
     p.N = !p.S;
     p.EdMeridiano = DatosMundo.Meridiano;
-    p.EdAdelantoInvierno = DatosMundo.AdelantoInvierno;
-    p.EdAdelantoVerano = DatosMundo.AdelantoVerano;
+    p.EdAdelantoInvierno = DatosMundo.AdelantoInviernoMin;
+    p.EdAdelantoVerano = DatosMundo.AdelantoVeranoMin;
+    p.CheckSolPreciso = DatosMundo.SolPreciso;
+    p.EdAnio = DatosMundo.Anio;
+    p.CheckDobleEscala = DatosMundo.DobleEscala;
     p.EdZona = DatosMundo.Zona;
     p.EdEstilar.clear();
     p.EdSubestilar.clear();

@@ -15,6 +15,7 @@
 
 #include "data/FicheroSol.h"
 #include "data/DatosMundo.h"
+#include "data/SolPreciso.h"
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
@@ -64,6 +65,13 @@ void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
     DibujaLinea(c, x1, y1, x2, y2);
 }
 
+// The days of a half year; with the true sun the half that ends in late December runs to the
+// year's last day.
+Hemisferio::TMedioAno DiasDeMedioAno(const TContextoDibujo& c, Hemisferio::TMedioAno m) {
+    if (c.mundo.SolPreciso && m.ultimo == 360) m.ultimo = TSolDelAnio::DelAnio(c.mundo.Anio).DiasDelAnio();
+    return m;
+}
+
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
@@ -77,16 +85,20 @@ void Curvas(TContextoDibujo& c) {
     DibujaHorasSolares(c);
 }
 
+// With both legal times each half year is drawn in its own: the one that holds winter in the
+// winter time, the other in summer time.
 void HorasMedias(TContextoDibujo& c) {
+    const int elegido = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin;
+    const bool doble = c.mundo.DobleEscala;
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
-        const auto m = Hemisferio::InviernoPrimavera(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        const auto m = DiasDeMedioAno(c, Hemisferio::InviernoPrimavera(c.mundo.Sur));
+        DibujaHoras(c, m.primero, m.ultimo, doble ? c.mundo.AdelantoInviernoMin : elegido);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
-        const auto m = Hemisferio::VeranoOtono(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        const auto m = DiasDeMedioAno(c, Hemisferio::VeranoOtono(c.mundo.Sur));
+        DibujaHoras(c, m.primero, m.ultimo, doble ? c.mundo.AdelantoVeranoMin : elegido);
     }
 }
 

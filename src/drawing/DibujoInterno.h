@@ -72,7 +72,11 @@ TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar,
 void PintaFondo(TContextoDibujo& c);
 void DibujaMarco(TContextoDibujo& c);
 void DibujaLeyenda(TContextoDibujo& c);
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal);
+// The mean-time hour curves over the days DiaInicial..DiaFinal, at the whole hours of a legal
+// time `adelantoMin` minutes ahead of the meridian's mean time.
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin);
+// The whole hours that number a line for minutes ahead (nearest, halves up).
+int HorasEnterasAdelanto(int minutos);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
 void DibujaHorasSolares(TContextoDibujo& c);

@@ -6,6 +6,7 @@
 
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -32,18 +33,23 @@ struct TDia {
     bool sano;
 };
 
-std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur) {
+// The sun of each day: the dial's fitted one, or the accurate one of a year (`sol`) at the hour
+// `horaUT` (hours of universal time, any number) of each day.
+std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur,
+                       const TSolDelAnio* sol = nullptr, double horaUT = 0.0) {
     std::vector<TDia> dias;
     if (ultimoDia >= primerDia) dias.reserve(static_cast<std::size_t>(ultimoDia - primerDia) + 1);
     for (int i = primerDia; i <= ultimoDia; ++i) {
         TDia x;
         x.d = i * precision;
-        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(x.d), sur));
+        const double instante = x.d + horaUT / 24.0;
+        const double delta =
+            GradosARad(Hemisferio::DeclinacionGemela(sol ? sol->Declinacion(instante) : DeclinacionDia(x.d), sur));
         x.b = CalculaSemiejeReal(delta, L, e);
         x.a = CalculaSemiejeConjugado(x.b, delta, e);
         x.atanAB = std::atan(x.a / x.b);
         x.c = CalculaCentroHiperbola(delta, L, e);
-        x.N = EcuacionTiempo(x.d);
+        x.N = sol ? sol->EcuacionTiempo(instante) : EcuacionTiempo(x.d);
         x.aSobreB = x.a / x.b;
         x.bSobreA = x.b / x.a;
         x.absAtanAB = std::fabs(x.atanAB);
@@ -133,7 +139,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
 }
 }  // namespace
 
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin) {
     const TDatosReloj& r = c.reloj;
     const int pasos = r.Separaciones + 1;
     const int precision = r.Precision;
@@ -141,17 +147,27 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
     const double e = r.AnguloEstilar;
     const int primerDia = Redondea(Divide(DiaInicial, precision));
     const int ultimoDia = Redondea(Divide(DiaFinal, precision));
-    const TGeometriaFija geometria = PreparaGeometria(r, c.correccion);
+    // Minutes ahead past the whole hour move every whole legal hour back along the mean time:
+    // 15 degrees an hour.
+    const int minutos = ((adelantoMin % 60) + 60) % 60;
+    const TGeometriaFija geometria = PreparaGeometria(r, minutos == 0 ? c.correccion : c.correccion - minutos / 4.0);
     const double W = r.MarcoAncho, H = r.MarcoAlto;
-    // The days are the same for every line: computed once.
-    const std::vector<TDia> dias = Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
+    // The fitted sun is the same for every line: computed once. The true one is taken at each
+    // line's own instant of the day.
+    const TSolDelAnio* sol = c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+    const std::vector<TDia> dias = sol ? std::vector<TDia>{} : Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
     const int primera = r.HoraInicio * pasos;
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
         Progreso(c, t);
         PonPlumaHora(c, t);
-        DibujaLineaHora(c, t, geometria, dias, W, H);
+        if (sol) {
+            const double horaUT = 12.0 + t - minutos / 60.0 - c.mundo.Meridiano / 15.0;
+            DibujaLineaHora(c, t, geometria, Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur, sol, horaUT), W, H);
+        } else {
+            DibujaLineaHora(c, t, geometria, dias, W, H);
+        }
         TerminaCurva(c);
     }
 }

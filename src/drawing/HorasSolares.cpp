@@ -46,7 +46,11 @@ double Fondo(const TDatosReloj& reloj, double theta, double largo) {
 
 void DibujaHorasSolares(TContextoDibujo& c) {
     TDatosReloj& reloj = c.reloj;
-    const int desfase = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInvierno : c.mundo.AdelantoVerano;
+    // Each line's number in legal time: the chosen season's hours ahead, to the nearest hour;
+    // with both scales, the winter number at the winter end and the summer one at the other.
+    const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin);
+    const int desfaseInvierno = c.mundo.DobleEscala ? HorasEnterasAdelanto(c.mundo.AdelantoInviernoMin) : desfase;
+    const int desfaseVerano = c.mundo.DobleEscala ? HorasEnterasAdelanto(c.mundo.AdelantoVeranoMin) : desfase;
     const int pasos = reloj.Separaciones + 1;
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
@@ -82,7 +86,7 @@ void DibujaHorasSolares(TContextoDibujo& c) {
             RecortaSegmento(reloj, x1, y1, px, py);
             DibujaLinea(c, x1, y1, px, py);
             TerminaCurva(c);
-            if (entera) EscribeHora(c, t + desfase, px, py);
+            if (entera) EscribeHora(c, t + desfaseInvierno, px, py);
         }
         PonHiperbolaLimite(reloj, delta2, 1.0);
         if (Corte(reloj, theta, px, py)) {
@@ -90,9 +94,14 @@ void DibujaHorasSolares(TContextoDibujo& c) {
             RecortaSegmento(reloj, px, py, x2, y2);
             DibujaLinea(c, px, py, x2, y2);
             TerminaCurva(c);
-            if (entera) EscribeHora(c, t + desfase, px, py);
+            if (entera) EscribeHora(c, t + desfaseVerano, px, py);
         }
     }
+}
+
+int HorasEnterasAdelanto(int minutos) {
+    // Halves up: +0:30 numbers noon 13 as the clock reads 12:30 there.
+    return static_cast<int>(std::floor((minutos + 30) / 60.0));
 }
 
 void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y) {

@@ -437,6 +437,9 @@ void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
     sombra_->Adelanto = [this] {
         return AdelantoSobreUT(Image1->Dibujo().mundo, parametros_ && parametros_->UnaHoraMas->isChecked());
     };
+    sombra_->RelojLegal = [this] {
+        return Tfrm_Sombra::TRelojLegal{Image1->Dibujo().mundo, parametros_ && parametros_->UnaHoraMas->isChecked()};
+    };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };
 }

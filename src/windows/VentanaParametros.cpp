@@ -113,6 +113,7 @@ void TCaracteristicas::TomaControles() {
     Label37 = d.Label37, Label20 = d.Label20, Label21 = d.Label21, Label22 = d.Label22, Label23 = d.Label23;
     EdMes = d.EdMes, EdPrecision2 = d.EdPrecision2, EdSeparaciones2 = d.EdSeparaciones2;
     EdHoraInicio = d.EdHoraInicio, EdHoraFinal = d.EdHoraFinal;
+    CheckSolPreciso = d.CheckSolPreciso, CheckDobleEscala = d.CheckDobleEscala, EdAnio = d.EdAnio;
 
     TPaginaDescripcion& s = *Pagina4;
     Label16 = s.Label16, Label17 = s.Label17, Label18 = s.Label18, Label19 = s.Label19;

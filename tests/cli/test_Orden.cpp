@@ -346,13 +346,13 @@ TEST_F(LineaDeOrdenes, DialsForTheWholeWorld) {
     TDatosMundo zonaSydney;
     zonaSydney.Sur = true;
     zonaSydney.Meridiano = 150;
-    zonaSydney.AdelantoInvierno = 0;
-    zonaSydney.AdelantoVerano = 1;
+    zonaSydney.AdelantoInviernoMin = 0;
+    zonaSydney.AdelantoVeranoMin = 60;
     zonaSydney.Zona = "Australia/Sydney";
     TDatosMundo meridiano = zonaSydney;
     meridiano.Zona.clear();
     TDatosMundo cambiado = zonaSydney;
-    cambiado.AdelantoVerano = 2;
+    cambiado.AdelantoVeranoMin = 120;
     const TCaso casos[] = {
         {"the zone fills meridian and offsets", {"EdZona=Australia/Sydney"}, 0, "", zonaSydney},
         {"a meridian and offsets typed", {"EdMeridiano=150", "EdAdelantoInvierno=0", "EdAdelantoVerano=1"}, 0, "", meridiano},

@@ -19,15 +19,21 @@ TEST(Zonas, TheZonesOfTheSystem) {
 TEST(Zonas, DialClockOfRealZones) {
     struct {
         const char* zona;
-        int meridiano, invierno, verano;
+        double meridiano;
+        int invierno, verano;  // minutes
     } const casos[] = {
-        {"Europe/Madrid", 0, 1, 2},
-        {"Australia/Sydney", 150, 0, 1},
-        {"America/New_York", -75, 0, 1},
-        {"America/Argentina/Buenos_Aires", -60, 1, 1},
+        {"Europe/Madrid", 0, 60, 120},
+        {"Australia/Sydney", 150, 0, 60},
+        {"America/New_York", -75, 0, 60},
+        {"America/Argentina/Buenos_Aires", -60, 60, 60},
         {"Asia/Tokyo", 135, 0, 0},
         {"Africa/Johannesburg", 30, 0, 0},
         {"UTC", 0, 0, 0},
+        {"Asia/Kolkata", 82.5, 0, 0},
+        {"Asia/Kathmandu", 86.25, 0, 0},
+        {"Australia/Adelaide", 142.5, 0, 60},
+        {"America/St_Johns", -52.5, 0, 60},
+        {"Australia/Lord_Howe", 157.5, 0, 30},
     };
     for (const auto& c : casos) {
         THorarioZona h;

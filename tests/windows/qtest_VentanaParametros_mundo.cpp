@@ -48,9 +48,9 @@ private slots:
     void defaultsAreTodays() {
         QVERIFY(v->S->isEnabled());
         QVERIFY(v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
+        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
         QCOMPARE(v->EdZona->Zona(), std::string());
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
@@ -63,24 +63,24 @@ private slots:
     void choosingAZoneFillsTheClock() {
         v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
-        QCOMPARE(v->EdMeridiano->value(), 150);
+        QCOMPARE(v->EdMeridiano->value(), 150.0);
         QCOMPARE(v->EdAdelantoInvierno->value(), 0);
-        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->EdAdelantoVerano->value(), 3600);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 0 Horas  (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (generalmente para verano)"));
         // Europe/Madrid gives today's values back.
         v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/Madrid"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
+        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         // A name the tz database does not know is said and changes nothing.
         v->EdZona->setEditText("Mars/Olympus");
         v->EdZona->Elige();
         QCOMPARE(mensajes.size(), std::size_t{1});
         QCOMPARE(mensajes[0], std::string("Zona horaria desconocida: Mars/Olympus"));
-        QCOMPARE(v->EdMeridiano->value(), 0);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
     }
 
     void aSouthernDesignForSydney() {
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(v->EdEstilar->text(), QStringLiteral("   51.9429"));
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("   25.3017"));
         QVERIFY(DatosMundo.Sur);
-        QCOMPARE(DatosMundo.Meridiano, 150);
+        QCOMPARE(DatosMundo.Meridiano, 150.0);
         QCOMPARE(DatosMundo.Zona, std::string("Australia/Sydney"));
         QVERIFY(std::fabs(CorreccionHoraria - 1.21) < 1e-9);
         QCOMPARE(Datos.Longitud, 151.21);
@@ -118,22 +118,22 @@ private slots:
     void aSouthernDesignCopiedBack() {
         DatosMundo.Sur = true;
         DatosMundo.Meridiano = -60;
-        DatosMundo.AdelantoInvierno = 1;
-        DatosMundo.AdelantoVerano = 1;
+        DatosMundo.AdelantoInviernoMin = 60;
+        DatosMundo.AdelantoVeranoMin = 60;
         DatosMundo.Zona = "America/Argentina/Buenos_Aires";
         v->CopiaDatosAVentana();
         QVERIFY(v->S->isChecked());
         QVERIFY(!v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), -60);
-        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->EdMeridiano->value(), -60.0);
+        QCOMPARE(v->EdAdelantoVerano->value(), 3600);
         QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
         // And a plain record brings the window back to the north at Greenwich.
         DatosMundo = TDatosMundo{};
         v->CopiaDatosAVentana();
         QVERIFY(v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
+        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
         QCOMPARE(v->EdZona->Zona(), std::string());
     }
 
