@@ -49,8 +49,8 @@ private slots:
         QVERIFY(v->S->isEnabled());
         QVERIFY(v->N->isChecked());
         QCOMPARE(v->EdMeridiano->value(), 0.0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
-        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->EdZona->Zona(), std::string());
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
@@ -65,15 +65,15 @@ private slots:
         emit v->EdZona->textActivated(v->EdZona->currentText());
         QCOMPARE(v->EdMeridiano->value(), 150.0);
         QCOMPARE(v->EdAdelantoInvierno->value(), 0);
-        QCOMPARE(v->EdAdelantoVerano->value(), 3600);
+        QCOMPARE(v->EdAdelantoVerano->value(), 60);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 0 Horas  (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (generalmente para verano)"));
         // Europe/Madrid gives today's values back.
         v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/Madrid"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
         QCOMPARE(v->EdMeridiano->value(), 0.0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
-        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         // A name the tz database does not know is said and changes nothing.
         v->EdZona->setEditText("Mars/Olympus");
@@ -125,15 +125,15 @@ private slots:
         QVERIFY(v->S->isChecked());
         QVERIFY(!v->N->isChecked());
         QCOMPARE(v->EdMeridiano->value(), -60.0);
-        QCOMPARE(v->EdAdelantoVerano->value(), 3600);
+        QCOMPARE(v->EdAdelantoVerano->value(), 60);
         QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
         // And a plain record brings the window back to the north at Greenwich.
         DatosMundo = TDatosMundo{};
         v->CopiaDatosAVentana();
         QVERIFY(v->N->isChecked());
         QCOMPARE(v->EdMeridiano->value(), 0.0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 3600);
-        QCOMPARE(v->EdAdelantoVerano->value(), 7200);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->EdZona->Zona(), std::string());
     }
 
