@@ -64,7 +64,11 @@ bool PonZona(TParametrosReloj& p, const std::string& zona) {
 }
 
 namespace {
-QString Rellena(const char* plantilla, const std::string& a, const std::string& b, const std::string& c = {}) {
+QString Rellena(const char* plantilla, const std::string& a, const std::string& b) {
+    return QString::fromUtf8(plantilla).arg(QString::fromStdString(a), QString::fromStdString(b));
+}
+
+QString Rellena(const char* plantilla, const std::string& a, const std::string& b, const std::string& c) {
     return QString::fromUtf8(plantilla).arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c));
 }
 
@@ -103,7 +107,8 @@ THoraUniversal HoraUniversal(const TDatosMundo& m, bool invierno, const TInstant
     const std::string texto = EscribeInstanteLegal(i);
     if (validas.empty()) {
         r.caso = THoraUniversal::TCaso::Saltada;
-        r.desfase = DesfaseEn(tz, local);
+        // The offset in force until the clocks jumped.
+        r.desfase = DesfaseEn(tz, local - *std::max_element(desfases.begin(), desfases.end()));
         r.aviso = Rellena(Mensaje::HoraSaltada, texto, m.Zona).toStdString();
         return r;
     }
