@@ -7,6 +7,8 @@
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
 #include "data/SolPreciso.h"
+#include "data/SombraGnomon.h"
+#include "formulas/geometria_sombra.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -137,6 +139,48 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         }
     }
 }
+// The hour line t (mean hours from noon, the minutes past the hour already taken off) on the
+// accurate sun: each day's point is the tip's shadow at that day's instant of the hour, under
+// the true declination and equation of time, exactly; joined to the day before inside the frame.
+void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDelAnio& sol, int primerDia,
+                              int ultimoDia, int precision, double horaUT, double W, double H) {
+    const TDatosReloj& r = contexto.reloj;
+    const TGeometriaSombra g = GeometriaSombra(r);
+    const double fi = r.Latitud;
+    bool hayPrevio = false;
+    double px = 0.0, py = 0.0;
+    for (int i = primerDia; i <= ultimoDia; ++i) {
+        const double instante = i * precision + horaUT / 24.0;
+        const double d = GradosARad(Hemisferio::DeclinacionGemela(sol.Declinacion(instante), contexto.mundo.Sur));
+        // The apparent hour angle at the place: the mean one, the place's longitude from the
+        // meridian and the equation of time (4 minutes to the degree).
+        const double h = GradosARad(15.0 * t + contexto.correccion + sol.EcuacionTiempo(instante) / 4.0);
+        const TDireccionSol s{-std::cos(d) * std::sin(h), std::sin(d) * std::cos(fi) - std::cos(d) * std::cos(h) * std::sin(fi),
+                              std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
+        const TSombraPunta q = SombraPunta(s, g);
+        if (!q.HaySol() || !std::isfinite(q.x) || !std::isfinite(q.y) || std::fabs(q.x) > 1e7 || std::fabs(q.y) > 1e7) {
+            hayPrevio = false;
+            continue;
+        }
+        const double qx = q.x, qy = q.y;
+        if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
+            if (hayPrevio) {
+                DibujaLinea(contexto, px, py, qx, qy);
+            } else if (i > primerDia) {
+                // Entering the frame: from where the day before left it.
+                hayPrevio = true;
+            }
+            hayPrevio = true;
+            px = qx;
+            py = qy;
+        } else if (hayPrevio) {
+            double x1 = px, y1 = py, x2 = qx, y2 = qy;
+            RecortaSegmento(W, H, x1, y1, x2, y2);
+            DibujaLinea(contexto, x1, y1, x2, y2);
+            hayPrevio = false;
+        }
+    }
+}
 }  // namespace
 
 void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin) {
@@ -163,8 +207,9 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoM
         Progreso(c, t);
         PonPlumaHora(c, t);
         if (sol) {
-            const double horaUT = 12.0 + t - minutos / 60.0 - c.mundo.Meridiano / 15.0;
-            DibujaLineaHora(c, t, geometria, Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur, sol, horaUT), W, H);
+            const double media = t - minutos / 60.0;
+            const double horaUT = 12.0 + media - c.mundo.Meridiano / 15.0;
+            DibujaLineaHoraVerdadera(c, media, *sol, primerDia, ultimoDia, precision, horaUT, W, H);
         } else {
             DibujaLineaHora(c, t, geometria, dias, W, H);
         }

@@ -6,3 +6,4 @@ set_tests_properties(cli_entorno_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}
 # The shadow in every kind of zone is held against a second ephemeris (libnova).
 find_library(ORVANTO_LIBNOVA_CLI nova REQUIRED)
 target_link_libraries(cli_test_OrdenZonas PRIVATE ${ORVANTO_LIBNOVA_CLI})
+target_link_libraries(cli_test_SolVerdadero PRIVATE ${ORVANTO_LIBNOVA_CLI})
