@@ -209,3 +209,62 @@ TEST_F(SolVerdadero, TheFittedSunShowsItsDecemberErrors) {
     EXPECT_GT(peor, 3.0);
 }
 }  // namespace
+
+namespace {
+struct TInstante {
+    const char* nombre;
+    int anio, mes, dia, hora, minuto;
+};
+
+// The farthest the real shadow falls from the date lines at the given instants (UT).
+double DesviacionFechas(const std::vector<TInstante>& instantes, int& vistos) {
+    const std::vector<TTramo> fechas = TramosDeCapa("fechas");
+    EXPECT_GT(fechas.size(), 100u);
+    double peor = 0.0;
+    vistos = 0;
+    for (const TInstante& i : instantes) {
+        ln_date f{i.anio, i.mes, i.dia, i.hora, i.minuto, 0.0};
+        TPunto2 p{};
+        if (!Sombra(ln_get_julian_day(&f), p, TEfemeride::Erfa)) continue;
+        const TPunto2 q = MasCercano(p, fechas);
+        peor = std::max(peor, std::hypot(p.x - q.x, p.y - q.y));
+        ++vistos;
+    }
+    return peor;
+}
+}  // namespace
+
+// The solstices and equinoxes of 2026 (UT, to the minute, from the almanac): the shadow runs
+// on the true sun's solstice lines all that day and crosses the equinox line at the instant;
+// the fitted sun's solstice lines lie beyond where the shadow ever goes.
+TEST_F(SolVerdadero, TheRealShadowRunsOnTheSolsticeAndEquinoxLines) {
+    const struct {
+        const TDiseno* diseno;
+        std::vector<TInstante> instantes;
+    } casos[] = {
+        {&Disenos[0],
+         {{"March equinox", 2026, 3, 20, 14, 46}, {"June solstice 11 h", 2026, 6, 21, 11, 0},
+          {"June solstice 12 h", 2026, 6, 21, 12, 0}, {"June solstice 14 h", 2026, 6, 21, 14, 0},
+          {"December solstice 10 h", 2026, 12, 21, 10, 0}, {"December solstice 13 h", 2026, 12, 21, 13, 0}}},
+        {&Disenos[2],
+         {{"September equinox", 2026, 9, 23, 0, 5}, {"June solstice 0 h", 2026, 6, 21, 0, 0},
+          {"June solstice 3 h", 2026, 6, 21, 3, 0}, {"December solstice 23 h", 2026, 12, 21, 23, 0},
+          {"December solstice 2 h", 2026, 12, 22, 2, 0}}},
+    };
+    for (const auto& c : casos) {
+        Disena(*c.diseno, true);
+        int vistos = 0;
+        const double verdadero = DesviacionFechas(c.instantes, vistos);
+        EXPECT_EQ(vistos, static_cast<int>(c.instantes.size())) << c.diseno->nombre;
+        Disena(*c.diseno, false);
+        std::vector<TInstante> solsticios;
+        for (const TInstante& i : c.instantes)
+            if (std::string(i.nombre).find("solstice") != std::string::npos) solsticios.push_back(i);
+        const double ajustado = DesviacionFechas(solsticios, vistos);
+        std::printf("%-34s shadow off the date lines: %.3f (true sun), %.3f (fitted sun, solstices)\n",
+                    c.diseno->nombre, verdadero, ajustado);
+        // The lines are traced as chords of the hyperbolas: a few hundredths of a unit.
+        EXPECT_LE(verdadero, 0.1) << c.diseno->nombre;
+        EXPECT_GT(ajustado, 4.0 * verdadero + 0.1) << c.diseno->nombre;
+    }
+}
