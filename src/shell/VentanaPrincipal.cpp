@@ -27,6 +27,7 @@
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
@@ -510,6 +511,8 @@ void TMainForm::SaveItemClick() {
 }
 
 bool TMainForm::GuardaFichero(const QString& ruta) {
+    // Data of a later version that this one cannot write: said before it is lost.
+    if (PierdeDatosNuevos()) MuestraMensaje(Mensaje::PierdeDatosNuevos);
     try {
         GrabaFicheroSol(ruta.toStdString());
     } catch (const EErrorES& e) {

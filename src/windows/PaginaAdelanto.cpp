@@ -28,7 +28,7 @@ QString TextoRadio(int minutos, const char* cuando) {
     const std::string hm = TextoAdelanto(n);
     QString t = QString::fromLatin1(minutos < 0 ? "- " : "+ ") + QString::fromStdString(hm[0] == '+' ? hm.substr(1) : hm) +
                 (n == 60 ? QStringLiteral(" Hora") : QStringLiteral(" Horas"));
-    return t.leftJustified(11, QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
+    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
            QStringLiteral(")");
 }
 }  // namespace

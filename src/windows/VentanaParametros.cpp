@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/VentanaParametros.h"
 
+#include "data/DatosMundo.h"
+
 #include "windows/SelectorZona.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -179,7 +183,12 @@ void TCaracteristicas::ActualizaBarraEstado() {
     const QString zona = QString::fromStdString(TabSheet1->Zona());
     principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
+    // Which sun the dial is drawn for, when it is the true one.
+    TDatosMundo sol;
+    sol.SolPreciso = CheckSolPreciso->isChecked();
+    sol.Anio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
+    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º") +
+                                     (sol.SolPreciso ? QStringLiteral("  ") + q(TextoSol(sol)) : QString()));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
 

@@ -4,6 +4,8 @@
 // copied back into the window.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -135,6 +137,57 @@ private slots:
         QCOMPARE(v->EdAdelantoInvierno->value(), 60);
         QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->EdZona->Zona(), std::string());
+    }
+
+    // A half-hour zone from the picker, minutes typed as the user types them, the true sun and
+    // both legal times: into the design, and back into the window from the design.
+    void halfHourZonesMinutesAndTheTrueSun() {
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Asia/Kolkata"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QCOMPARE(v->EdMeridiano->value(), 82.5);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 0);
+        QCOMPARE(v->EdAdelantoVerano->value(), 0);
+        v->EdLatitudUni->setText("28");
+        v->EdLatitudDec->setText("61");
+        v->E->setChecked(true);
+        v->EdLongitudUni->setText("77");
+        v->EdLongitudDec->setText("21");
+        // Typed into the boxes: decimals with a point, hours and minutes with a colon.
+        v->EdMeridiano->clear();
+        QTest::keyClicks(v->EdMeridiano, "86.25");
+        v->EdAdelantoVerano->selectAll();
+        QTest::keyClicks(v->EdAdelantoVerano, "+0:45");
+        QTest::keyClick(v->EdAdelantoVerano, Qt::Key_Tab);
+        QCOMPARE(v->EdMeridiano->value(), 86.25);
+        QCOMPARE(v->EdAdelantoVerano->value(), 45);
+        QCOMPARE(v->EdAdelantoVerano->text(), QStringLiteral("+0:45"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 0:45 Horas (generalmente para verano)"));
+        v->CheckSolPreciso->click();
+        v->EdAnio->setValue(2026);
+        v->CheckDobleEscala->click();
+        v->BitBtn1Click();
+        QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
+        QCOMPARE(DatosMundo.Meridiano, 86.25);
+        QCOMPARE(DatosMundo.AdelantoInviernoMin, 0);
+        QCOMPARE(DatosMundo.AdelantoVeranoMin, 45);
+        QVERIFY(DatosMundo.SolPreciso);
+        QCOMPARE(DatosMundo.Anio, 2026);
+        QVERIFY(DatosMundo.DobleEscala);
+        QCOMPARE(principal.paneles[5], QStringLiteral("Dec: 0º  Sol verdadero de 2026"));
+        // A new window shows the design as it is.
+        TCaracteristicas otra;
+        otra.CopiaDatosAVentana();
+        QCOMPARE(otra.EdMeridiano->value(), 86.25);
+        QCOMPARE(otra.EdAdelantoVerano->text(), QStringLiteral("+0:45"));
+        QVERIFY(otra.CheckSolPreciso->isChecked());
+        QCOMPARE(otra.EdAnio->value(), 2026);
+        QVERIFY(otra.CheckDobleEscala->isChecked());
+        // The mean year shows as such, and a year before 1000 is not taken.
+        otra.EdAnio->setValue(0);
+        QCOMPARE(otra.EdAnio->text(), QStringLiteral("medio"));
+        otra.EdAnio->setValue(500);
+        otra.BitBtn4Click();
+        QCOMPARE(DatosMundo.Anio, 1000);
     }
 
 private:
