@@ -65,18 +65,20 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
                                      QStringLiteral("3"), QStringLiteral("4")});
 
     CheckSolPreciso = casilla("CheckSolPreciso", QStringLiteral("Sol verdadero"), 176, false);
+    CheckSolPreciso->setFixedWidth(115);
     CheckSolPreciso->setToolTip(QStringLiteral(
         "Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido"));
-    LabelAnio = Etiqueta(p, "LabelAnio", QStringLiteral("Año:"), 250, 178, 40);
-    EdAnio = Crea<QSpinBox>(p, "EdAnio", 290, 175, 80, 22);
+    LabelAnio = Etiqueta(p, "LabelAnio", QStringLiteral("Año:"), 128, 178, 34);
+    EdAnio = Crea<QSpinBox>(p, "EdAnio", 162, 175, 76, 22);
     EdAnio->setRange(0, RangoMundo::AnioMax);
     EdAnio->setSpecialValueText(QStringLiteral("medio"));
     EdAnio->setValue(0);
     EdAnio->setToolTip(QStringLiteral("El año del Sol verdadero; «medio» es la media de los años 2024 a 2027"));
-    CheckDobleEscala = casilla("CheckDobleEscala", QStringLiteral("Hora legal de invierno y de verano"), 200, false);
-    CheckDobleEscala->setMinimumWidth(300);
-    CheckDobleEscala->setToolTip(QStringLiteral(
-        "Cada línea horaria lleva dos números: la hora de invierno y, en rojo, la de verano"));
+    auto* doble = Crea<QCheckBox>(p, "CheckDobleEscala", 250, 176, 250, 19);
+    doble->setText(QStringLiteral("Hora de invierno y de verano"));
+    doble->setToolTip(QStringLiteral(
+        "Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano"));
+    CheckDobleEscala = doble;
 }
 
 void TPaginaDibujo::Lee(TParametrosReloj& p) const {
