@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,20 @@ void Progreso(const TContextoDibujo& c, double t) {
     if (c.enlace && c.enlace->Progreso) c.enlace->Progreso(paso, barra, barra);
 }
 
+// What the hour lines did to the canvas and the hooks, in order, to be done again without the
+// computation: a progress step or a pen for hour t, a line in frame coordinates, a curve's end.
+struct TPasoHora {
+    enum ETipo : std::uint8_t { Progreso, Pluma, Linea, Fin } tipo;
+    double x1, y1, x2, y2;  // the line; x1 is t for a progress step or a pen
+};
+using TPasosHora = std::vector<TPasoHora>;
+
+// A line to the canvas, kept in `grabacion` too when there is one.
+void Linea(TContextoDibujo& c, TPasosHora* grabacion, double x1, double y1, double x2, double y2) {
+    DibujaLinea(c, x1, y1, x2, y2);
+    if (grabacion) grabacion->push_back({TPasoHora::Linea, x1, y1, x2, y2});
+}
+
 // What a sampled day gives every hour line: the day's hyperbola and equation of time. Checked
 // where each value is used, as if it had been computed there.
 struct TDia {
@@ -35,23 +52,18 @@ struct TDia {
     bool sano;
 };
 
-// The sun of each day: the dial's fitted one, or the accurate one of a year (`sol`) at the hour
-// `horaUT` (hours of universal time, any number) of each day.
-std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur,
-                       const TSolDelAnio* sol = nullptr, double horaUT = 0.0) {
+std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, double e, bool sur) {
     std::vector<TDia> dias;
     if (ultimoDia >= primerDia) dias.reserve(static_cast<std::size_t>(ultimoDia - primerDia) + 1);
     for (int i = primerDia; i <= ultimoDia; ++i) {
         TDia x;
         x.d = i * precision;
-        const double instante = x.d + horaUT / 24.0;
-        const double delta =
-            GradosARad(Hemisferio::DeclinacionGemela(sol ? sol->Declinacion(instante) : DeclinacionDia(x.d), sur));
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(x.d), sur));
         x.b = CalculaSemiejeReal(delta, L, e);
         x.a = CalculaSemiejeConjugado(x.b, delta, e);
         x.atanAB = std::atan(x.a / x.b);
         x.c = CalculaCentroHiperbola(delta, L, e);
-        x.N = sol ? sol->EcuacionTiempo(instante) : EcuacionTiempo(x.d);
+        x.N = EcuacionTiempo(x.d);
         x.aSobreB = x.a / x.b;
         x.bSobreA = x.b / x.a;
         x.absAtanAB = std::fabs(x.atanAB);
@@ -69,7 +81,7 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
 // equation of time, joined to the day before inside the frame. The scratch fields of the
 // record follow every step, so a drawing that stops leaves them where it stopped.
 void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& geometria, const std::vector<TDia>& dias,
-                     double W, double H) {
+                     double W, double H, TPasosHora* grabacion) {
     TDatosReloj& r = contexto.reloj;
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;
@@ -127,7 +139,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         Finito(qx);
         Finito(qy);
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
-            if (hayPrevio) DibujaLinea(contexto, px, py, qx, qy);
+            if (hayPrevio) Linea(contexto, grabacion, px, py, qx, qy);
             else hayPrevio = true;
             px = qx;
             py = qy;
@@ -135,15 +147,17 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
             // The last point inside stays the previous one.
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
-            DibujaLinea(contexto, x1, y1, x2, y2);
+            Linea(contexto, grabacion, x1, y1, x2, y2);
         }
     }
 }
+
 // The hour line t (mean hours from noon, the minutes past the hour already taken off) on the
 // accurate sun: each day's point is the tip's shadow at that day's instant of the hour, under
 // the true declination and equation of time, exactly; joined to the day before inside the frame.
 void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDelAnio& sol, int primerDia,
-                              int ultimoDia, int precision, double horaUT, double W, double H) {
+                              int ultimoDia, int precision, double horaUT, double W, double H,
+                              TPasosHora* grabacion) {
     const TDatosReloj& r = contexto.reloj;
     const TGeometriaSombra g = GeometriaSombra(r);
     const double fi = r.Latitud;
@@ -165,7 +179,7 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
         const double qx = q.x, qy = q.y;
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
             if (hayPrevio) {
-                DibujaLinea(contexto, px, py, qx, qy);
+                Linea(contexto, grabacion, px, py, qx, qy);
             } else if (i > primerDia) {
                 // Entering the frame: from where the day before left it.
                 hayPrevio = true;
@@ -176,14 +190,81 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
         } else if (hayPrevio) {
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
-            DibujaLinea(contexto, x1, y1, x2, y2);
+            Linea(contexto, grabacion, x1, y1, x2, y2);
             hayPrevio = false;
         }
     }
 }
-}  // namespace
+// The hour lines of the screen, kept per design: a redraw for another canvas with the same
+// frame, or after a change that the hour lines do not read, does the same calls again
+// without the computation. The key is the whole design as the hour lines find it (scratch
+// fields included), minus the fields CopiaAjenos lists, which they never read.
+struct TClaveHoras {
+    TDatosReloj reloj;
+    std::uint64_t correccion;
+    TDatosMundo mundo;
+    int diaInicial, diaFinal, adelantoMin;
+    bool operator==(const TClaveHoras& o) const {
+        return std::memcmp(&reloj, &o.reloj, sizeof reloj) == 0 && correccion == o.correccion && mundo == o.mundo &&
+               diaInicial == o.diaInicial && diaFinal == o.diaFinal && adelantoMin == o.adelantoMin;
+    }
+};
+struct TEntradaHoras {
+    TClaveHoras clave;
+    TDatosReloj salida;  // the design as the hour lines leave it
+    TPasosHora pasos;
+};
 
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin) {
+// Fields that the hour lines neither read nor write: the texts, the date lines' choices, and
+// where the frame sits on the canvas (its move reaches the lines through the framing, applied
+// as they are drawn again).
+void CopiaAjenos(TDatosReloj& a, const TDatosReloj& de) {
+    a.MarcoIzquierda = de.MarcoIzquierda;
+    a.MarcoArriba = de.MarcoArriba;
+    a.Autor = de.Autor;
+    a.Lugar = de.Lugar;
+    a.Comentario = de.Comentario;
+    a.Fecha = de.Fecha;
+    a.Hiperbolas = de.Hiperbolas;
+    a.SeparacionMes = de.SeparacionMes;
+    a.LineasCompletas = de.LineasCompletas;
+}
+
+TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal, int adelantoMin) {
+    TClaveHoras k{};
+    std::memcpy(&k.reloj, &c.reloj, sizeof k.reloj);
+    QuitaCamposAjenosHoras(k.reloj);
+    std::memcpy(&k.correccion, &c.correccion, sizeof k.correccion);
+    k.mundo = c.mundo;
+    k.diaInicial = diaInicial;
+    k.diaFinal = diaFinal;
+    k.adelantoMin = adelantoMin;
+    return k;
+}
+
+// A few designs' worth: both half years of the design on show and of the one before.
+constexpr std::size_t EntradasCache = 4;
+std::list<TEntradaHoras>& Cache() {
+    static std::list<TEntradaHoras> cache;
+    return cache;
+}
+TEstadoCacheHoras Estado;
+
+void Repite(TContextoDibujo& c, const TEntradaHoras& e) {
+    for (const TPasoHora& p : e.pasos) {
+        switch (p.tipo) {
+        case TPasoHora::Progreso: Progreso(c, p.x1); break;
+        case TPasoHora::Pluma: PonPlumaHora(c, p.x1); break;
+        case TPasoHora::Linea: DibujaLinea(c, p.x1, p.y1, p.x2, p.y2); break;
+        case TPasoHora::Fin: TerminaCurva(c); break;
+        }
+    }
+    const TDatosReloj ahora = c.reloj;
+    c.reloj = e.salida;
+    CopiaAjenos(c.reloj, ahora);
+}
+
+void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin, TPasosHora* grabacion) {
     const TDatosReloj& r = c.reloj;
     const int pasos = r.Separaciones + 1;
     const int precision = r.Precision;
@@ -206,13 +287,57 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoM
         const double t = static_cast<double>(primera + i) / pasos;
         Progreso(c, t);
         PonPlumaHora(c, t);
+        if (grabacion) {
+            grabacion->push_back({TPasoHora::Progreso, t, 0.0, 0.0, 0.0});
+            grabacion->push_back({TPasoHora::Pluma, t, 0.0, 0.0, 0.0});
+        }
         if (sol) {
             const double media = t - minutos / 60.0;
             const double horaUT = 12.0 + media - c.mundo.Meridiano / 15.0;
-            DibujaLineaHoraVerdadera(c, media, *sol, primerDia, ultimoDia, precision, horaUT, W, H);
+            DibujaLineaHoraVerdadera(c, media, *sol, primerDia, ultimoDia, precision, horaUT, W, H, grabacion);
         } else {
-            DibujaLineaHora(c, t, geometria, dias, W, H);
+            DibujaLineaHora(c, t, geometria, dias, W, H, grabacion);
         }
         TerminaCurva(c);
+        if (grabacion) grabacion->push_back({TPasoHora::Fin, 0.0, 0.0, 0.0, 0.0});
     }
+}
+}  // namespace
+
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin) {
+    // Only the screen: its canvas never fails, so a drawing either ends or stops inside the
+    // computation, where a kept drawing never goes.
+    if (c.destino != EDestino::Pantalla) {
+        CalculaHoras(c, DiaInicial, DiaFinal, adelantoMin, nullptr);
+        return;
+    }
+    std::list<TEntradaHoras>& cache = Cache();
+    TClaveHoras clave = ClaveHoras(c, DiaInicial, DiaFinal, adelantoMin);
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (!(it->clave == clave)) continue;
+        cache.splice(cache.begin(), cache, it);
+        ++Estado.aciertos;
+        Repite(c, cache.front());
+        return;
+    }
+    TEntradaHoras nueva;
+    nueva.clave = std::move(clave);
+    CalculaHoras(c, DiaInicial, DiaFinal, adelantoMin, &nueva.pasos);  // a computation that stops keeps nothing
+    ++Estado.calculos;
+    nueva.salida = c.reloj;
+    cache.push_front(std::move(nueva));
+    if (cache.size() > EntradasCache) cache.pop_back();
+}
+
+TEstadoCacheHoras EstadoCacheHoras() { return Estado; }
+
+void QuitaCamposAjenosHoras(TDatosReloj& r) {
+    TDatosReloj cero;
+    std::memset(&cero, 0, sizeof cero);
+    CopiaAjenos(r, cero);
+}
+
+void VaciaCacheHoras() {
+    Cache().clear();
+    Estado = {};
 }

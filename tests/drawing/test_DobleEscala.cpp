@@ -78,3 +78,47 @@ TEST(DobleEscala, WinterNumberAtTheWinterEndSummerAtTheSummer) {
     }
 }
 }  // namespace
+
+namespace {
+// The screen's hour lines, as recorded.
+std::vector<TTrazo> LineasDePantalla(bool unaHoraMas) {
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    d.unaHoraMas = unaHoraMas;
+    EXPECT_TRUE(DibujaReloj("pantalla", d));
+    return g.De(ETrazo::Linea);
+}
+
+bool Iguales(const std::vector<TTrazo>& a, const std::vector<TTrazo>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 || a[i].y2 != b[i].y2) return false;
+    return true;
+}
+
+// Half an hour ahead in summer only: the mean-time curves of the two choices are half an hour
+// apart, and the hour lines kept for the screen tell the choices apart.
+TEST(DobleEscala, HalfAnHourAheadMovesTheMeanTimeCurves) {
+    TParametrosReloj p;
+    p.S = true;
+    p.N = false;
+    p.EdLatitudUni = "31";
+    p.EdLatitudDec = "55";
+    p.E = true;
+    p.W = false;
+    p.EdLongitudUni = "159";
+    p.EdLongitudDec = "8";
+    p.EdMeridiano = 157.5;
+    p.EdAdelantoInvierno = 0;
+    p.EdAdelantoVerano = 30;
+    PreparaDiseno(p);
+    const std::vector<TTrazo> verano = LineasDePantalla(false);
+    const std::vector<TTrazo> invierno = LineasDePantalla(true);
+    EXPECT_FALSE(Iguales(verano, invierno));
+    EXPECT_TRUE(Iguales(LineasDePantalla(false), verano));
+    // Whole hours ahead move nothing: the curves of +1 and +2 are the same curves.
+    PreparaDiseno(TParametrosReloj{});
+    EXPECT_TRUE(Iguales(LineasDePantalla(false), LineasDePantalla(true)));
+}
+}  // namespace
