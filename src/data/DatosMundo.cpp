@@ -53,8 +53,8 @@ unsigned Banderas(const TDatosMundo& m) {
 
 // True when the version-1 fields say everything.
 bool CabeEnV1(const TDatosMundo& m) {
-    return m.Meridiano == std::trunc(m.Meridiano) && m.AdelantoInviernoMin % 60 == 0 && m.AdelantoVeranoMin % 60 == 0 &&
-           HorasEnteras(m.AdelantoInviernoMin) * 60 == m.AdelantoInviernoMin &&
+    // Whole hours within version 1's range, a whole-degree meridian, every option off.
+    return Centesimas(m.Meridiano) % 100 == 0 && HorasEnteras(m.AdelantoInviernoMin) * 60 == m.AdelantoInviernoMin &&
            HorasEnteras(m.AdelantoVeranoMin) * 60 == m.AdelantoVeranoMin && Banderas(m) == 0 && m.Anio == 0 &&
            Centesimas(m.Inclinacion) == 0;
 }
