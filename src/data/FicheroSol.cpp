@@ -11,8 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "data/ErrorSistema.h"
 
@@ -21,18 +20,18 @@ namespace {
 // rest of a longer file is not read.
 constexpr std::size_t MaximoBloque = 65536;
 
-// The record into Datos, and the block after it into DatosMundo: a file without the block is
-// a design of the northern hemisphere at Greenwich; a damaged block is said and ignored.
-void TomaRegistro(const unsigned char* bytes, std::size_t n) {
-    std::memcpy(&Datos, bytes, sizeof Datos);
+// The record, and the block after it: a file without the block is a design of the northern
+// hemisphere at Greenwich; a damaged block is said and ignored.
+void TomaRegistro(const unsigned char* bytes, std::size_t n, TDiseno& d) {
+    std::memcpy(&d.reloj, bytes, sizeof d.reloj);
     TDatosMundo m;
-    const auto resto = std::min(n - sizeof Datos, MaximoBloque);
-    if (DecodificaBloqueMundo(bytes + sizeof Datos, resto, m) == TBloqueMundo::Danado) {
+    const auto resto = std::min(n - sizeof d.reloj, MaximoBloque);
+    if (DecodificaBloqueMundo(bytes + sizeof d.reloj, resto, m) == TBloqueMundo::Danado) {
         m = TDatosMundo{};
         MuestraMensaje(Mensaje::BloqueDanado);
     }
-    if (!m.Resto.Vacio()) m.Resto.huella = HuellaDiseno(Datos, m);
-    DatosMundo = m;
+    if (!m.Resto.Vacio()) m.Resto.huella = HuellaDiseno(d.reloj, m);
+    d.mundo = m;
 }
 
 std::string Falla(const std::string& que, const std::string& ruta, int err) {
@@ -42,7 +41,7 @@ std::string Falla(const std::string& que, const std::string& ruta, int err) {
 }
 }  // namespace
 
-void LeeFicheroSol(const std::string& ruta) {
+void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
     struct stat estado {};
@@ -66,12 +65,12 @@ void LeeFicheroSol(const std::string& ruta) {
     }
     ::close(fd);
     if (total < sizeof(TDatosReloj)) throw EErrorES(Falla("No se puede leer", ruta, err));
-    TomaRegistro(p, total);
+    TomaRegistro(p, total, d);
 }
 
-void LeeRegistroSol(const void* bytes, std::size_t n) {
-    if (n < sizeof Datos) throw EErrorES("A design needs 504 bytes");
-    TomaRegistro(static_cast<const unsigned char*>(bytes), n);
+void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d) {
+    if (n < sizeof d.reloj) throw EErrorES("A design needs 504 bytes");
+    TomaRegistro(static_cast<const unsigned char*>(bytes), n, d);
 }
 
 namespace {
@@ -115,14 +114,14 @@ std::string HuellaDiseno(const TDatosReloj& d, const TDatosMundo& m) {
     return h;
 }
 
-bool PierdeDatosNuevos() {
-    return !DatosMundo.Resto.Vacio() && HuellaDiseno(Datos, DatosMundo) != DatosMundo.Resto.huella;
+bool PierdeDatosNuevos(const TDiseno& d) {
+    return !d.mundo.Resto.Vacio() && HuellaDiseno(d.reloj, d.mundo) != d.mundo.Resto.huella;
 }
 
-std::string BytesFicheroSol() {
-    const std::string registro(reinterpret_cast<const char*>(&Datos), sizeof Datos);
-    if (!DatosMundo.Resto.Vacio() && !PierdeDatosNuevos()) return registro + DatosMundo.Resto.bytes;
-    return registro + CodificaBloqueMundo(DatosMundo);
+std::string BytesFicheroSol(const TDiseno& d) {
+    const std::string registro(reinterpret_cast<const char*>(&d.reloj), sizeof d.reloj);
+    if (!d.mundo.Resto.Vacio() && !PierdeDatosNuevos(d)) return registro + d.mundo.Resto.bytes;
+    return registro + CodificaBloqueMundo(d.mundo);
 }
 
-void GrabaFicheroSol(const std::string& ruta) { EscribeFicheroSeguro(ruta, BytesFicheroSol()); }
+void GrabaFicheroSol(const std::string& ruta, const TDiseno& d) { EscribeFicheroSeguro(ruta, BytesFicheroSol(d)); }

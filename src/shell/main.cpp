@@ -8,9 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     PreparaAplicacion(app);
-    CreaVentanas();
-    carga->show();
-    const int resultado = app.exec();
-    DestruyeVentanas();
-    return resultado;
+    const TAplicacion ventanas;
+    ventanas.Presentacion()->show();
+    return app.exec();
 }

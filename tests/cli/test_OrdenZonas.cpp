@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Ayuda.h"
 #include "drawing/Modelo3D.h"
 #include "cli/Ejecuta.h"
 #include "data/Datos.h"

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Ayuda.h"
 #include "drawing/Modelo3D.h"
 #include "cli/Ejecuta.h"
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
+#include "data/Husos.h"
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
@@ -45,10 +47,11 @@ TPunto2 MasCercano(TPunto2 p, const std::vector<TTramo>& tramos) {
 }
 
 // The DXF export of the design the run left, each layer's segments apart.
-std::vector<TTramo> TramosDeCapa(const std::string& capa) {
+std::vector<TTramo> TramosDeCapa(const std::string& capa, bool invierno = false) {
     std::ostringstream os;
     TDispositivos d;
     d.dxf = &os;
+    d.unaHoraMas = invierno;
     std::vector<std::pair<std::string, std::size_t>> inicios;
     TContextoDibujo c = ContextoDeDatos(EDestino::DXF, d);
     c.avisoCapa = [&](const std::string& nombre) { inicios.emplace_back(nombre, os.str().size()); };
@@ -108,7 +111,7 @@ struct TPeor {
 // Every sampled day of the year and every whole legal hour of the dial: how far, in minutes
 // of the shadow's own motion, the real shadow falls from the nearest mean-time curve.
 TPeor DesviacionCurvas(int anio, bool invierno, TEfemeride e = TEfemeride::Erfa) {
-    const std::vector<TTramo> tramos = TramosDeCapa("horas");
+    const std::vector<TTramo> tramos = TramosDeCapa("horas", invierno);
     EXPECT_GT(tramos.size(), 500u);
     const int desfase = SegundosSobreUT(DatosMundo, invierno);
     const int legal = static_cast<int>(std::floor((invierno ? DatosMundo.AdelantoInviernoMin : DatosMundo.AdelantoVeranoMin) / 60.0 + 0.5));
@@ -140,13 +143,13 @@ TPeor DesviacionCurvas(int anio, bool invierno, TEfemeride e = TEfemeride::Erfa)
     return r;
 }
 
-struct TDiseno {
+struct TCasoDiseno {
     const char* nombre;
     std::vector<std::string> campos;
     bool invierno;
 };
 
-const TDiseno Disenos[] = {
+const TCasoDiseno Disenos[] = {
     {"Madrid, south wall", {"EdZona=Europe/Madrid", "EdLatitudUni=40", "EdLatitudDec=42", "EdLongitudUni=3", "EdLongitudDec=70"}, false},
     {"Madrid, winter time, wall 30 west",
      {"EdZona=Europe/Madrid", "EdLatitudUni=40", "EdLatitudDec=42", "EdLongitudUni=3", "EdLongitudDec=70", "WD=1",
@@ -166,7 +169,7 @@ const TDiseno Disenos[] = {
 class SolVerdadero : public ConCarpeta {
 protected:
     SolVerdadero() : ConCarpeta("orvanto-solverdadero") {}
-    void Disena(const TDiseno& d, bool preciso) {
+    void Disena(const TCasoDiseno& d, bool preciso) {
         std::vector<std::string> a = d.campos;
         a.insert(a.end(), {"EdSeparaciones2=0", "EdPrecision2=9", "EdHoraInicio=5", "EdHoraFinal=8",
                            preciso ? "CheckSolPreciso=1" : "CheckSolPreciso=0", "EdAnio=2026", "--png",
@@ -174,11 +177,13 @@ protected:
         const Resultado r = Ejecuta(a);
         ASSERT_EQ(r.estado, 0) << d.nombre << ": " << r.errores;
         ASSERT_EQ(DatosMundo.SolPreciso, preciso);
+        // The file the run left holds no hour correction: the longitude from the meridian.
+        CorreccionHoraria = DiferenciaDeLongitud(Datos.Longitud, DatosMundo.Meridiano);
     }
 };
 
 TEST_F(SolVerdadero, MeanTimeCurvesWithinATenthOfAMinuteAllYear) {
-    for (const TDiseno& d : Disenos) {
+    for (const TCasoDiseno& d : Disenos) {
         Disena(d, true);
         const TPeor r = DesviacionCurvas(2026, d.invierno);
         std::printf("%-34s true sun: worst %.4f min (day %d, hour %d), December %.4f, nearest %.3f, %d checked\n",
@@ -197,7 +202,7 @@ TEST_F(SolVerdadero, MeanTimeCurvesWithinATenthOfAMinuteAllYear) {
 
 TEST_F(SolVerdadero, TheFittedSunShowsItsDecemberErrors) {
     double peor = 0.0;
-    for (const TDiseno& d : Disenos) {
+    for (const TCasoDiseno& d : Disenos) {
         Disena(d, false);
         const TPeor r = DesviacionCurvas(2026, d.invierno);
         std::printf("%-34s fitted sun: worst %.4f min (day %d, hour %d), December %.4f, off the curves %.3f\n",
@@ -239,7 +244,7 @@ double DesviacionFechas(const std::vector<TInstante>& instantes, int& vistos) {
 // the fitted sun's solstice lines lie beyond where the shadow ever goes.
 TEST_F(SolVerdadero, TheRealShadowRunsOnTheSolsticeAndEquinoxLines) {
     const struct {
-        const TDiseno* diseno;
+        const TCasoDiseno* diseno;
         std::vector<TInstante> instantes;
     } casos[] = {
         {&Disenos[0],

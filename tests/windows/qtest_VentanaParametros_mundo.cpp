@@ -15,7 +15,7 @@
 
 #include "windows/SelectorZona.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -25,18 +25,20 @@ namespace {
 class TPrincipalFalsa : public IVentanaPrincipal {
 public:
     QStringList paneles = QStringList(7, QStringLiteral("?"));
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int panel, const QString& texto) override { paneles[panel] = texto; }
     bool DibujaPantalla() override { return true; }
     void OcultaFondo() override {}
 };
 }  // namespace
 
-class PruebaUnit1Mundo : public QObject {
+class PruebaVentanaParametrosMundo : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        ReiniciaDatos();
-        CorreccionHoraria = 0.0;
+        principal.diseno = TDiseno{};
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
         v = new TCaracteristicas;
@@ -57,7 +59,7 @@ private slots:
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
         v->BitBtn1Click();
-        QVERIFY(DatosMundo.PorDefecto());
+        QVERIFY(principal.diseno.mundo.PorDefecto());
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 45º"));
         QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 7º"));
     }
@@ -103,11 +105,11 @@ private slots:
         QCOMPARE(mensajes.size(), std::size_t{1});
         QCOMPARE(v->EdEstilar->text(), QStringLiteral("   51.9429"));
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("   25.3017"));
-        QVERIFY(DatosMundo.Sur);
-        QCOMPARE(DatosMundo.Meridiano, 150.0);
-        QCOMPARE(DatosMundo.Zona, std::string("Australia/Sydney"));
-        QVERIFY(std::fabs(CorreccionHoraria - 1.21) < 1e-9);
-        QCOMPARE(Datos.Longitud, 151.21);
+        QVERIFY(principal.diseno.mundo.Sur);
+        QCOMPARE(principal.diseno.mundo.Meridiano, 150.0);
+        QCOMPARE(principal.diseno.mundo.Zona, std::string("Australia/Sydney"));
+        QVERIFY(std::fabs(principal.diseno.correccion - 1.21) < 1e-9);
+        QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33º S"));
         QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151º  Australia/Sydney"));
         // The tropics stay refused, with today's message.
@@ -118,11 +120,11 @@ private slots:
     }
 
     void aSouthernDesignCopiedBack() {
-        DatosMundo.Sur = true;
-        DatosMundo.Meridiano = -60;
-        DatosMundo.AdelantoInviernoMin = 60;
-        DatosMundo.AdelantoVeranoMin = 60;
-        DatosMundo.Zona = "America/Argentina/Buenos_Aires";
+        principal.diseno.mundo.Sur = true;
+        principal.diseno.mundo.Meridiano = -60;
+        principal.diseno.mundo.AdelantoInviernoMin = 60;
+        principal.diseno.mundo.AdelantoVeranoMin = 60;
+        principal.diseno.mundo.Zona = "America/Argentina/Buenos_Aires";
         v->CopiaDatosAVentana();
         QVERIFY(v->S->isChecked());
         QVERIFY(!v->N->isChecked());
@@ -130,7 +132,7 @@ private slots:
         QCOMPARE(v->EdAdelantoVerano->value(), 60);
         QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
         // And a plain record brings the window back to the north at Greenwich.
-        DatosMundo = TDatosMundo{};
+        principal.diseno.mundo = TDatosMundo{};
         v->CopiaDatosAVentana();
         QVERIFY(v->N->isChecked());
         QCOMPARE(v->EdMeridiano->value(), 0.0);
@@ -167,15 +169,16 @@ private slots:
         v->CheckDobleEscala->click();
         v->BitBtn1Click();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QCOMPARE(DatosMundo.Meridiano, 86.25);
-        QCOMPARE(DatosMundo.AdelantoInviernoMin, 0);
-        QCOMPARE(DatosMundo.AdelantoVeranoMin, 45);
-        QVERIFY(DatosMundo.SolPreciso);
-        QCOMPARE(DatosMundo.Anio, 2026);
-        QVERIFY(DatosMundo.DobleEscala);
+        QCOMPARE(principal.diseno.mundo.Meridiano, 86.25);
+        QCOMPARE(principal.diseno.mundo.AdelantoInviernoMin, 0);
+        QCOMPARE(principal.diseno.mundo.AdelantoVeranoMin, 45);
+        QVERIFY(principal.diseno.mundo.SolPreciso);
+        QCOMPARE(principal.diseno.mundo.Anio, 2026);
+        QVERIFY(principal.diseno.mundo.DobleEscala);
         QCOMPARE(principal.paneles[5], QStringLiteral("Dec: 0º  Sol verdadero de 2026"));
         // A new window shows the design as it is.
         TCaracteristicas otra;
+        otra.EstableceVentanaPrincipal(&principal);
         otra.CopiaDatosAVentana();
         QCOMPARE(otra.EdMeridiano->value(), 86.25);
         QCOMPARE(otra.EdAdelantoVerano->text(), QStringLiteral("+0:45"));
@@ -187,7 +190,7 @@ private slots:
         QCOMPARE(otra.EdAnio->text(), QStringLiteral("medio"));
         otra.EdAnio->setValue(500);
         otra.BitBtn4Click();
-        QCOMPARE(DatosMundo.Anio, 1000);
+        QCOMPARE(principal.diseno.mundo.Anio, 1000);
     }
 
 private:
@@ -196,5 +199,5 @@ private:
     std::vector<std::string> mensajes;
 };
 
-QTEST_MAIN(PruebaUnit1Mundo)
+QTEST_MAIN(PruebaVentanaParametrosMundo)
 #include "qtest_VentanaParametros_mundo.moc"
