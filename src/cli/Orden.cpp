@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,8 @@
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
+#include "drawing/DXFTallerFichero.h"
+#include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
@@ -46,7 +49,8 @@ constexpr int SalidaUso = 64;
 const char* Uso =
     "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
     "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
+    "                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]\n"
+    "                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
     "       orvanto-cli --pared OBSERVACIONES.csv\n"
     "       orvanto-cli --help | --version\n"
     "\n"
@@ -59,6 +63,16 @@ const char* Uso =
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
+    "--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000\n"
+    "format), origin at the frame's bottom-left corner, y upwards, one layer per kind of\n"
+    "line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the\n"
+    "style the parameter window gives. --dxf keeps the frame units of the last drawing.\n"
+    "--estilo writes the style's cut template at real size: the triangle of style, substyle\n"
+    "and support with the stylar angle, the lengths in mm, where the support's foot stands on\n"
+    "the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name's\n"
+    "ending (.svg, otherwise PDF).\n"
+    "CheckRotulos=1 labels the date lines (\"21 jun\") on every drawing; the --cad file\n"
+    "always has them, on its ROTULOS layer.\n"
     "EdMeridiano takes decimals (82.5, -52.5); EdAdelantoInvierno and EdAdelantoVerano take\n"
     "hours or hours:minutes ahead of the meridian's mean time (1, 0, +5:30, -3:30, +0:30).\n"
     "CheckSolPreciso=1 draws the date lines and mean-time curves for the real sun of the\n"
@@ -153,6 +167,7 @@ const std::map<std::string, TAsigna>& Campos() {
         casilla("Inviernoprimavera2", &TParametrosReloj::Inviernoprimavera2);
         casilla("Veranootono2", &TParametrosReloj::Veranootono2);
         casilla("CheckHiperbolas", &TParametrosReloj::CheckHiperbolas);
+        casilla("CheckRotulos", &TParametrosReloj::CheckRotulos);
         casilla("CheckLineasCompletas", &TParametrosReloj::CheckLineasCompletas);
         rango("EdMes", &TParametrosReloj::EdMes, 0, 4);
         rango("EdPrecision2", &TParametrosReloj::EdPrecision2, 7, 9);
@@ -199,7 +214,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -252,6 +267,10 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+        } else if (a == "--cad") {
+            o.salidas.push_back({TTipoSalida::Cad, siguiente()});
+        } else if (a == "--estilo") {
+            o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
             const std::string& v = args[++i];
@@ -390,6 +409,37 @@ std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& 
     return bytes;
 }
 
+// The workshop DXF; like the template, it leaves the frame of the last drawing as it was.
+std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    try {
+        TRecogeMensajes recoge;
+        if (!HazDXFTaller(diseno, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the workshop DXF could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
+// The style's cut template; SVG for a name ending in .svg.
+std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    const bool svg = ruta.size() >= 4 && [&] {
+        std::string fin = ruta.substr(ruta.size() - 4);
+        for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return fin == ".svg";
+    }();
+    try {
+        TRecogeMensajes recoge;
+        if (!HazPlantillaEstilo(svg, diseno, bytes))
+            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the style template could not be drawn"};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+    }
+    return bytes;
+}
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
     // "-" reads the observations from standard input.
@@ -493,6 +543,12 @@ int Ejecuta(const std::vector<std::string>& args) {
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
                 Escribe(s.ruta, DibujaPlantilla(diseno, s.tipo == TTipoSalida::Svg, s.ruta));
+                break;
+            case TTipoSalida::Cad:
+                Escribe(s.ruta, DibujaCad(diseno, s.ruta));
+                break;
+            case TTipoSalida::Estilo:
+                Escribe(s.ruta, DibujaEstilo(diseno, s.ruta));
                 break;
         }
     }

@@ -195,6 +195,7 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.Anio = p.EdAnio == 0 ? 0 : std::clamp(p.EdAnio, RangoMundo::AnioMin, RangoMundo::AnioMax);
         mundo.DobleEscala = p.CheckDobleEscala;
         mundo.Zona = p.EdZona;
+        mundo.Rotulos = p.CheckRotulos;
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         r.aceptado = true;
     } catch (const EValorNoValido& e) {
@@ -261,6 +262,7 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.Inviernoprimavera2 = d.reloj.InviernoPrimavera != 0;
     p.CheckLineasCompletas = d.reloj.LineasCompletas != 0;
     p.S = d.mundo.Sur;
+    p.CheckRotulos = d.mundo.Rotulos;
     p.N = !p.S;
     p.EdMeridiano = d.mundo.Meridiano;
     p.EdAdelantoInvierno = d.mundo.AdelantoInviernoMin;

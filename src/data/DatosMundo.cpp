@@ -142,7 +142,7 @@ bool DatosMundoValidos(const TDatosMundo& m) {
 }
 
 std::string CodificaBloqueMundo(const TDatosMundo& m) {
-    if (m.PorDefecto() || !DatosMundoValidos(m)) return {};
+    if ((m.PorDefecto() && !m.Rotulos) || !DatosMundoValidos(m)) return {};
     const bool v1 = CabeEnV1(m);
     std::string campos;
     campos += static_cast<char>(m.Sur ? 1 : 0);

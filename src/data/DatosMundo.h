@@ -54,14 +54,20 @@ struct TDatosMundo {
     bool SolPreciso = false;  // draw for the accurate sun of the year Anio
     int Anio = 0;             // 0: the mean of the leap cycle 2024-2027; or 1000..3000
     bool DobleEscala = false; // number each hour line in winter and summer legal time
-    bool Rotulos = false;     // date labels
+    bool Rotulos = false;     // the date lines labelled (CheckRotulos)
     double Inclinacion = 0.0; // plane inclination, degrees, 0 = vertical
     TRestoMundo Resto;
     // The fields without Resto.
     bool MismosCampos(const TDatosMundo& o) const;
     bool operator==(const TDatosMundo&) const = default;
     // True for the values every design had before these fields existed (Resto aside).
-    bool PorDefecto() const { return MismosCampos(TDatosMundo{}); }
+    // The labels are a drawing choice, not the dial's clock: they leave the legend as it was
+    // (the block still keeps them, see CodificaBloqueMundo).
+    bool PorDefecto() const {
+        TDatosMundo m = *this;
+        m.Rotulos = false;
+        return m.MismosCampos(TDatosMundo{});
+    }
 };
 
 namespace RangoMundo {

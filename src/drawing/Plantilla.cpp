@@ -255,13 +255,19 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Marcas(l, corte, h);
     l.PonTamanoLetra(11);
     l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
-    l.Texto(U(120.0), U(Margen), "ORVANTO v" ORVANTO_VERSION " · plantilla");
+    l.Texto(U(120.0), U(Margen), cara.estilo ? "ORVANTO v" ORVANTO_VERSION " · plantilla del estilo"
+                                             : "ORVANTO v" ORVANTO_VERSION " · plantilla");
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
             "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");
-    l.Texto(U(Margen), U(19.5),
-            "Gnomon de " + FormateaFijo(cara.gnomonCm, 2, 0) +
-                " cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.");
+    if (cara.estilo)
+        l.Texto(U(Margen), U(19.5),
+                "Estilo de " + FormateaFijo(cara.gnomonCm, 2, 0) +
+                    " cm, el de la ventana de parámetros (para la altura completa del reloj): corte el triángulo por sus lados de color.");
+    else
+        l.Texto(U(Margen), U(19.5),
+                "Gnomon de " + FormateaFijo(cara.gnomonCm, 2, 0) +
+                    " cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.");
     Regla(l, ReglaXx, ReglaXy, true);
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);

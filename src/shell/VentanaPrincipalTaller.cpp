@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's workshop outputs: the DXF in millimetres by layers and the style's cut
+// template.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "data/Escritura.h"
+#include "data/Mensajes.h"
+#include "drawing/DXFTallerFichero.h"
+#include "drawing/PlantillaEstiloFichero.h"
+#include "shell/Escritorio.h"
+#include "shell/VentanaPrincipal.h"
+#include "windows/VentanaParametros.h"
+
+QString TMainForm::PideFichero(const QString& titulo, const QStringList& filtros, const QStringList& sufijos) {
+    SaveDialog->setNameFilters(filtros);
+    SaveDialog->selectNameFilter(filtros.first());
+    SaveDialog->setDefaultSuffix(QString());
+    const QString tituloPrevio = SaveDialog->windowTitle();
+    SaveDialog->setWindowTitle(titulo);
+    PreparaDialogo(SaveDialog, false);
+    const int resultado = SaveDialog->exec();
+    const QStringList elegidos = SaveDialog->selectedFiles();
+    const int filtro = std::max(0, static_cast<int>(filtros.indexOf(SaveDialog->selectedNameFilter())));
+    SaveDialog->setWindowTitle(tituloPrevio);
+    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
+    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return {};
+    QString ruta = elegidos.first();
+    if (!sufijos.contains(QFileInfo(ruta).suffix().toLower())) ruta += QLatin1Char('.') + sufijos.value(filtro);
+    return ruta;
+}
+
+void TMainForm::Taller1Click() {
+    const QString ruta = PideFichero(QStringLiteral("DXF de taller"),
+                                     {QStringLiteral("DXF en milímetros, por capas (*.dxf *.DXF)")}, {QStringLiteral("dxf")});
+    if (!ruta.isEmpty()) GuardaTaller(ruta);
+}
+
+bool TMainForm::GuardaTaller(const QString& ruta) {
+    try {
+        std::string bytes;
+        if (!HazDXFTaller(diseno_, bytes, &enlace_)) return false;  // reason shown
+        EscribeFicheroSeguro(ruta.toStdString(), bytes);
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido crear el DXF de taller.\n") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Estilo1Click() {
+    const QString ruta = PideFichero(QStringLiteral("Plantilla del estilo"),
+                                     {QStringLiteral("Plantilla PDF, hojas A4 (*.pdf *.PDF)"),
+                                      QStringLiteral("Plantilla SVG (*.svg *.SVG)")},
+                                     {QStringLiteral("pdf"), QStringLiteral("svg")});
+    if (!ruta.isEmpty()) GuardaEstilo(ruta);
+}
+
+bool TMainForm::GuardaEstilo(const QString& ruta) {
+    const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    try {
+        std::string bytes;
+        if (!HazPlantillaEstilo(svg, diseno_, bytes)) return false;  // reason shown
+        EscribeFicheroSeguro(ruta.toStdString(), bytes);
+    } catch (const EErrorES& e) {
+        MuestraMensaje(std::string("No se ha podido crear la plantilla del estilo.\n") + e.what());
+        return false;
+    }
+    return true;
+}
