@@ -108,7 +108,9 @@ struct TPuntoMarco {
 };
 std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes);
 void DibujaHorasSolares(TContextoDibujo& c);
-void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y);
+// The number of hour `Hora` at (X, Y); with `Otra` (both legal times, the other end off the
+// face) the two numbers, "1/2".
+void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otra = std::nan(""));
 
 // Checks the fields of a design that the target reads against what the program itself
 // writes; returns the name of the first field outside, or an empty string.
