@@ -65,6 +65,9 @@ const char* Uso =
     "S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills\n"
     "EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window's\n"
     "zone picker does; a field set after it replaces its value.\n"
+    "EdInclinacion=30 tilts the plane (degrees, decimals allowed): 0 a vertical wall, positive\n"
+    "reclines the face up to 90 (a horizontal dial), negative inclines it forward down to -60.\n"
+    "With it, walls declining up to 180 and latitudes from 0 to 80 are drawn too.\n"
     "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
     "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
     "or one SVG drawing in millimetres.\n"
@@ -155,6 +158,7 @@ const std::map<std::string, TAsigna>& Campos() {
         texto("EdLongitudDec", &TParametrosReloj::EdLongitudDec);
         texto("EdDeclinacionUni", &TParametrosReloj::EdDeclinacionUni);
         texto("EdDeclinacionDec", &TParametrosReloj::EdDeclinacionDec);
+        texto("EdInclinacion", &TParametrosReloj::EdInclinacion);
         texto("EdAltura", &TParametrosReloj::EdAltura);
         texto("EdAnchura", &TParametrosReloj::EdAnchura);
         texto("EdLugar", &TParametrosReloj::EdLugar);
@@ -354,14 +358,14 @@ THoraUniversal HoraDeSombra(const TOrden& o, const TDiseno& diseno) {
 
 TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
     const double segundos = HoraDeSombra(o, diseno).segundosUnix;
-    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj), segundos, diseno.mundo.Sur);
+    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj, diseno.mundo), segundos, diseno.mundo.Sur);
 }
 
 std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
     QImage imagen = DibujaPantalla(o, diseno, ruta);
     if (o.haySombra && !imagen.isNull()) {
         QPainter pintor(&imagen);
-        PintaSombra(pintor, MarcoSombra(diseno.reloj), SombraActual(o, diseno));
+        PintaSombra(pintor, MarcoSombra(diseno.reloj, diseno.mundo), SombraActual(o, diseno));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

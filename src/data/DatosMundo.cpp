@@ -104,7 +104,9 @@ bool LeeAdelanto(const std::string& texto, int& minutos) {
 }
 
 std::string TextoRelojMundo(const TDatosMundo& m) {
-    if (m.PorDefecto()) return {};
+    TDatosMundo reloj = m;
+    reloj.Inclinacion = 0.0;  // the plane is not the clock
+    if (reloj.PorDefecto()) return {};
     std::string t = m.Sur ? "Hemisferio Sur - " : "";
     if (!m.Zona.empty()) t += "Zona: " + m.Zona + " - ";
     const int c = Centesimas(m.Meridiano);

@@ -55,7 +55,9 @@ struct TDatosMundo {
     int Anio = 0;             // 0: the mean of the leap cycle 2024-2027; or 1000..3000
     bool DobleEscala = false; // number each hour line in winter and summer legal time
     bool Rotulos = false;     // the date lines labelled (CheckRotulos)
-    double Inclinacion = 0.0; // plane inclination, degrees, 0 = vertical
+    // The plane's tilt from the vertical, degrees: positive reclines the face towards the sky
+    // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
+    double Inclinacion = 0.0;
     TRestoMundo Resto;
     // The fields without Resto.
     bool MismosCampos(const TDatosMundo& o) const;
@@ -76,6 +78,8 @@ inline constexpr int AdelantoMin = -12, AdelantoMax = 14;  // whole hours, the v
 inline constexpr int AdelantoMinMin = -720, AdelantoMinMax = 840;
 inline constexpr int AnioMin = 1000, AnioMax = 3000;
 inline constexpr std::size_t ZonaMax = 64;
+// A face that looks further down than this sees the sun only within 30 degrees of the horizon.
+inline constexpr double InclinacionMin = -60.0, InclinacionMax = 90.0;
 }  // namespace RangoMundo
 
 // A meridian in degrees brought to the hundredth the file keeps.

@@ -26,6 +26,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
 #include "drawing/Plantilla.h"
@@ -47,6 +48,10 @@ bool DimensionValida(double x) {
 }
 
 void Cruz(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) {
+        DibujaCruzPlano(c);
+        return;
+    }
     const double W = c.reloj.MarcoAncho, H = c.reloj.MarcoAlto;
     DibujaLinea(c, 0.95 * W / 2.0, 0.0, 1.05 * W / 2.0, 0.0);
     TerminaCurva(c);
@@ -57,6 +62,10 @@ void Cruz(TContextoDibujo& c) {
 // The substyle from the dial centre, `largo` device units downwards and, when `ambos`, as far
 // upwards; each half clipped to the frame.
 void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
+    if (EsPlanoGeneral(c)) {
+        DibujaSubestiloPlano(c);
+        return;
+    }
     const double s = c.reloj.AnguloSubestilar;
     const double ux = -std::sin(s), uy = std::cos(s);
     const double cx = c.reloj.CentroX;
@@ -82,14 +91,35 @@ Hemisferio::TMedioAno DiasDeMedioAno(const TContextoDibujo& c, Hemisferio::TMedi
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
+    if (EsPlanoGeneral(c)) {
+        DibujaFechasPlano(c, 1, 4);
+        DibujaFechasPlano(c, 7, 10);
+        return;
+    }
     DibujaFechas(c, 1, 4);
     DibujaFechas(c, 7, 10);
+}
+
+void HorasSolares(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) DibujaHorasSolaresPlano(c);
+    else DibujaHorasSolares(c);
+}
+
+// The mean-time curves of a half year, at the whole hours of a legal time `adelantoMin`
+// minutes ahead of the meridian's mean time (any other plane draws its own, on the dial's sun).
+void HorasDe(TContextoDibujo& c, Hemisferio::TMedioAno m, int adelantoMin) {
+    if (EsPlanoGeneral(c)) {
+        DibujaHorasPlano(c, m.primero, m.ultimo);
+        return;
+    }
+    m = DiasDeMedioAno(c, m);
+    DibujaHoras(c, m.primero, m.ultimo, adelantoMin);
 }
 
 void Curvas(TContextoDibujo& c) {
     Fechas(c);
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
 }
 
 // With both legal times each half year is drawn in its own: the one that holds winter in the
@@ -99,13 +129,11 @@ void HorasMedias(TContextoDibujo& c) {
     const bool doble = c.mundo.DobleEscala;
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
-        const auto m = DiasDeMedioAno(c, Hemisferio::InviernoPrimavera(c.mundo.Sur));
-        DibujaHoras(c, m.primero, m.ultimo, doble ? c.mundo.AdelantoInviernoMin : elegido);
+        HorasDe(c, Hemisferio::InviernoPrimavera(c.mundo.Sur), doble ? c.mundo.AdelantoInviernoMin : elegido);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
-        const auto m = DiasDeMedioAno(c, Hemisferio::VeranoOtono(c.mundo.Sur));
-        DibujaHoras(c, m.primero, m.ultimo, doble ? c.mundo.AdelantoVeranoMin : elegido);
+        HorasDe(c, Hemisferio::VeranoOtono(c.mundo.Sur), doble ? c.mundo.AdelantoVeranoMin : elegido);
     }
 }
 
@@ -197,7 +225,7 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
 void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     c.lienzo = &lienzo;
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
     Fechas(c);
     HorasMedias(c);
     lienzo.PonAnchoPluma(1);
@@ -680,7 +708,7 @@ void PintaFondo(TContextoDibujo& c) {
     l->PonColorPluma(Colores::Negro);
 }
 
-std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino) {
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino, const TDatosMundo& mundo) {
     const double dobles[] = {r.Longitud,        r.Latitud,          r.Declinacion,   r.Altura,
                              r.Anchura,         r.AnguloEstilar,    r.AnguloSubestilar, r.LongitudGnomon,
                              r.SemiejeReal,     r.SemiejeConjugado, r.CentroHiperbola, r.CentroX,
@@ -689,8 +717,15 @@ std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino 
     for (double v : dobles)
         if (!std::isfinite(v)) return "numero no finito";
     const double latitud = r.Latitud, declinacion = r.Declinacion;
-    if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
-    if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    if (!EsPlanoGeneral(r, mundo)) {
+        if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    } else {
+        if (!(latitud > 0.0) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > Pi) return "Declinacion";
+        if (!(mundo.Inclinacion >= RangoMundo::InclinacionMin && mundo.Inclinacion <= RangoMundo::InclinacionMax))
+            return "Inclinacion";
+    }
     if (!std::isfinite(correccion) || std::fabs(correccion) > 15.0) return "Longitud";
     const double altura = r.Altura, anchura = r.Anchura;
     if (!DimensionValida(altura)) return "Altura";
@@ -742,7 +777,7 @@ bool DibujaReloj(TContextoDibujo& c) {
             MuestraMensaje(motivo);
     };
     if (c.destino != EDestino::Ninguno) {
-        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
+        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino, c.mundo);
         if (!campo.empty()) {
             avisa(MensajeDibujo::DatosNoValidos + campo);
             return false;
@@ -777,7 +812,7 @@ bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& disposi
 }
 
 bool DatosDibujables(const TDiseno& diseno, EDestino destino) {
-    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino).empty();
+    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino, diseno.mundo).empty();
 }
 
 void DevuelveBitmap(QImage&& imagen) {

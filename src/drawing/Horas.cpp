@@ -159,7 +159,7 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
                               int ultimoDia, int precision, double horaUT, double W, double H,
                               TPasosHora* grabacion) {
     const TDatosReloj& r = contexto.reloj;
-    const TGeometriaSombra g = GeometriaSombra(r);
+    const TGeometriaSombra g = GeometriaSombra(r, contexto.mundo);
     const double fi = r.Latitud;
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include "windows/FiguraInclinacion.h"
+
 #include <QSpinBox>
 #include <QValidator>
 #include <QWidget>
@@ -54,6 +56,8 @@ public:
     explicit TPaginaLocalizacion(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
     void Escribe(const TParametrosReloj& p);
+    // The third result box's caption: the style's length, or its height when parallel.
+    void MuestraEstilo(bool paralelo, bool horizontal);
 
     QLabel* Label36;
     QToolButton* SpeedButton1;
@@ -71,6 +75,9 @@ public:
     QRadioButton *ED, *WD;
     QLabel *Label11, *Label13, *Label12, *Label14;
     QLineEdit *EdAltura, *EdAnchura;
+    QLabel* LabelInclinacion;
+    QLineEdit* EdInclinacion;
+    TFiguraInclinacion* FiguraInclinacion;
     QPushButton* BitBtn4;
     QFrame* Panel2;
     QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;
