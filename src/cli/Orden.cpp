@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -78,9 +81,18 @@ const char* Uso =
     "ending (.svg, otherwise PDF).\n"
     "CheckRotulos=1 labels the date lines (\"21 jun\") on every drawing; the --cad file\n"
     "always has them, on its ROTULOS layer.\n"
-    "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
-    "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
-    "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
+    "EdMeridiano takes decimals (82.5, -52.5); EdAdelantoInvierno and EdAdelantoVerano take\n"
+    "hours or hours:minutes ahead of the meridian's mean time (1, 0, +5:30, -3:30, +0:30).\n"
+    "CheckSolPreciso=1 draws the date lines and mean-time curves for the real sun of the\n"
+    "year EdAnio (0, the default, is the mean of the leap cycle 2024-2027; or 1000 to 3000).\n"
+    "CheckDobleEscala=1 numbers each hour line in winter and summer legal time.\n"
+    "--sombra takes a legal time as the dial numbers it and prints, after the outputs, where\n"
+    "the real sun casts the style tip's shadow. With a zone (EdZona, or a design saved with\n"
+    "one) the legal time follows the zone's own calendar of summer time: a time the clocks\n"
+    "skip is refused (exit status 1), a repeated one takes the first and says so. Without a\n"
+    "zone it is the meridian's mean time plus the winter hours ahead with UnaHoraMas=1, the\n"
+    "summer ones otherwise (universal time plus one or two hours by default). It prints\n"
+    "\"sombra X Y\" in frame units of the run's last drawing (a screen\n"
     "drawing of --lienzo size when there was none), or \"sin sol\" when the sun is below the\n"
     "horizon or behind the wall (not printed when an output goes to standard output). Every\n"
     "--png picture then shows the shadow too.\n"
@@ -171,9 +183,35 @@ const std::map<std::string, TAsigna>& Campos() {
         rango("EdSeparaciones2", &TParametrosReloj::EdSeparaciones2, 0, 4);
         rango("EdHoraInicio", &TParametrosReloj::EdHoraInicio, 4, 12);
         rango("EdHoraFinal", &TParametrosReloj::EdHoraFinal, 0, 9);
-        rango("EdMeridiano", &TParametrosReloj::EdMeridiano, -180, 180);
-        rango("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno, -12, 14);
-        rango("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano, -12, 14);
+        // Decimals with "." to the hundredth, brought into -180..180 as the box does.
+        m["EdMeridiano"] = [](TParametrosReloj& p, const std::string& v) {
+            double x = 0.0;
+            const char* fin = v.data() + v.size();
+            const auto [ptr, ec] = std::from_chars(v.data() + (!v.empty() && v[0] == '+'), fin, x);
+            if (v.empty() || ec != std::errc() || ptr != fin || !std::isfinite(x))
+                throw TError{SalidaUso, "Malformed value for EdMeridiano: \"" + v + "\" (degrees, e.g. 82.5 or -52.5)"};
+            p.EdMeridiano = std::nearbyint(std::clamp(x, -180.0, 180.0) * 100.0) / 100.0;
+        };
+        // Hours and minutes, "+5:30", "-3:30", "1", brought into -12:00..+14:00.
+        auto adelanto = [&m](const char* nombre, int TParametrosReloj::*campo) {
+            std::string n = nombre;
+            m[nombre] = [campo, n](TParametrosReloj& p, const std::string& v) {
+                int x = 0;
+                if (!LeeAdelanto(v, x))
+                    throw TError{SalidaUso, "Malformed value for " + n + ": \"" + v + "\" (hours or hours:minutes, e.g. +5:30)"};
+                p.*campo = std::clamp(x, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+            };
+        };
+        adelanto("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno);
+        adelanto("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano);
+        casilla("CheckSolPreciso", &TParametrosReloj::CheckSolPreciso);
+        casilla("CheckDobleEscala", &TParametrosReloj::CheckDobleEscala);
+        m["EdAnio"] = [](TParametrosReloj& p, const std::string& v) {
+            const int x = LeeEnteroCampo("EdAnio", v);
+            if (x != 0 && (x < RangoMundo::AnioMin || x > RangoMundo::AnioMax))
+                throw TError{SalidaUso, "Malformed value for EdAnio: \"" + v + "\" (0, or a year 1000 to 3000)"};
+            p.EdAnio = x;
+        };
         // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
         m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
             if (!PonZona(p, v))
@@ -313,8 +351,13 @@ QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta)
 }
 
 // The tip's shadow of the run's instant on the frame the design holds now.
+// The run's instant in universal time: through the zone's calendar when the design has one.
+THoraUniversal HoraDeSombra(const TOrden& o, const TDiseno& diseno) {
+    return HoraUniversal(diseno.mundo, diseno.unaHoraMas, o.sombra);
+}
+
 TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
-    const double segundos = SegundosUnixLegal(o.sombra, AdelantoSobreUT(diseno.mundo, diseno.unaHoraMas));
+    const double segundos = HoraDeSombra(o, diseno).segundosUnix;
     return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj, diseno.mundo), segundos, diseno.mundo.Sur);
 }
 
@@ -544,6 +587,13 @@ int Ejecuta(const std::vector<std::string>& args) {
         return SalidaRechazo;
     }
     TDiseno diseno = calculo.diseno;
+    // A time the zone's clocks skip is a rejected input; a repeated one says which it took.
+    if (o.haySombra) {
+        const THoraUniversal u = HoraDeSombra(o, diseno);
+        if (!u.Valida()) throw TError{SalidaRechazo, u.aviso};
+        if (!u.aviso.empty()) std::cerr << u.aviso << '\n';
+    }
+    if (!o.guarda.empty() && PierdeDatosNuevos(diseno)) std::cerr << Mensaje::PierdeDatosNuevos << '\n';
     p.EdEstilar = calculo.estilar;
     p.EdSubestilar = calculo.subestilar;
     p.EdGnomon = calculo.gnomon;

@@ -2,7 +2,9 @@
 #include "windows/PaginasParametros.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,11 +23,12 @@ using namespace Controles;
 namespace {
 // "+ 1 Hora   (generalmente para invierno)", "+ 2 Horas  (generalmente para verano)": the
 // hours padded so that the two remarks line up as they always have.
-QString TextoRadio(int horas, const char* cuando) {
-    const int n = horas < 0 ? -horas : horas;
-    QString t = QString::fromLatin1(horas < 0 ? "- " : "+ ") + QString::number(n) +
-                (n == 1 ? QStringLiteral(" Hora") : QStringLiteral(" Horas"));
-    return t.leftJustified(11, QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
+QString TextoRadio(int minutos, const char* cuando) {
+    const int n = minutos < 0 ? -minutos : minutos;
+    const std::string hm = TextoAdelanto(n);
+    QString t = QString::fromLatin1(minutos < 0 ? "- " : "+ ") + QString::fromStdString(hm[0] == '+' ? hm.substr(1) : hm) +
+                (n == 60 ? QStringLiteral(" Hora") : QStringLiteral(" Horas"));
+    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
            QStringLiteral(")");
 }
 }  // namespace
@@ -45,21 +48,23 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     EdZona = new TSelectorZona(p);
     EdZona->setGeometry(190, 108, 300, 24);
     LabelMeridiano = Etiqueta(p, "LabelMeridiano", QStringLiteral("Meridiano de referencia:"), 14, 140, 170);
-    EdMeridiano = Crea<QSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
+    EdMeridiano = Crea<QDoubleSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
+    EdMeridiano->setDecimals(2);
+    EdMeridiano->setLocale(QLocale::c());
     EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
     EdMeridiano->setValue(0);
     LabelMeridianoGrados =
         Etiqueta(p, "LabelMeridianoGrados", QStringLiteral("grados (E positivo, O negativo)"), 268, 140, 240);
     LabelAdelantoInvierno = Etiqueta(p, "LabelAdelantoInvierno", QStringLiteral("Adelanto invierno:"), 14, 167, 170);
-    EdAdelantoInvierno = Crea<QSpinBox>(p, "EdAdelantoInvierno", 190, 164, 60, 22);
+    EdAdelantoInvierno = Crea<TSpinAdelanto>(p, "EdAdelantoInvierno", 190, 164, 70, 22);
     LabelAdelantoVerano = Etiqueta(p, "LabelAdelantoVerano", QStringLiteral("verano:"), 268, 167, 60);
-    EdAdelantoVerano = Crea<QSpinBox>(p, "EdAdelantoVerano", 330, 164, 60, 22);
-    for (QSpinBox* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
-        s->setRange(RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+    EdAdelantoVerano = Crea<TSpinAdelanto>(p, "EdAdelantoVerano", 330, 164, 70, 22);
+    for (TSpinAdelanto* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
+        s->setToolTip(QStringLiteral("Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30"));
         connect(s, &QSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });
     }
-    EdAdelantoInvierno->setValue(1);
-    EdAdelantoVerano->setValue(2);
+    EdAdelantoInvierno->setValue(60);
+    EdAdelantoVerano->setValue(120);
     for (QWidget* w : {static_cast<QWidget*>(LabelZona), static_cast<QWidget*>(EdZona)})
         w->setToolTip(QStringLiteral("La zona rellena el meridiano y las horas de adelanto"));
     for (QWidget* w : {static_cast<QWidget*>(LabelMeridiano), static_cast<QWidget*>(EdMeridiano)})
