@@ -2,6 +2,7 @@
 #include "cli/Orden.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "toolcalc/Zonas.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
@@ -33,6 +35,11 @@
 #include "toolcalc/DeclinacionPared.h"
 #include "Version.h"
 
+// The command line's own texts; the catalogue's context is "Orden".
+class Orden {
+    Q_DECLARE_TR_FUNCTIONS(Orden)
+};
+
 namespace {
 
 constexpr int SalidaRechazo = 1;
@@ -40,55 +47,66 @@ constexpr int SalidaAbre = 2;
 constexpr int SalidaEscritura = 3;
 constexpr int SalidaUso = 64;
 
-const char* Uso =
-    "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
-    "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
-    "       orvanto-cli --pared OBSERVACIONES.csv\n"
-    "       orvanto-cli --help | --version\n"
-    "\n"
-    "Computes a vertical sundial from the parameter window's fields (named after their\n"
-    "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
-    "substylar angle and the gnomon length. The outputs run in the order given.\n"
-    "S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills\n"
-    "EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window's\n"
-    "zone picker does; a field set after it replaces its value.\n"
-    "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
-    "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
-    "or one SVG drawing in millimetres.\n"
-    "--sombra takes a legal time as the dial numbers it (universal time plus one hour with\n"
-    "UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the\n"
-    "style tip's shadow: \"sombra X Y\" in frame units of the run's last drawing (a screen\n"
-    "drawing of --lienzo size when there was none), or \"sin sol\" when the sun is below the\n"
-    "horizon or behind the wall (not printed when an output goes to standard output). Every\n"
-    "--png picture then shows the shadow too.\n"
-    "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
-    "prints the wall's declination of each one, then their mean, spread and count.\n"
-    "\n"
-    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
-    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
-    "is refused before it is made (exit status 3).\n"
-    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
-    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
+// The help, in the installed language.
+std::string Uso() {
+    return Orden::tr(
+               "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
+               "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
+               "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]\n"
+               "                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]\n"
+               "     orvanto-cli --pared OBSERVACIONES.csv\n"
+               "     orvanto-cli --help | --version\n"
+               "\n"
+               "Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el\n"
+               "nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo\n"
+               "estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el\n"
+               "orden dado.\n"
+               "S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney\n"
+               "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
+               "selector de zona de la ventana; un campo puesto después cambia su valor.\n"
+               "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"
+               "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
+               "dibujo SVG en milímetros.\n"
+               "--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora\n"
+               "con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la\n"
+               "punta del estilo con el sol real: \"sombra X Y\" en unidades del marco del último\n"
+               "dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o \"sin sol\"\n"
+               "cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una\n"
+               "salida va a la salida estándar). Cada imagen --png muestra también la sombra.\n"
+               "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
+               "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
+               "cuántas son.\n"
+               "\n"
+               "--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por\n"
+               "lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la\n"
+               "memoria libre se rechaza antes de crearlo (estado de salida 3).\n"
+               "Un nombre de fichero \"-\" escribe esa salida entera en la salida estándar; los tres\n"
+               "resultados no se escriben entonces. Una tubería o un dispositivo con nombre de\n"
+               "fichero recibe el flujo entero.\n")
+        .toStdString();
+}
 
 struct TError {
     int estado;
     std::string texto;
 };
 
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string U(const QString& s) { return s.toStdString(); }
+
 using TAsigna = std::function<void(TParametrosReloj&, const std::string&)>;
 
 int LeeEnteroCampo(const std::string& campo, const std::string& valor) {
     int v = 0;
     if (!LeeEntero(valor, v))
-        throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (a whole number)"};
+        throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (un número entero)").arg(Q(campo), Q(valor)))};
     return v;
 }
 
 bool LeeBooleano(const std::string& campo, const std::string& valor) {
     if (valor == "1") return true;
     if (valor == "0") return false;
-    throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (0 or 1)"};
+    throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (0 o 1)").arg(Q(campo), Q(valor)))};
 }
 
 const std::map<std::string, TAsigna>& Campos() {
@@ -153,8 +171,9 @@ const std::map<std::string, TAsigna>& Campos() {
         // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
         m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
             if (!PonZona(p, v))
-                throw TError{SalidaUso, "Malformed value for EdZona: \"" + v +
-                                            "\" (a zone of the tz database, e.g. Australia/Sydney)"};
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdZona: \"%1\" (una zona de la base de datos tz, p. ej. "
+                                                      "Australia/Sydney)")
+                                                 .arg(Q(v)))};
         };
         return m;
     }();
@@ -185,7 +204,7 @@ void LeeLienzo(const std::string& v, TOrden& o) {
     int a = 0, b = 0;
     if (x == std::string::npos || !LeeEntero(v.substr(0, x), a) || !LeeEntero(v.substr(x + 1), b) ||
         a < 1 || b < 1 || a > 20000 || b > 20000)
-        throw TError{SalidaUso, "Malformed canvas size \"" + v + "\" (ANCHOxALTO, 1 to 20000 each)"};
+        throw TError{SalidaUso, U(Orden::tr("Tamaño de lienzo mal formado \"%1\" (ANCHOxALTO, de 1 a 20000 cada uno)").arg(Q(v)))};
     o.ancho = a;
     o.alto = b;
 }
@@ -195,9 +214,9 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta el fichero tras %1").arg(Q(a)))};
             // An unset variable in a script must not pass for "no file".
-            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
+            if (args[i + 1].empty()) throw TError{SalidaUso, U(Orden::tr("Nombre de fichero vacío tras %1").arg(Q(a)))};
             return args[++i];
         };
         if (a == "--abre") {
@@ -215,25 +234,25 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
         } else if (a == "--sombra") {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta la hora tras --sombra"))};
             const std::string& v = args[++i];
             if (!LeeInstanteLegal(v, o.sombra))
-                throw TError{SalidaUso, "Malformed time \"" + v + "\" for --sombra (YYYY-MM-DDTHH:MM, a real date and time)"};
+                throw TError{SalidaUso, U(Orden::tr("Hora mal formada \"%1\" para --sombra (AAAA-MM-DDTHH:MM, una fecha y una hora que existan)").arg(Q(v)))};
             o.haySombra = true;
         } else if (a == "--lienzo") {
             LeeLienzo(siguiente(), o);
         } else if (a == "--ppp") {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing dots per inch after --ppp"};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Faltan los puntos por pulgada tras --ppp"))};
             const std::string& v = args[++i];
             if (!LeeEntero(v, o.ppp) || o.ppp < 72 || o.ppp > 9600)
-                throw TError{SalidaUso, "Malformed dots per inch \"" + v + "\" (a whole number, 72 to 9600)"};
+                throw TError{SalidaUso, U(Orden::tr("Puntos por pulgada mal formados \"%1\" (un número entero, de 72 a 9600)").arg(Q(v)))};
         } else if (a.rfind("--", 0) == 0) {
-            throw TError{SalidaUso, "Unknown option " + a};
+            throw TError{SalidaUso, U(Orden::tr("Opción desconocida %1").arg(Q(a)))};
         } else {
             const auto igual = a.find('=');
-            if (igual == std::string::npos) throw TError{SalidaUso, "Expected CAMPO=VALOR, got \"" + a + "\""};
+            if (igual == std::string::npos) throw TError{SalidaUso, U(Orden::tr("Se esperaba CAMPO=VALOR, y hay \"%1\"").arg(Q(a)))};
             const std::string campo = a.substr(0, igual);
-            if (!Campos().count(campo)) throw TError{SalidaUso, "Unknown field " + campo};
+            if (!Campos().count(campo)) throw TError{SalidaUso, U(Orden::tr("Campo desconocido %1").arg(Q(campo)))};
             o.asignaciones.emplace_back(campo, a.substr(igual + 1));
         }
     }
@@ -247,7 +266,7 @@ struct TRecogeMensajes {
     TRecogeMensajes() {
         previa = EstableceFuncionMensaje([this](const std::string& t) {
             ultimo = t;
-            std::cerr << t << '\n';
+            std::cerr << U(TraduceMensaje(t)) << '\n';
         });
     }
     ~TRecogeMensajes() { EstableceFuncionMensaje(previa); }
@@ -264,7 +283,7 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
 void Dibuja(EDestino destino, const TDispositivos& d, const std::string& ruta) {
     TRecogeMensajes recoge;
     if (!DibujaReloj(destino, d))
-        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+        throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
 }
 
 // The screen target on a bitmap of the run's canvas size.
@@ -272,9 +291,13 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     // Refused before the bitmap is made, not by the system once it has run out.
     const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
     if (necesita > hay)
-        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
-                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
-                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
+        throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": un lienzo de %2x%3 necesita %4 MB de memoria, y "
+                                                      "hay %5 MB libres")
+                                                 .arg(Q(ruta))
+                                                 .arg(o.ancho)
+                                                 .arg(o.alto)
+                                                 .arg(necesita >> 20)
+                                                 .arg(hay >> 20))};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -302,7 +325,7 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (imagen.isNull() || !imagen.save(&buffer, "PNG"))
-        throw TError{SalidaEscritura, "Cannot encode the picture for \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("No se puede codificar la imagen para \"%1\"").arg(Q(ruta)))};
     return bytes.toStdString();
 }
 
@@ -318,7 +341,7 @@ std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& rut
     try {
         TRecogeMensajes recoge;
         if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -343,9 +366,9 @@ std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::stri
     try {
         TRecogeMensajes recoge;
         if (!HazPlantilla(svg, p.UnaHoraMas, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
     }
     return bytes;
 }
@@ -357,13 +380,13 @@ int EjecutaPared(const std::string& ruta) {
     std::ifstream fichero;
     if (ruta != "-") {
         fichero.open(ruta, std::ios::binary);
-        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))};
     }
     std::istream& entrada = ruta == "-" ? std::cin : fichero;
     std::vector<TObservacionPared> observaciones;
     std::string error;
-    if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + error};
-    if (entrada.bad()) throw TError{SalidaAbre, "Cannot read \"" + ruta + "\""};
+    if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + U(TraduceMensaje(error))};
+    if (entrada.bad()) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))};
     std::vector<TResultadoPared> resultados;
     for (const TObservacionPared& o : observaciones) {
         resultados.push_back(CalculaObservacion(o));
@@ -388,11 +411,11 @@ int EjecutaPared(const std::string& ruta) {
 
 int Ejecuta(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "--pared") {
-        if (args.size() != 2) throw TError{SalidaUso, "--pared takes one file and nothing else"};
+        if (args.size() != 2) throw TError{SalidaUso, U(Orden::tr("--pared toma un fichero y nada más"))};
         return EjecutaPared(args[1]);
     }
     if (args.size() == 1 && args[0] == "--help") {
-        std::cout << Uso;
+        std::cout << Uso();
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -458,11 +481,17 @@ int Ejecuta(const std::vector<std::string>& args) {
 
 int EjecutaOrden(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A refused input's message, in the installed language.
+    struct TMensajesTraducidos {
+        TFuncionMensaje previa = EstableceFuncionMensaje(
+            [](const std::string& t) { std::cerr << U(TraduceMensaje(t)) << '\n'; });
+        ~TMensajesTraducidos() { EstableceFuncionMensaje(previa); }
+    } traducidos;
     try {
         return Ejecuta(args);
     } catch (const TError& e) {
-        std::cerr << e.texto << '\n';
-        if (e.estado == SalidaUso) std::cerr << "Try orvanto-cli --help\n";
+        std::cerr << U(TraduceMensaje(e.texto)) << '\n';
+        if (e.estado == SalidaUso) std::cerr << U(Orden::tr("Pruebe orvanto-cli --help")) << '\n';
         return e.estado;
     }
 }

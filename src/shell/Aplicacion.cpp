@@ -2,6 +2,7 @@
 #include "shell/Aplicacion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QPointer>
 
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "windows/VentanaParametros.h"
 #include "shell/About.h"
 #include "shell/Escritorio.h"
@@ -16,6 +18,9 @@
 #include "shell/Presentacion.h"
 #include "tools/VentanaSombra.h"
 #include "Version.h"
+
+#include <cstdio>
+#include <cstring>
 
 #if __has_include("tools/VentanaMapa.h")
 #include "tools/VentanaMapa.h"
@@ -31,6 +36,7 @@
 #endif
 
 const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
+const QString NombreEscritorio = QStringLiteral("org.orvanto.Orvanto");
 QString ArchivoAyuda;
 
 Tcarga* carga = nullptr;
@@ -45,7 +51,8 @@ Tfrm_Sombra* frm_Sombra = nullptr;
 void MuestraCajaMensaje(const QString& texto) {
     QWidget* padre = QApplication::activeModalWidget();
     if (!padre) padre = QApplication::activeWindow();
-    QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, texto, QMessageBox::Ok, padre);
+    // the lower layers speak Spanish: their messages are put into the window's language here
+    QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, TraduceMensaje(texto), QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("CajaMensaje"));
     // above the windows that stay on top, or it could open hidden behind them
     caja.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -60,11 +67,39 @@ void PreparaAplicacion(QApplication& app) {
     app.setApplicationName(QStringLiteral("orvanto"));
     app.setApplicationVersion(QStringLiteral(ORVANTO_VERSION));
     ArchivoAyuda = QStringLiteral("Helpsol.hlp");
-    CargaTraduccionQt(app);
+    // desktops match the window to its launcher and icon by this name
+    QGuiApplication::setDesktopFileName(NombreEscritorio);
+    InstalaIdioma(app, IdiomaDeLaVentana());
     // Closing the splash ends the program, not the closing of whichever window was last.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));
     EstableceFuncionMensaje([](const std::string& texto) { MuestraCajaMensaje(QString::fromStdString(texto)); });
+}
+
+int RespondeOpciones(int argc, char** argv) {
+    if (argc < 2) return -1;
+    const bool ayuda = std::strcmp(argv[1], "--help") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if ((!ayuda && !version) || argc > 2) return -1;
+    // The catalogue needs an application object; this one needs no display.
+    int n = 1;
+    QCoreApplication nucleo(n, argv);
+    InstalaIdioma(nucleo, IdiomaDelSistema());
+    if (version) {
+        std::fputs("orvanto " ORVANTO_VERSION "\n", stdout);
+        return 0;
+    }
+    const QString texto = QCoreApplication::translate(
+            "Aplicacion",
+            "Uso: orvanto [FICHERO.sol]\n"
+            "     orvanto --help | --version\n"
+            "\n"
+            "Diseña relojes de sol verticales de estilo polar. Con FICHERO.sol abre ese diseño al\n"
+            "empezar, lo calcula y lo dibuja. Sin él, abre la ventana de parámetros.\n"
+            "Admite las opciones comunes de Qt (-platform, -style, -reverse...).\n"
+            "Para guiones y trabajo por lotes: orvanto-cli --help.\n");
+    std::fputs(texto.toLocal8Bit().constData(), stdout);
+    return 0;
 }
 
 namespace {

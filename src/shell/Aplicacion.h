@@ -27,8 +27,15 @@ extern QWidget* frm_pared;
 extern QWidget* frm_Tiempo;
 extern Tfrm_Sombra* frm_Sombra;  // "Sombra del gnomon", created after the seven
 
-// Title, help file, message boxes for the lower layers' messages.
+// Title, help file, language, message boxes for the lower layers' messages.
 void PreparaAplicacion(QApplication& app);
+// "--help" or "--version" as the only argument: prints the answer on standard output, in the
+// system's language, and gives the exit status 0; anything else gives -1 and the program
+// starts.
+// Needs no display: it runs before the application object exists.
+int RespondeOpciones(int argc, char** argv);
+// The desktop file that describes the program (its launcher and icon).
+extern const QString NombreEscritorio;  // "org.orvanto.Orvanto"
 // The seven windows in their order: splash, parameter window, main window, about box,
 // map, wall-declination tool, equation-of-time chart; all hidden.
 void CreaVentanas();

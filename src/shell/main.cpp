@@ -6,6 +6,8 @@
 #include "shell/Presentacion.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer on the terminal, with or without a display.
+    if (const int estado = RespondeOpciones(argc, argv); estado >= 0) return estado;
     QApplication app(argc, argv);
     PreparaAplicacion(app);
     CreaVentanas();

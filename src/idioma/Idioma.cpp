@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "idioma/Idioma.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+const QString ClaveIdioma = QStringLiteral("idioma");
+
+QSettings Ajustes() { return QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")); }
+
+// "es", "es_ES.UTF-8", "es-MX", "es@euro": Spanish; "en_GB": English; anything else: neither.
+std::optional<EIdioma> IdiomaDeNombre(const QString& nombre) {
+    const QString n = nombre.trimmed().toLower();
+    auto empieza = [&n](const char* codigo) {
+        const QString c = QLatin1String(codigo);
+        return n == c || (n.startsWith(c) && QStringLiteral("_-.@").contains(n.at(c.size())));
+    };
+    if (empieza("es")) return EIdioma::Espanol;
+    if (empieza("en")) return EIdioma::Ingles;
+    return std::nullopt;
+}
+
+EIdioma instalado = EIdioma::Espanol;
+QPointer<QTranslator> catalogoPrograma;
+QPointer<QTranslator> catalogoQt;
+
+void Quita(QCoreApplication& app, QPointer<QTranslator>& t) {
+    if (!t) return;
+    app.removeTranslator(t);
+    delete t;
+    t = nullptr;
+}
+
+bool Carga(QCoreApplication& app, QPointer<QTranslator>& t, const QString& nombre, const QString& carpeta) {
+    auto* nuevo = new QTranslator(&app);
+    if (!nuevo->load(nombre, carpeta)) {
+        delete nuevo;
+        return false;
+    }
+    app.installTranslator(nuevo);
+    t = nuevo;
+    return true;
+}
+}  // namespace
+
+EIdioma IdiomaDeEntorno(const std::function<QString(const char*)>& variable) {
+    for (const QString& entrada : variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (const auto i = IdiomaDeNombre(entrada)) return *i;
+    for (const char* nombre : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString valor = variable(nombre);
+        if (!valor.isEmpty()) return IdiomaDeNombre(valor).value_or(EIdioma::Ingles);
+    }
+    return EIdioma::Ingles;
+}
+
+EIdioma IdiomaDelSistema() {
+    return IdiomaDeEntorno([](const char* v) { return qEnvironmentVariable(v); });
+}
+
+std::optional<EIdioma> IdiomaGuardado() {
+    const QString v = Ajustes().value(ClaveIdioma).toString();
+    if (v == QStringLiteral("es")) return EIdioma::Espanol;
+    if (v == QStringLiteral("en")) return EIdioma::Ingles;
+    return std::nullopt;
+}
+
+void GuardaIdioma(std::optional<EIdioma> idioma) {
+    QSettings ajustes = Ajustes();
+    if (idioma)
+        ajustes.setValue(ClaveIdioma, CodigoIdioma(*idioma));
+    else
+        ajustes.remove(ClaveIdioma);
+    ajustes.sync();
+}
+
+EIdioma IdiomaDeLaVentana() { return IdiomaGuardado().value_or(IdiomaDelSistema()); }
+
+QString CodigoIdioma(EIdioma idioma) {
+    return idioma == EIdioma::Espanol ? QStringLiteral("es") : QStringLiteral("en");
+}
+
+// The catalogues are compiled in (traducciones.qrc, built by lrelease).
+static void IniciaTraducciones() { Q_INIT_RESOURCE(traducciones); }
+
+bool InstalaIdioma(QCoreApplication& app, EIdioma idioma) {
+    IniciaTraducciones();
+    Quita(app, catalogoPrograma);
+    Quita(app, catalogoQt);
+    instalado = idioma;
+    if (idioma == EIdioma::Espanol) {
+        // Qt's dialogs in Spanish; without the catalogue installed they stay in English.
+        return Carga(app, catalogoQt, QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    return Carga(app, catalogoPrograma, QStringLiteral("orvanto_en"), QStringLiteral(":/traducciones"));
+}
+
+EIdioma IdiomaInstalado() { return instalado; }

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lower layers speak Spanish and know nothing of catalogues: their messages are listed
+// here, whole or as patterns whose %1, %2 stand for the pieces that change, so that the
+// catalogue has them and TraduceMensaje can put any of them into the installed language.
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+#include "idioma/Idioma.h"
+
+namespace {
+const char* const Contexto = "Mensaje";
+
+const char* const Mensajes[] = {
+    // the parameter checks
+    QT_TRANSLATE_NOOP("Mensaje", "LATITUD no valida. (Latitud debe ser menor que 80º)"),
+    QT_TRANSLATE_NOOP("Mensaje", "LONGITUD no valida."),
+    QT_TRANSLATE_NOOP("Mensaje", "DECLINACION no valida. (Debe estar entre 0º y 88º)"),
+    QT_TRANSLATE_NOOP("Mensaje", "ALTURA no valida. (Debe ser un número entero)"),
+    QT_TRANSLATE_NOOP("Mensaje", "ANCHURA no valida. (Debe ser un número entero)"),
+    QT_TRANSLATE_NOOP("Mensaje", "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)"),
+    QT_TRANSLATE_NOOP("Mensaje", "Debe introducir un valor válido de la Anchura"),
+    QT_TRANSLATE_NOOP("Mensaje", "Fichero Corrompido !!!"),
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "Los datos de hemisferio, meridiano y zona horaria del fichero están dañados y se ignoran: "
+                      "el diseño se abre como un reloj del hemisferio norte en el meridiano de Greenwich."),
+    // files
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede escribir \"%1\": %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede escribir \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede abrir \"%1\": %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede abrir \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede leer \"%1\": %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede leer \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "el fichero ha cambiado mientras se guardaba"),
+    QT_TRANSLATE_NOOP("Mensaje", "no hay sitio para preparar la página"),
+    QT_TRANSLATE_NOOP("Mensaje", "la página no se ha podido preparar entera"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede escribir el fichero DXF"),
+    QT_TRANSLATE_NOOP("Mensaje", "Coordenada DXF no valida"),
+    // the system's reasons
+    QT_TRANSLATE_NOOP("Mensaje", "Operación no permitida"),
+    QT_TRANSLATE_NOOP("Mensaje", "No existe el fichero o la carpeta"),
+    QT_TRANSLATE_NOOP("Mensaje", "Error de entrada/salida"),
+    QT_TRANSLATE_NOOP("Mensaje", "No existe el dispositivo o la dirección"),
+    QT_TRANSLATE_NOOP("Mensaje", "Descriptor de fichero no válido"),
+    QT_TRANSLATE_NOOP("Mensaje", "Recurso no disponible temporalmente"),
+    QT_TRANSLATE_NOOP("Mensaje", "No hay memoria suficiente"),
+    QT_TRANSLATE_NOOP("Mensaje", "Permiso denegado"),
+    QT_TRANSLATE_NOOP("Mensaje", "Dispositivo o recurso ocupado"),
+    QT_TRANSLATE_NOOP("Mensaje", "El fichero ya existe"),
+    QT_TRANSLATE_NOOP("Mensaje", "Enlace entre dispositivos no válido"),
+    QT_TRANSLATE_NOOP("Mensaje", "No existe el dispositivo"),
+    QT_TRANSLATE_NOOP("Mensaje", "No es una carpeta"),
+    QT_TRANSLATE_NOOP("Mensaje", "Es una carpeta"),
+    QT_TRANSLATE_NOOP("Mensaje", "Argumento no válido"),
+    QT_TRANSLATE_NOOP("Mensaje", "Demasiados ficheros abiertos en el sistema"),
+    QT_TRANSLATE_NOOP("Mensaje", "Demasiados ficheros abiertos"),
+    QT_TRANSLATE_NOOP("Mensaje", "Fichero de texto ocupado"),
+    QT_TRANSLATE_NOOP("Mensaje", "Fichero demasiado grande"),
+    QT_TRANSLATE_NOOP("Mensaje", "No queda espacio en el dispositivo"),
+    QT_TRANSLATE_NOOP("Mensaje", "Búsqueda no permitida"),
+    QT_TRANSLATE_NOOP("Mensaje", "Sistema de ficheros de solo lectura"),
+    QT_TRANSLATE_NOOP("Mensaje", "Demasiados enlaces"),
+    QT_TRANSLATE_NOOP("Mensaje", "Tubería rota"),
+    QT_TRANSLATE_NOOP("Mensaje", "Nombre de fichero demasiado largo"),
+    QT_TRANSLATE_NOOP("Mensaje", "La carpeta no está vacía"),
+    QT_TRANSLATE_NOOP("Mensaje", "Demasiados niveles de enlaces simbólicos"),
+    QT_TRANSLATE_NOOP("Mensaje", "Cuota de disco superada"),
+    QT_TRANSLATE_NOOP("Mensaje", "Fichero de red no válido"),
+    QT_TRANSLATE_NOOP("Mensaje", "Llamada interrumpida"),
+    QT_TRANSLATE_NOOP("Mensaje", "Se agotó el tiempo de espera"),
+    QT_TRANSLATE_NOOP("Mensaje", "Operación no admitida"),
+    QT_TRANSLATE_NOOP("Mensaje", "error del sistema %1"),
+    // drawing
+    QT_TRANSLATE_NOOP("Mensaje", "Datos del reloj no validos: %1"),
+    QT_TRANSLATE_NOOP("Mensaje", "Error de calculo en coma flotante: el dibujo se ha interrumpido"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la imagen del reloj"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede imprimir"),
+    QT_TRANSLATE_NOOP("Mensaje", "La plantilla necesita una anchura y una altura positivas"),
+    QT_TRANSLATE_NOOP("Mensaje", "La plantilla admite relojes de hasta 2000 cm de lado"),
+    QT_TRANSLATE_NOOP("Mensaje", "La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: %1"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la plantilla PDF"),
+    // zones
+    QT_TRANSLATE_NOOP("Mensaje", "Zona horaria desconocida: %1"),
+    // shadow observations
+    QT_TRANSLATE_NOOP("Mensaje", "la fecha no es válida"),
+    QT_TRANSLATE_NOOP("Mensaje", "la hora no es válida"),
+    QT_TRANSLATE_NOOP("Mensaje", "la latitud debe estar entre -90 y 90 grados"),
+    QT_TRANSLATE_NOOP("Mensaje", "la longitud debe estar entre -180 y 180 grados"),
+    QT_TRANSLATE_NOOP("Mensaje", "el ángulo mu no es un número"),
+    QT_TRANSLATE_NOOP("Mensaje", "zona horaria desconocida \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "la hora %1 no existe ese día en %2 (se adelantó el reloj)"),
+    QT_TRANSLATE_NOOP("Mensaje", "no se puede calcular la posición del sol en esa fecha"),
+    QT_TRANSLATE_NOOP("Mensaje", "el sol está bajo el horizonte (altura del sol %1°)"),
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "el sol quedaría detrás de la pared: no puede dar la sombra medida (altura del sol %1°)"),
+    QT_TRANSLATE_NOOP("Mensaje", "la pared miraría al sur (declinación %1°, fuera de ±90°) (altura del sol %2°)"),
+    QT_TRANSLATE_NOOP("Mensaje", "la pared miraría al norte (declinación %1°, fuera de ±90°) (altura del sol %2°)"),
+    QT_TRANSLATE_NOOP("Mensaje", "línea %1: %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu"),
+    QT_TRANSLATE_NOOP("Mensaje", "se esperaban 6 campos separados por comas y hay %1"),
+    QT_TRANSLATE_NOOP("Mensaje", "fecha no válida \"%1\" (AAAA-MM-DD)"),
+    QT_TRANSLATE_NOOP("Mensaje", "hora no válida \"%1\" (HH:MM o HH:MM:SS)"),
+    QT_TRANSLATE_NOOP("Mensaje", "zona no válida \"%1\" (un nombre como Europe/Madrid o un desfase como +01:00)"),
+    QT_TRANSLATE_NOOP("Mensaje", "latitud no válida \"%1\" (grados decimales, norte positiva)"),
+    QT_TRANSLATE_NOOP("Mensaje", "longitud no válida \"%1\" (grados decimales, este positiva)"),
+    QT_TRANSLATE_NOOP("Mensaje", "ángulo mu no válido \"%1\" (grados)"),
+};
+
+struct TPatron {
+    QRegularExpression forma;
+    const char* fuente;
+};
+
+// Each pattern as an anchored expression, its pieces lazy so that the fixed text decides.
+const std::vector<TPatron>& Patrones() {
+    static const std::vector<TPatron> patrones = [] {
+        std::vector<TPatron> v;
+        static const QRegularExpression hueco(QStringLiteral("%[1-9]"));
+        for (const char* m : Mensajes) {
+            const QString fuente = QString::fromUtf8(m);
+            if (!fuente.contains(hueco)) continue;
+            QString forma;
+            qsizetype desde = 0;
+            for (auto it = hueco.globalMatch(fuente); it.hasNext();) {
+                const auto h = it.next();
+                forma += QRegularExpression::escape(fuente.mid(desde, h.capturedStart() - desde));
+                forma += QStringLiteral("(.*?)");
+                desde = h.capturedEnd();
+            }
+            forma += QRegularExpression::escape(fuente.mid(desde));
+            v.push_back({QRegularExpression(QLatin1Char('^') + forma + QLatin1Char('$'),
+                                            QRegularExpression::DotMatchesEverythingOption),
+                         m});
+        }
+        return v;
+    }();
+    return patrones;
+}
+
+QString TraduceLinea(const QString& linea, int hondo) {
+    const QByteArray bytes = linea.toUtf8();
+    const QString entera = QCoreApplication::translate(Contexto, bytes.constData());
+    if (entera != linea || hondo > 3) return entera;
+    for (const TPatron& p : Patrones()) {
+        const auto m = p.forma.match(linea);
+        if (!m.hasMatch()) continue;
+        const QString t = QCoreApplication::translate(Contexto, p.fuente);
+        // the pieces (a reason, a file name) are put as well; a name stays as it is
+        auto pieza = [&](int i) { return TraduceLinea(m.captured(i), hondo + 1); };
+        return m.lastCapturedIndex() >= 2 ? t.arg(pieza(1), pieza(2)) : t.arg(pieza(1));
+    }
+    return linea;
+}
+}  // namespace
+
+QString TraduceMensaje(const QString& texto) {
+    if (IdiomaInstalado() == EIdioma::Espanol) return texto;
+    const QString entera = TraduceLinea(texto, 0);
+    if (entera != texto || !texto.contains(QLatin1Char('\n'))) return entera;
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    for (QString& l : lineas) l = TraduceLinea(l, 0);
+    return lineas.join(QLatin1Char('\n'));
+}
+
+QString TraduceMensaje(const std::string& texto) { return TraduceMensaje(QString::fromStdString(texto)); }
