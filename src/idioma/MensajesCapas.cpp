@@ -106,6 +106,27 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "latitud no válida \"%1\" (grados decimales, norte positiva)"),
     QT_TRANSLATE_NOOP("Mensaje", "longitud no válida \"%1\" (grados decimales, este positiva)"),
     QT_TRANSLATE_NOOP("Mensaje", "ángulo mu no válido \"%1\" (grados)"),
+    // the side tools
+    QT_TRANSLATE_NOOP("Mensaje", "'%1' no es un número válido."),
+    QT_TRANSLATE_NOOP("Mensaje", "Observación rechazada: %1."),
+    QT_TRANSLATE_NOOP("Mensaje", "No hay ventana de parámetros a la que copiar la declinación."),
+    QT_TRANSLATE_NOOP("Mensaje", "No hay ninguna observación aceptada de la que tomar la media."),
+    QT_TRANSLATE_NOOP("Mensaje", "La latitud del mapa no es un número: \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "La longitud del mapa no es un número: \"%1\""),
+    QT_TRANSLATE_NOOP("Mensaje", "+ el reloj de sol adelanta, − atrasa (minutos)"),
+    // a day of the equation-of-time chart, "3 feb"
+    QT_TRANSLATE_NOOP("Mensaje", "%1 ene"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 feb"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 mar"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 abr"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 may"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 jun"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 jul"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 ago"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 sep"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 oct"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 nov"),
+    QT_TRANSLATE_NOOP("Mensaje", "%1 dic"),
 };
 
 struct TPatron {

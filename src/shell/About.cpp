@@ -30,7 +30,7 @@ QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, int pixe
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Acerca de"));
+    setWindowTitle(tr("Acerca de"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(399, 215);
 
@@ -78,8 +78,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         l->setGeometry(20, y, 359, 20);
         return l;
     };
-    Copyright = linea("Copyright", QStringLiteral("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
-    Comments = linea("Comments", QStringLiteral("Contacto: " ORVANTO_CONTACTO), Qt::yellow, 116);
+    Copyright = linea("Copyright", tr("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
+    Comments = linea("Comments", tr("Contacto: %1").arg(QStringLiteral(ORVANTO_CONTACTO)), Qt::yellow, 116);
     // a contact address is as long as it is: the letters get smaller rather than cut
     for (QFont f = Comments->font();
          f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(Comments->text()) > Comments->width();) {
@@ -87,7 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         Comments->setFont(f);
     }
 
-    OKButton = new QPushButton(QStringLiteral("VOLVER AL PROGRAMA"), Panel1);
+    OKButton = new QPushButton(tr("VOLVER AL PROGRAMA"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(35, 170, 329, 23);
     OKButton->setDefault(true);

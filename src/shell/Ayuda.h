@@ -8,6 +8,7 @@
 class QTextBrowser;
 
 class TVentanaAyuda : public QWidget {
+    Q_OBJECT
 public:
     explicit TVentanaAyuda(QWidget* parent = nullptr);
     // The contents page of the help file named (its pages are stored under its base name).

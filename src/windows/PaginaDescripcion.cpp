@@ -22,10 +22,10 @@ TPaginaDescripcion::TPaginaDescripcion(QWidget* parent) : QWidget(parent) {
         et = Etiqueta(p, nEt, texto, 10, y + 3, 150);
         ed = Edita(p, nEd, defecto, 164, y, 330);
     };
-    campo(20, "Label16", QStringLiteral("Lugar de la ubicación :"), Label16, "EdLugar", QStringLiteral("<LUGAR>"), EdLugar);
-    campo(54, "Label17", QStringLiteral("Fecha de diseño :"), Label17, "EdFecha", QStringLiteral("<FECHA>"), EdFecha);
-    campo(88, "Label18", QStringLiteral("Autor :"), Label18, "EdAutor", QStringLiteral("<AUTOR>"), EdAutor);
-    campo(122, "Label19", QStringLiteral("Comentario :"), Label19, "EdComentario", QString(), EdComentario);
+    campo(20, "Label16", tr("Lugar de la ubicación :"), Label16, "EdLugar", tr("<LUGAR>"), EdLugar);
+    campo(54, "Label17", tr("Fecha de diseño :"), Label17, "EdFecha", tr("<FECHA>"), EdFecha);
+    campo(88, "Label18", tr("Autor :"), Label18, "EdAutor", tr("<AUTOR>"), EdAutor);
+    campo(122, "Label19", tr("Comentario :"), Label19, "EdComentario", QString(), EdComentario);
 }
 
 void TPaginaDescripcion::Lee(TParametrosReloj& p) const {

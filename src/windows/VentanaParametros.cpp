@@ -25,7 +25,7 @@ using namespace Controles;
 
 TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Caracteristicas"));
-    setWindowTitle(QStringLiteral("Características del Reloj de Sol Vertical"));
+    setWindowTitle(tr("Características del Reloj de Sol Vertical"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -43,13 +43,13 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     CUADERNO1->tabBar()->setElideMode(Qt::ElideNone);
     // Each page is built as a child of the notebook, so it takes the window's letters.
     Pagina2 = new TPaginaLocalizacion(CUADERNO1);
-    CUADERNO1->addTab(Pagina2, QStringLiteral("Localización y Dimensiones"));
+    CUADERNO1->addTab(Pagina2, tr("Localización y Dimensiones"));
     Pagina3 = new TPaginaDibujo(CUADERNO1);
-    CUADERNO1->addTab(Pagina3, QStringLiteral("Propiedades del Dibujo"));
+    CUADERNO1->addTab(Pagina3, tr("Propiedades del Dibujo"));
     Pagina4 = new TPaginaDescripcion(CUADERNO1);
-    CUADERNO1->addTab(Pagina4, QStringLiteral("Descripción del reloj"));
+    CUADERNO1->addTab(Pagina4, tr("Descripción del reloj"));
     TabSheet1 = new TPaginaAdelanto(CUADERNO1);
-    CUADERNO1->addTab(TabSheet1, QStringLiteral("Horas Adelanto"));
+    CUADERNO1->addTab(TabSheet1, tr("Horas Adelanto"));
     TomaControles();
     CUADERNO1->setCurrentWidget(Pagina2);
 
@@ -61,7 +61,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     BitBtn1->setText(QStringLiteral("OK"));
     BitBtn1->setFont(Negrita(font()));
     BitBtn2 = Crea<QPushButton>(this, "BitBtn2", 432, 236, 88, 26);
-    BitBtn2->setText(QStringLiteral("Cancel"));
+    BitBtn2->setText(tr("Cancel"));
     // Enter and Esc are routed by keyPressEvent, not by the dialog's default button
     for (auto* b : {BitBtn1, BitBtn2, BitBtn4}) b->setAutoDefault(false);
     BitBtn1->setDefault(true);
@@ -80,7 +80,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
 
     // Set on creation: the line breaks of this tooltip cannot be typed into a hint
-    PonSugerencia(Label3, QStringLiteral("la declinación será E \n si la pared mira al Levante,\n es decir al Este|"));
+    PonSugerencia(Label3, tr("la declinación será E \n si la pared mira al Levante,\n es decir al Este|"));
 }
 
 void TCaracteristicas::TomaControles() {
@@ -173,12 +173,12 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
-    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
+    principal_->PonTextoPanel(3, tr("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
                                      (S->isChecked() ? QStringLiteral(" S") : QString()));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
-    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+    principal_->PonTextoPanel(4, tr("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(5, tr("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
 
