@@ -856,6 +856,10 @@ Beta version.</translation>
         <source>No se ha podido crear la plantilla.</source>
         <translation>The template could not be made.</translation>
     </message>
+    <message>
+        <source>El del sistema</source>
+        <translation>The system&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>TMapaMundo</name>

@@ -132,6 +132,7 @@ const char* const Mensajes[] = {
 struct TPatron {
     QRegularExpression forma;
     const char* fuente;
+    std::vector<bool> nombre;  // a piece between quotes is a name the user typed: kept as it is
 };
 
 // Each pattern as an anchored expression, its pieces lazy so that the fixed text decides.
@@ -143,9 +144,12 @@ const std::vector<TPatron>& Patrones() {
             const QString fuente = QString::fromUtf8(m);
             if (!fuente.contains(hueco)) continue;
             QString forma;
+            std::vector<bool> nombre;
             qsizetype desde = 0;
             for (auto it = hueco.globalMatch(fuente); it.hasNext();) {
                 const auto h = it.next();
+                const qsizetype antes = h.capturedStart() - 1;
+                nombre.push_back(antes >= 0 && (fuente.at(antes) == QLatin1Char('"') || fuente.at(antes) == QLatin1Char('\'')));
                 forma += QRegularExpression::escape(fuente.mid(desde, h.capturedStart() - desde));
                 forma += QStringLiteral("(.*?)");
                 desde = h.capturedEnd();
@@ -153,7 +157,7 @@ const std::vector<TPatron>& Patrones() {
             forma += QRegularExpression::escape(fuente.mid(desde));
             v.push_back({QRegularExpression(QLatin1Char('^') + forma + QLatin1Char('$'),
                                             QRegularExpression::DotMatchesEverythingOption),
-                         m});
+                         m, nombre});
         }
         return v;
     }();
@@ -169,7 +173,10 @@ QString TraduceLinea(const QString& linea, int hondo) {
         if (!m.hasMatch()) continue;
         const QString t = QCoreApplication::translate(Contexto, p.fuente);
         // the pieces (a reason, a file name) are put as well; a name stays as it is
-        auto pieza = [&](int i) { return TraduceLinea(m.captured(i), hondo + 1); };
+        auto pieza = [&](int i) {
+            const bool esNombre = std::size_t(i - 1) < p.nombre.size() && p.nombre[std::size_t(i - 1)];
+            return esNombre ? m.captured(i) : TraduceLinea(m.captured(i), hondo + 1);
+        };
         return m.lastCapturedIndex() >= 2 ? t.arg(pieza(1), pieza(2)) : t.arg(pieza(1));
     }
     return linea;

@@ -38,6 +38,7 @@
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
+#include "shell/MenuIdioma.h"
 #include "tools/VentanaSombra.h"
 #include "Version.h"
 
@@ -263,6 +264,8 @@ void TMainForm::CreaMenus() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Contenido1 = accion(Help1, "Contenido1", tr("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
     About1 = accion(Help1, "About1", tr("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+    Help1->addSeparator();
+    AnadeMenuIdioma(Help1, this);
 }
 
 void TMainForm::CreaBarraEstado() {
