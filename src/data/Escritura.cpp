@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Escritura.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "data/ErrorSistema.h"
 
+namespace PruebaEscritura {
+void (*Paso)(const char* paso) = nullptr;
+bool SinAnonimo = false;
+}  // namespace PruebaEscritura
+
 namespace {
+
+void Marca(const char* paso) {
+    if (PruebaEscritura::Paso) PruebaEscritura::Paso(paso);
+}
 
 constexpr const char* NoSePuede = "No se puede escribir";
 
@@ -82,35 +96,118 @@ int EscribeTodo(int fd, const char* datos, std::size_t n) {
 
 int EscribeTodo(int fd, const std::string& s) { return EscribeTodo(fd, s.data(), s.size()); }
 
-std::string NombreTemporal() {
-    static std::mt19937 azar{std::random_device{}()};
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, ".~%08x", static_cast<unsigned>(azar()));
-    return nombre;
+// Waits for the advisory lock; false where the file system has none (then nobody gets one).
+bool Bloquea(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
 }
 
-// A new file for the content, in the folder: unnamed where the file system allows it
-// (`nombre` stays empty), else under a short temporary name. The kernel applies the umask
-// to `modo`.
-int CreaTemporal(int carpeta, mode_t modo, std::string& nombre) {
-    nombre.clear();
-#ifdef O_TMPFILE
-    const int fd = ::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modo);
-    if (fd >= 0) return fd;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
-#endif
+bool MismoFichero(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether `nombre` in the folder is still the file open as fd.
+bool SigueAhi(int carpeta, const std::string& nombre, int fd) {
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::fstatat(carpeta, nombre.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 &&
+           MismoFichero(a, b);
+}
+
+// Temporaries of a file are hidden and carry its name, so that the next writer of that file
+// finds the ones a killed writer left: ".name.~" and eight hex digits.
+constexpr std::size_t CifrasTemporal = 8;
+
+std::string PrefijoTemporal(const std::string& nombre) {
+    return "." + nombre.substr(0, NAME_MAX - 3 - CifrasTemporal) + ".~";
+}
+
+std::string NombreTemporal(const std::string& nombre) {
+    static std::mt19937 azar{std::random_device{}()};
+    char cifras[CifrasTemporal + 1];
+    std::snprintf(cifras, sizeof cifras, "%08x", static_cast<unsigned>(azar()));
+    return PrefijoTemporal(nombre) + cifras;
+}
+
+bool EsTemporalDe(const std::string& candidato, const std::string& nombre) {
+    const std::string prefijo = PrefijoTemporal(nombre);
+    if (candidato.size() != prefijo.size() + CifrasTemporal || candidato.compare(0, prefijo.size(), prefijo) != 0)
+        return false;
+    for (std::size_t i = prefijo.size(); i < candidato.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(candidato[i]))) return false;
+    return true;
+}
+
+// A new named temporary of `nombre`, locked for as long as it is open: one found unlocked
+// belongs to a writer that has died.
+int CreaConNombre(int carpeta, const std::string& nombre, mode_t modo, std::string& temporal) {
     for (int intento = 0; intento < 100; ++intento) {
-        nombre = NombreTemporal();
-        const int f = ::openat(carpeta, nombre.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, modo);
-        if (f >= 0 || errno != EEXIST) {
-            if (f < 0) nombre.clear();
-            return f;
+        temporal = NombreTemporal(nombre);
+        const int f = ::openat(carpeta, temporal.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, modo);
+        if (f < 0) {
+            if (errno == EEXIST) continue;
+            temporal.clear();
+            return -1;
         }
+        // Removed by another writer's sweep before it was locked: take another.
+        if (Bloquea(f) && !SigueAhi(carpeta, temporal, f)) {
+            ::close(f);
+            continue;
+        }
+        return f;
     }
-    nombre.clear();
+    temporal.clear();
     errno = EEXIST;
     return -1;
 }
+
+// A new file for the content of `nombre`, locked: unnamed where the file system allows it
+// (`temporal` stays empty), else under a temporary name. The kernel applies the umask to
+// `modo`.
+int CreaTemporal(int carpeta, const std::string& nombre, mode_t modo, std::string& temporal) {
+    temporal.clear();
+#ifdef O_TMPFILE
+    if (!PruebaEscritura::SinAnonimo) {
+        const int fd = ::openat(carpeta, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, modo);
+        if (fd >= 0) {
+            Bloquea(fd);
+            return fd;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+    }
+#endif
+    return CreaConNombre(carpeta, nombre, modo, temporal);
+}
+
+// Removes the temporaries of `nombre` that no living writer holds. One that is another name
+// of `propio`, the file this writer holds locked, is a killed creator's.
+void BarreTemporales(int carpeta, const std::string& nombre, const struct stat* propio = nullptr) {
+    const int fd = ::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // a folder the user may not list keeps them
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> restos;
+    while (const dirent* e = ::readdir(d))
+        if (EsTemporalDe(e->d_name, nombre)) restos.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& r : restos) {
+        int f = -1;
+        for (int modo : {O_RDWR, O_RDONLY, O_WRONLY})
+            if ((f = ::openat(carpeta, r.c_str(), modo | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) >= 0 ||
+                errno != EACCES)
+                break;
+        if (f < 0) continue;
+        struct stat s {};
+        if (::fstat(f, &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid() &&
+            ((propio && MismoFichero(s, *propio)) || ::flock(f, LOCK_EX | LOCK_NB) == 0) && SigueAhi(carpeta, r, f))
+            ::unlinkat(carpeta, r.c_str(), 0);
+        ::close(f);
+    }
+}
+
+// Gives the locked unnamed file `fd` a temporary name of `nombre`; the errno, or 0.
+int EnlazaTemporal(int fd, int carpeta, const std::string& nombre, std::string& temporal);
 
 // Gives the unnamed file `fd` the name `nombre` in the folder; the errno, or 0.
 int Enlaza(int fd, int carpeta, const std::string& nombre) {
@@ -121,7 +218,18 @@ int Enlaza(int fd, int carpeta, const std::string& nombre) {
     return ::linkat(fd, "", carpeta, nombre.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
-bool MismoFichero(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+int EnlazaTemporal(int fd, int carpeta, const std::string& nombre, std::string& temporal) {
+    for (int intento = 0; intento < 100; ++intento) {
+        temporal = NombreTemporal(nombre);
+        const int err = Enlaza(fd, carpeta, temporal);
+        if (err != EEXIST) {
+            if (err != 0) temporal.clear();
+            return err;
+        }
+    }
+    temporal.clear();
+    return EEXIST;
+}
 
 // Where the kernel found the file behind the descriptor.
 std::string NombreReal(int fd) {
@@ -144,11 +252,19 @@ std::string LeeTodo(int fd) {
 }
 
 // Content, size and durability of an open regular file at offset 0; the errno, or 0.
-int Reescribe(int fd, const std::string& contenido) {
+int Reescribe(int fd, const std::string& contenido, const char* paso = nullptr) {
     if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
     if (int err = EscribeTodo(fd, contenido)) return err;
+    if (paso) Marca(paso);
     if (::ftruncate(fd, static_cast<off_t>(contenido.size())) != 0) return errno;
     return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The room for n bytes, asked for before anything is overwritten, so that a full disk or a
+// file-size limit refuses the write while the old content is still there; the errno, or 0.
+int Reserva(int fd, std::size_t n) {
+    if (n == 0 || ::fallocate(fd, 0, 0, static_cast<off_t>(n)) == 0) return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
 void SincronizaCarpeta(int carpeta) {
@@ -174,28 +290,24 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
         Lanza(ruta, err);
     }
 
-    std::string copia = nombre + "~";
-    TDescriptor respaldo(copia.size() <= NAME_MAX
-                             ? ::openat(carpeta, copia.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600)
-                             : -1);
-    if (respaldo.fd < 0) {
-        if (copia.size() <= NAME_MAX && errno != EEXIST) Lanza(ruta, errno);
-        respaldo.fd = CreaTemporal(carpeta, 0600, copia);
-        if (respaldo.fd < 0) Lanza(ruta, errno);
-        if (copia.empty()) {  // unnamed: give it a short name, it must outlive a failure
-            copia = NombreTemporal();
-            if (int err = Enlaza(respaldo.fd, carpeta, copia)) Lanza(ruta, err);
-        }
-    }
+    std::string copia;
+    TDescriptor respaldo(CreaConNombre(carpeta, nombre, 0600, copia));
+    if (respaldo.fd < 0) Lanza(ruta, errno);
+    Marca("respaldo creado");
     int err = EscribeTodo(respaldo.fd, antes);
     if (err == 0 && ::fsync(respaldo.fd) != 0) err = errno;
-    if (int e = respaldo.Cierra(); err == 0) err = e;
     if (err != 0) {
         ::unlinkat(carpeta, copia.c_str(), 0);
         Lanza(ruta, err);
     }
+    Marca("respaldo escrito");
+    if ((err = Reserva(fichero.fd, contenido.size())) != 0) {
+        (void)::ftruncate(fichero.fd, static_cast<off_t>(antes.size()));
+        ::unlinkat(carpeta, copia.c_str(), 0);
+        Lanza(ruta, err);
+    }
 
-    err = Reescribe(fichero.fd, contenido);
+    err = Reescribe(fichero.fd, contenido, "reescrito");
     if (err == 0) {
         if (int e = fichero.Cierra(); e == 0) {
             ::unlinkat(carpeta, copia.c_str(), 0);
@@ -214,12 +326,14 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
 }
 
 // Replaces the regular file `nombre` of the folder (or creates it, when previo is null) by a
-// complete new one.
-void Reemplaza(const std::string& ruta, int carpeta, const std::string& nombre, const struct stat* previo,
+// complete new one. False when, while creating, another writer created it first: the caller
+// replaces that one instead.
+bool Reemplaza(const std::string& ruta, int carpeta, const std::string& nombre, const struct stat* previo,
                const std::string& contenido) {
     std::string temporal;
-    TDescriptor nuevo(CreaTemporal(carpeta, previo ? 0600 : 0666, temporal));
+    TDescriptor nuevo(CreaTemporal(carpeta, nombre, previo ? 0600 : 0666, temporal));
     if (nuevo.fd < 0) Lanza(ruta, errno);
+    Marca("temporal creado");
     auto quita = [&] {
         if (!temporal.empty()) ::unlinkat(carpeta, temporal.c_str(), 0);
     };
@@ -232,7 +346,7 @@ void Reemplaza(const std::string& ruta, int carpeta, const std::string& nombre, 
                     nuevo.Cierra();
                     quita();
                     EscribeEnSitio(ruta, carpeta, nombre, *previo, contenido);
-                    return;
+                    return true;
                 }
                 (void)::fchown(nuevo.fd, static_cast<uid_t>(-1), previo->st_gid);  // the group where we may
             }
@@ -242,24 +356,60 @@ void Reemplaza(const std::string& ruta, int carpeta, const std::string& nombre, 
     }
     if (err == 0) err = EscribeTodo(nuevo.fd, contenido);
     if (err == 0 && ::fsync(nuevo.fd) != 0) err = errno;
+    if (err == 0) Marca("temporal escrito");
     if (err == 0 && temporal.empty()) {
         if (!previo) {
             err = Enlaza(nuevo.fd, carpeta, nombre);
+            if (err == EEXIST) return false;
         } else {
-            temporal = NombreTemporal();
-            err = Enlaza(nuevo.fd, carpeta, temporal);
-            if (err != 0) temporal.clear();
+            err = EnlazaTemporal(nuevo.fd, carpeta, nombre, temporal);
+            if (err == 0) Marca("temporal nombrado");
         }
     }
+    // The temporary stays locked until it has its final name.
+    TDescriptor candado(err == 0 && !temporal.empty() ? ::fcntl(nuevo.fd, F_DUPFD_CLOEXEC, 0) : -1);
     if (int e = nuevo.Cierra(); err == 0) err = e;
-    if (err == 0 && !temporal.empty() && ::renameat(carpeta, temporal.c_str(), carpeta, nombre.c_str()) != 0)
-        err = errno;
+    if (err == 0 && !temporal.empty()) {
+        if (previo) {
+            if (::renameat(carpeta, temporal.c_str(), carpeta, nombre.c_str()) != 0) err = errno;
+        } else if (::linkat(carpeta, temporal.c_str(), carpeta, nombre.c_str(), 0) == 0) {
+            // Created without replacing what another writer may have created meanwhile.
+            Marca("creado");
+            quita();
+        } else if ((err = errno) == EEXIST) {
+            quita();
+            return false;
+        }
+    }
     if (err != 0) {
         quita();
         Lanza(ruta, err);
     }
+    Marca("renombrado");
     SincronizaCarpeta(carpeta);
+    return true;
 }
+
+// Leaves SIGXFSZ ignored while it lives, so that a file-size limit is an error of the write
+// (EFBIG) instead of the end of the process.
+class TSinSenalDeTamano {
+public:
+    TSinSenalDeTamano() {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        sigemptyset(&ignora.sa_mask);
+        activa_ = ::sigaction(SIGXFSZ, &ignora, &antes_) == 0;
+    }
+    ~TSinSenalDeTamano() {
+        if (activa_) ::sigaction(SIGXFSZ, &antes_, nullptr);
+    }
+    TSinSenalDeTamano(const TSinSenalDeTamano&) = delete;
+    TSinSenalDeTamano& operator=(const TSinSenalDeTamano&) = delete;
+
+private:
+    struct sigaction antes_ {};
+    bool activa_ = false;
+};
 
 // A pipe or a character device: the whole stream, in place; the process waits for a reader.
 void EscribeFlujo(const std::string& ruta, const std::string& contenido) {
@@ -285,16 +435,29 @@ void EscribeDescriptor(int fd, const std::string& nombre, const std::string& con
     if (int err = EscribeTodo(fd, contenido)) Lanza(nombre, err);
 }
 
-void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido) {
-    if (ruta.empty()) Lanza(ruta, ENOENT);
+namespace {
+
+// Opens the regular file behind `ruta` for its lock (reading, or writing where it may only
+// be written; never truncating).
+int AbreParaBloquear(const std::string& ruta) {
+    int fd = ::open(ruta.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    return fd;
+}
+
+// One attempt; false when the file changed under it (another writer replaced or created it
+// meanwhile) and the write must start again.
+bool IntentaEscribir(const std::string& ruta, const std::string& contenido) {
     struct stat enlace {};
     if (::lstat(ruta.c_str(), &enlace) != 0) {
         if (errno != ENOENT) Lanza(ruta, errno);
         if (ruta.back() == '/') Lanza(ruta, EISDIR);
         TDescriptor carpeta(::open(CarpetaDe(ruta).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (carpeta.fd < 0) Lanza(ruta, errno);
-        Reemplaza(ruta, carpeta.fd, NombreDe(ruta), nullptr, contenido);
-        return;
+        const std::string nombre = NombreDe(ruta);
+        if (!Reemplaza(ruta, carpeta.fd, nombre, nullptr, contenido)) return false;
+        BarreTemporales(carpeta.fd, nombre);
+        return true;
     }
     const bool esEnlace = S_ISLNK(enlace.st_mode);
     if (esEnlace) CompruebaEnlace(ruta, enlace);
@@ -304,6 +467,7 @@ void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido)
     if (destino.fd < 0) {
         if (esEnlace && errno == ENOENT) Rechaza(ruta, "el enlace no lleva a ningún fichero");
         if (errno == ELOOP) Rechaza(ruta, "los enlaces forman un bucle");
+        if (errno == ENOENT) return false;  // removed meanwhile
         Lanza(ruta, errno);
     }
     struct stat previo {};
@@ -311,12 +475,23 @@ void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido)
     if (S_ISDIR(previo.st_mode)) Lanza(ruta, EISDIR);
     if (S_ISFIFO(previo.st_mode) || S_ISCHR(previo.st_mode)) {
         EscribeFlujo(ruta, contenido);
-        return;
+        return true;
     }
     if (!S_ISREG(previo.st_mode)) Rechaza(ruta, "no es un fichero normal");
     // Marked read-only: refused even where the process could write it anyway.
     if ((previo.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) != 0)
         Rechaza(ruta, "el fichero es de solo lectura");
+
+    // Writers of this file take turns; the lock is held until the end of the write.
+    TDescriptor candado(AbreParaBloquear(ruta));
+    if (candado.fd < 0) {
+        if (errno == ENOENT) return false;
+        Lanza(ruta, errno);
+    }
+    struct stat bloqueado {};
+    if (::fstat(candado.fd, &bloqueado) != 0) Lanza(ruta, errno);
+    if (!MismoFichero(bloqueado, previo)) return false;
+    Bloquea(candado.fd);
 
     std::string real = ruta;
     if (esEnlace) {
@@ -326,13 +501,27 @@ void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido)
     TDescriptor carpeta(::open(CarpetaDe(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (carpeta.fd < 0) Lanza(ruta, errno);
     const std::string nombre = NombreDe(real);
+    // What the previous holder of the lock left: another file under the name, or new links.
     struct stat ahora {};
     if (::fstatat(carpeta.fd, nombre.c_str(), &ahora, AT_SYMLINK_NOFOLLOW) != 0 || !MismoFichero(ahora, previo))
-        Rechaza(ruta, "el fichero ha cambiado mientras se guardaba");
+        return false;
+    if (::fstat(candado.fd, &previo) != 0) Lanza(ruta, errno);
     if (previo.st_nlink > 1) {
         EscribeEnSitio(ruta, carpeta.fd, nombre, previo, contenido);
         SincronizaCarpeta(carpeta.fd);
-        return;
+    } else {
+        Reemplaza(ruta, carpeta.fd, nombre, &previo, contenido);
     }
-    Reemplaza(ruta, carpeta.fd, nombre, &previo, contenido);
+    BarreTemporales(carpeta.fd, nombre, &bloqueado);
+    return true;
+}
+
+}  // namespace
+
+void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido) {
+    if (ruta.empty()) Lanza(ruta, ENOENT);
+    const TSinSenalDeTamano sinSenal;
+    for (int intento = 0; intento < 1000; ++intento)
+        if (IntentaEscribir(ruta, contenido)) return;
+    Rechaza(ruta, "el fichero ha cambiado mientras se guardaba");
 }

@@ -18,6 +18,11 @@ public:
 //   or a short temporary name beside it), keeping its permissions and, where the process may,
 //   its owner. A file with several names, or one whose owner cannot be kept, is written in
 //   place after a backup copy beside it, so every name keeps the new content.
+// - Writers of the same file take turns (an advisory lock on it for the whole write); two
+//   writers creating the same new file both succeed, the last one's content stays.
+// - A temporary file is unnamed where the file system allows it, else hidden beside the
+//   target under a name derived from it; one a killed writer left is removed by the next
+//   writer of that file. A file-size limit or a full disk is an error like any other.
 // - A read-only file, a link of another user in a sticky folder, a dangling link and a link
 //   loop are refused. A link is never resolved by hand: the kernel opens what it points to.
 // - A pipe or a character device is written in place, the whole stream, waiting as needed.
@@ -26,3 +31,10 @@ void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido)
 // Writes all of contenido to an open descriptor, waiting while it cannot take more; throws
 // EErrorES naming `nombre`.
 void EscribeDescriptor(int fd, const std::string& nombre, const std::string& contenido);
+
+// For tests: called at each step of a write where the process may die; null in the program.
+// SinAnonimo makes every temporary a named one, as on file systems without unnamed files.
+namespace PruebaEscritura {
+extern void (*Paso)(const char* paso);
+extern bool SinAnonimo;
+}  // namespace PruebaEscritura

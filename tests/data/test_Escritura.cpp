@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -325,41 +326,98 @@ TEST_F(Escritura, FailingDisksLeaveThePreviousFileAndNoTemporary) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-// A write killed at any moment leaves the old file or the new one, whole, and no temporary
-// file beside it: the content goes into an unnamed file. (Between naming that file and
-// renaming it over the target lie two system calls; a kill exactly there may leave one short
-// name, so one is tolerated over all the kills.)
+// The steps of one write, as the writer passes them.
+std::vector<std::string>* pasosVistos = nullptr;
+const char* pasoFatal = nullptr;
+
+void AnotaPaso(const char* paso) {
+    if (pasosVistos) pasosVistos->emplace_back(paso);
+    if (pasoFatal && std::string(paso) == pasoFatal) ::raise(SIGKILL);
+}
+
+// A write killed at each of its steps, on each way of writing: the file keeps its old or its
+// new content, whole (written in place, the old one is whole in the one file left beside);
+// at most that one hidden temporary is left, and the next write of that file removes it.
 TEST_F(Escritura, AKillDuringAWriteLeavesAWholeFileAndNoTemporary) {
-    const fs::path f = carpeta / "d.sol";
-    const std::string viejo = Grande(4 << 20), nuevo(4 << 20, 'n');
-    Pon(f, viejo);
-    int restos = 0;
-    for (int k = 0; k < 20; ++k) {
-        const pid_t hijo = ::fork();
-        if (hijo == 0) {
-            for (;;) {
+    const std::string viejo = Grande(300000), nuevo(200000, 'n');
+    struct Camino {
+        const char* nombre;
+        bool sinAnonimo;
+        bool enlazado;  // a second name: written in place
+        bool existe;
+    } caminos[] = {
+        {"reemplazo", false, false, true}, {"reemplazo con nombre", true, false, true},
+        {"nuevo", false, false, false},    {"nuevo con nombre", true, false, false},
+        {"en sitio", false, true, true},
+    };
+    PruebaEscritura::Paso = AnotaPaso;
+    for (const Camino& c : caminos) {
+        const fs::path f = carpeta / "d.sol";
+        auto prepara = [&] {
+            fs::remove_all(carpeta);
+            fs::create_directory(carpeta);
+            if (c.existe) Pon(f, viejo);
+            if (c.enlazado) fs::create_hard_link(f, carpeta / "otro.sol");
+        };
+        prepara();
+        PruebaEscritura::SinAnonimo = c.sinAnonimo;
+        std::vector<std::string> pasos;
+        pasosVistos = &pasos;
+        EXPECT_EQ(Error(f, nuevo), "") << c.nombre;
+        pasosVistos = nullptr;
+        ASSERT_GE(pasos.size(), 2u) << c.nombre;
+        for (const std::string& paso : pasos) {
+            prepara();
+            const pid_t hijo = ::fork();
+            if (hijo == 0) {
+                pasoFatal = paso.c_str();
                 try {
                     EscribeFicheroSeguro(f, nuevo);
-                    EscribeFicheroSeguro(f, viejo);
                 } catch (...) {
-                    ::_exit(1);
                 }
+                ::_exit(1);
             }
+            int estado = 0;
+            ::waitpid(hijo, &estado, 0);
+            const std::string donde = std::string(c.nombre) + ", " + paso;
+            ASSERT_TRUE(WIFSIGNALED(estado)) << donde;
+            std::vector<std::string> restos;
+            for (const std::string& n : Nombres())
+                if (n != "d.sol" && n != "otro.sol") restos.push_back(n);
+            ASSERT_LE(restos.size(), 1u) << donde;
+            for (const std::string& r : restos) EXPECT_EQ(r.rfind(".d.sol.~", 0), 0u) << donde << ": " << r;
+            const std::string ahora = Lee(f);
+            const bool entero = ahora == nuevo || (c.existe ? ahora == viejo : !fs::exists(f));
+            EXPECT_TRUE(entero || (restos.size() == 1 && Lee(carpeta / restos[0]) == viejo))
+                << donde << ": " << ahora.size() << " bytes";
+            if (c.enlazado) EXPECT_EQ(Lee(carpeta / "otro.sol"), ahora) << donde;
+
+            EXPECT_EQ(Error(f, viejo), "") << donde;
+            EXPECT_EQ(Lee(f), viejo) << donde;
+            std::vector<std::string> esperados{"d.sol"};
+            if (c.enlazado) esperados.push_back("otro.sol");
+            EXPECT_EQ(Nombres(), esperados) << donde;
         }
-        ::usleep(static_cast<useconds_t>(2000 + 1700 * k));
-        ::kill(hijo, SIGKILL);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
-        EXPECT_TRUE(WIFSIGNALED(estado)) << k;
-        const std::string ahora = Lee(f);
-        EXPECT_TRUE(ahora == viejo || ahora == nuevo) << "kill " << k << ": " << ahora.size() << " bytes";
-        for (const std::string& n : Nombres())
-            if (n != "d.sol") {
-                ++restos;
-                fs::remove(carpeta / n);
-            }
     }
-    EXPECT_LE(restos, 1);
+    PruebaEscritura::Paso = nullptr;
+    PruebaEscritura::SinAnonimo = false;
+}
+
+// A temporary a living writer holds is not another writer's to remove.
+TEST_F(Escritura, TheNextWriterLeavesALivingWritersTemporaryAndTheUsersFiles) {
+    const fs::path f = carpeta / "d.sol";
+    Pon(f, "viejo");
+    const fs::path vivo = carpeta / ".d.sol.~0badcafe", muerto = carpeta / ".d.sol.~deadbeef";
+    Pon(vivo, "de otro escritor");
+    Pon(muerto, "de uno muerto");
+    for (const char* suyo : {"d.sol~", ".d.sol.~abc", ".d.sol.~0123456789", ".otro.~01234567"}) Pon(carpeta / suyo, "suyo");
+    const int fd = ::open(vivo.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(Error(f, "nuevo"), "");
+    ::close(fd);
+    EXPECT_EQ(Lee(f), "nuevo");
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{".d.sol.~0123456789", ".d.sol.~0badcafe", ".d.sol.~abc",
+                                                   ".otro.~01234567", "d.sol", "d.sol~"}));
 }
 
 }  // namespace
