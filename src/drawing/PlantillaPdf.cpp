@@ -14,6 +14,7 @@
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "drawing/Lienzo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
 #include "Version.h"
 
@@ -49,5 +50,7 @@ std::string PlantillaPdf(const TCara& cara) {
         if (!pintor.end()) throw EErrorES(MensajePlantilla::Pdf);
     }
     if (bytes.isEmpty()) throw EErrorES(MensajePlantilla::Pdf);
-    return bytes.toStdString();
+    std::string pdf = bytes.toStdString();
+    FijaFechaPdf(pdf);
+    return pdf;
 }
