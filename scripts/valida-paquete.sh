@@ -6,6 +6,6 @@ set -euo pipefail
 paquetes=("$1"/orvanto_*.deb)
 [ -e "${paquetes[0]}" ] || { echo "FAIL: no .deb in $1" >&2; exit 1; }
 for deb in "${paquetes[@]}"; do
-  lintian --fail-on error,warning --no-tag-display-limit --display-info "$deb"
+  lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb"
   echo "lintian: $deb has no error and no warning"
 done

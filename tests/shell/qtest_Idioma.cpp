@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,7 @@
 #include "data/Calculo.h"
 #include "idioma/Idioma.h"
 #include "shell/About.h"
+#include "shell/Ayuda.h"
 #include "shell/Presentacion.h"
 #include "shell/VentanaPrincipal.h"
 #include "tools/VentanaSombra.h"
@@ -128,6 +130,8 @@ private slots:
     void laCajaDeMensajeHablaIngles();
     void losDialogosDeQtSiguenElIdioma();
     void elMenuRecuerdaLaEleccion();
+    void laAyudaEnLosDosIdiomas_data();
+    void laAyudaEnLosDosIdiomas();
 
 private:
     std::unique_ptr<QTemporaryDir> ajustes;
@@ -294,6 +298,34 @@ void PruebaIdioma::elMenuRecuerdaLaEleccion() {
     QCOMPARE(QString::fromStdString(mensajes.back()), QStringLiteral("Orvanto hablará español la próxima vez que se abra."));
     DestruyeVentanasRecogidas();
     InstalaIdioma(*qApp, EIdioma::Espanol);
+}
+
+void PruebaIdioma::laAyudaEnLosDosIdiomas_data() {
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("enlace");
+    QTest::newRow("Spanish") << false << "Ayuda de Orvanto" << "Primeros pasos";
+    QTest::newRow("English") << true << "Orvanto Help" << "First steps";
+}
+
+void PruebaIdioma::laAyudaEnLosDosIdiomas() {
+    QFETCH(bool, ingles);
+    QFETCH(QString, titulo);
+    QFETCH(QString, enlace);
+    InstalaIdioma(*qApp, ingles ? EIdioma::Ingles : EIdioma::Espanol);
+    std::vector<std::string> mensajes;
+    CreaVentanasRecogiendo(mensajes);
+    MainForm->Contenido1Click();
+    auto* visor = MainForm->VentanaAyuda->findChild<QTextBrowser*>(QStringLiteral("Visor"));
+    QVERIFY(visor);
+    const QString pagina = visor->toPlainText();
+    const QString ventana = MainForm->VentanaAyuda->windowTitle();
+    const QString documento = visor->documentTitle();
+    DestruyeVentanasRecogidas();
+    InstalaIdioma(*qApp, EIdioma::Espanol);
+    QCOMPARE(ventana, titulo);
+    QCOMPARE(documento, titulo);
+    QVERIFY2(pagina.contains(enlace), qPrintable(pagina));
 }
 
 QTEST_MAIN(PruebaIdioma)
