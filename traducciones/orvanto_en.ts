@@ -1039,7 +1039,7 @@ Zone: </translation>
     </message>
     <message>
         <source>( Usar mapa            )</source>
-        <translation>( Use the map          )</translation>
+        <translation>( Use map              )</translation>
     </message>
     <message>
         <source>Mapa para determinar graficamente Lat. y Long.|</source>
@@ -1476,6 +1476,10 @@ that is, the time on
     <message>
         <source>Península</source>
         <translation>Peninsula</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation type="unfinished">W</translation>
     </message>
 </context>
 </TS>

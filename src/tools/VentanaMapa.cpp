@@ -173,7 +173,9 @@ void Tmap::CalculaPosicion(int X, int Y) {
 void Tmap::MuestraPosicion(const char* letraOeste) {
     lat->setText(QString::fromStdString(FormateaPosicion(LatitudMapa)));
     long_->setText(QString::fromStdString(FormateaPosicion(LongitudMapa)));
-    L->setText(LongitudMapa >= 0.0 ? "E" : letraOeste);
+    // "O" is the Spanish west: in English it is "W" like the other
+    L->setText(LongitudMapa >= 0.0 ? QStringLiteral("E")
+                                   : (QLatin1String(letraOeste) == QLatin1String("O") ? tr("O") : QString::fromLatin1(letraOeste)));
 }
 
 void Tmap::MueveCruz(int X, int Y) {
@@ -223,7 +225,7 @@ void Tmap::CajasEditadas() {
     double la = 0, lo = 0;
     if (!LeePosicion(lat->text().toStdString(), la) || !LeePosicion(long_->text().toStdString(), lo)) return;
     SituaCruz(la, lo);
-    L->setText(lo >= 0.0 ? "E" : "O");
+    L->setText(lo >= 0.0 ? QStringLiteral("E") : tr("O"));
     if (enMundo_) {
         Mundo->MuestraPosicion(la, lo);
         Label3->setText(la < 0.0 ? "S" : "N");

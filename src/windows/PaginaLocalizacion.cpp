@@ -46,7 +46,8 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         edUni = Edita(p, nUni, uni, 108, y, 36);
         coma = Etiqueta(p, nComa, QStringLiteral(","), 146, y + 4, 6);
         edDec = Edita(p, nDec, dec, 154, y, 44);
-        grados = Etiqueta(p, nGr, tr("grados"), 202, y + 3, 40);
+        // up to the radios' panel, so that "degrees" has its room too
+        grados = Etiqueta(p, nGr, tr("grados"), 202, y + 3, 44);
         panel = Crea<QFrame>(p, nPanel, 246, y - 2, 82, 25);
         panel->setFrameShape(QFrame::StyledPanel);
         r1 = Crea<QRadioButton>(panel, nR1, 4, 3, 36, 19);

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -130,6 +132,8 @@ private slots:
     void laCajaDeMensajeHablaIngles();
     void losDialogosDeQtSiguenElIdioma();
     void elMenuRecuerdaLaEleccion();
+    void nadaQuedaCortado_data();
+    void nadaQuedaCortado();
     void laAyudaEnLosDosIdiomas_data();
     void laAyudaEnLosDosIdiomas();
 
@@ -298,6 +302,59 @@ void PruebaIdioma::elMenuRecuerdaLaEleccion() {
     QCOMPARE(QString::fromStdString(mensajes.back()), QStringLiteral("Orvanto hablará español la próxima vez que se abra."));
     DestruyeVentanasRecogidas();
     InstalaIdioma(*qApp, EIdioma::Espanol);
+}
+
+void PruebaIdioma::nadaQuedaCortado_data() {
+    QTest::addColumn<bool>("ingles");
+    QTest::newRow("Spanish") << false;
+    QTest::newRow("English") << true;
+}
+
+// Every label and button placed by hand has the room its text needs, in either language; a
+// label that wraps its words may take more lines but not more than its height holds.
+void PruebaIdioma::nadaQuedaCortado() {
+    QFETCH(bool, ingles);
+    InstalaIdioma(*qApp, ingles ? EIdioma::Ingles : EIdioma::Espanol);
+    std::vector<std::string> mensajes;
+    CreaVentanasRecogiendo(mensajes);
+    QStringList cortados;
+    for (QWidget* v : std::initializer_list<QWidget*>{carga, Caracteristicas, MainForm, AboutBox, VentanaMapa, frm_pared,
+                                                      frm_Tiempo, frm_Sombra}) {
+        for (QWidget* w : v->findChildren<QWidget*>()) {
+            // what a layout places gets its size hint from it
+            if (!w->parentWidget() || w->parentWidget()->layout() || w->isHidden()) continue;
+            QString texto;
+            int necesita = 0;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+                texto = l->text();
+                const QFontMetrics m(l->font());
+                if (l->wordWrap()) {
+                    const QRect r = m.boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), texto);
+                    if (r.height() > l->contentsRect().height() + 2 || r.width() > l->contentsRect().width() + 1)
+                        cortados << Lugar(l) + QStringLiteral(" \"") + texto + QLatin1Char('"');
+                    continue;
+                }
+                for (const QString& linea : texto.split(QLatin1Char('\n')))
+                    necesita = std::max(necesita, m.horizontalAdvance(linea));
+                necesita += 2 * l->margin() + l->contentsMargins().left() + l->contentsMargins().right();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+                texto = b->text();
+                // a push button's hint is the style's least width: the text and its margins count
+                necesita = qobject_cast<QPushButton*>(b)
+                               ? QFontMetrics(b->font()).horizontalAdvance(QString(texto).remove(QLatin1Char('&')))
+                               : b->sizeHint().width();
+            } else {
+                continue;
+            }
+            // a pixel of rounding in the letters' advance is no cut letter
+            if (necesita > w->width() + 1) cortados << Lugar(w) + QStringLiteral(" \"") + texto + QStringLiteral("\" needs %1, has %2").arg(necesita).arg(w->width());
+        }
+    }
+    DestruyeVentanasRecogidas();
+    InstalaIdioma(*qApp, EIdioma::Espanol);
+    QVERIFY2(cortados.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cortados.join(QLatin1Char('\n'))));
 }
 
 void PruebaIdioma::laAyudaEnLosDosIdiomas_data() {
