@@ -1479,7 +1479,7 @@ that is, the time on
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
 </context>
 </TS>
