@@ -23,6 +23,93 @@ For scripts and batch work: orvanto-cli --help.
     </message>
 </context>
 <context>
+    <name>Dibujo</name>
+    <message>
+        <source>Dibujando hora %1</source>
+        <translation>Drawing hour %1</translation>
+    </message>
+    <message>
+        <source>Ang. Estilar: %1 º (+ Derecha)</source>
+        <translation>Stylar angle: %1° (+ right)</translation>
+    </message>
+    <message>
+        <source>Ang. Estilar: %1 º (+ Izquierda)</source>
+        <translation>Stylar angle: %1° (+ left)</translation>
+    </message>
+    <message>
+        <source>Long. Gnomon: %1 cm.</source>
+        <translation>Style length: %1 cm</translation>
+    </message>
+    <message>
+        <source>Ang. Subestilar: %1 º</source>
+        <translation>Substylar angle: %1°</translation>
+    </message>
+    <message>
+        <source>Verano - Otoño</source>
+        <translation>Summer - Autumn</translation>
+    </message>
+    <message>
+        <source>Invierno - Primavera</source>
+        <translation>Winter - Spring</translation>
+    </message>
+    <message>
+        <source>Mapa de hojas</source>
+        <translation>Map of the sheets</translation>
+    </message>
+    <message>
+        <source>Lugar: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Autor: %1</source>
+        <translation>Author: %1</translation>
+    </message>
+    <message>
+        <source>Latitud: %1 º S</source>
+        <translation>Latitude: %1° S</translation>
+    </message>
+    <message>
+        <source>Latitud: %1 º</source>
+        <translation>Latitude: %1° N</translation>
+    </message>
+    <message>
+        <source>Longitud: %1 º (+ Este)</source>
+        <translation>Longitude: %1° (+ east)</translation>
+    </message>
+    <message>
+        <source>Declinación de la pared: %1 º (+ Este)</source>
+        <translation>Wall declination: %1° (+ east)</translation>
+    </message>
+    <message>
+        <source>Tamaño: %1 x %2 cm (anchura x altura)</source>
+        <translation>Size: %1 x %2 cm (width x height)</translation>
+    </message>
+    <message>
+        <source>Hoja %1 de %2 · fila %3, columna %4</source>
+        <translation>Sheet %1 of %2 · row %3, column %4</translation>
+    </message>
+    <message>
+        <source>ORVANTO v%1 · plantilla</source>
+        <translation>ORVANTO v%1 · template</translation>
+    </message>
+    <message>
+        <source>Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.</source>
+        <translation>Print at 100 % (real size, not fitted to the page) and check the two 10 cm rulers.</translation>
+    </message>
+    <message>
+        <source>Gnomon de %1 cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.</source>
+        <translation>Style of %1 cm, the one in the parameter window (for the dial&apos;s full height), with its foot on the centre cross.</translation>
+    </message>
+    <message>
+        <source>Sin sol</source>
+        <translation>No sun</translation>
+    </message>
+</context>
+<context>
     <name>Mensaje</name>
     <message>
         <source>LATITUD no valida. (Latitud debe ser menor que 80º)</source>
@@ -659,6 +746,10 @@ then not printed. A pipe or a device named as a file gets the whole stream.
         <source>Dibuja el reloj en la ventana principal mientras se cambian los datos</source>
         <translation>Draws the dial in the main window while the data are changed</translation>
     </message>
+    <message>
+        <source>º</source>
+        <translation>°</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1251,7 +1342,7 @@ Zone: </translation>
     </message>
     <message>
         <source>O</source>
-        <translation>W</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>N</source>

@@ -7,6 +7,7 @@
 
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/TextosDibujo.h"
 #include "drawing/Plantilla.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
@@ -135,9 +136,11 @@ void DibujaMarco(TContextoDibujo& c) {
 
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur) {
     // On a southern dial a positive substyle turns to the right, as its morning does.
-    const char* lado = sur ? " º (+ Derecha)" : " º (+ Izquierda)";
-    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + lado,
-            "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
+    const char* estilarTexto = sur ? QT_TRANSLATE_NOOP("Dibujo", "Ang. Estilar: %1 º (+ Derecha)")
+                                   : QT_TRANSLATE_NOOP("Dibujo", "Ang. Estilar: %1 º (+ Izquierda)");
+    return {TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Long. Gnomon: %1 cm."), {Numero(gnomonCm)}),
+            TextoDibujo(estilarTexto, {Numero(RadAGrados(estilar))}),
+            TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Ang. Subestilar: %1 º"), {Numero(RadAGrados(subestilar))})};
 }
 
 void DibujaLeyenda(TContextoDibujo& c) {
@@ -151,7 +154,8 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
-    const std::string estacion = reloj.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";
+    const std::string estacion = reloj.VeranoOtono ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Verano - Otoño"))
+                                                   : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Invierno - Primavera"));
     const int finCaja = c.anchoSuperficie - c.pagina.margenIzquierdo - 20;
     const int ancho = l->AnchoTexto(estacion);
     l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);

@@ -110,12 +110,16 @@ void Muro(QPainter& p, double y) {
 }
 
 // True north, in blackletter where a font has the letters.
+// "NV", norte verdadero; in English "TN", true north.
 void NorteVerdadero(QPainter& p, QPointF en) {
-    const QString fraktur = QString::fromUcs4(U"\U0001D511\U0001D519");
+    const bool ingles = IdiomaInstalado() == EIdioma::Ingles;
+    const char32_t primera = ingles ? 0x1D517 : 0x1D511, segunda = ingles ? 0x1D511 : 0x1D519;
+    const char32_t letras[] = {primera, segunda};
+    const QString fraktur = QString::fromUcs4(letras, 2);
     QFont f("DejaVu Math TeX Gyre");
     f.setPixelSize(20);
     QFontMetrics fm(f);
-    if (fm.inFontUcs4(0x1D511) && fm.inFontUcs4(0x1D519)) {
+    if (fm.inFontUcs4(primera) && fm.inFontUcs4(segunda)) {
         p.setFont(f);
         p.drawText(en, fraktur);
     } else {
@@ -124,7 +128,7 @@ void NorteVerdadero(QPainter& p, QPointF en) {
         g.setBold(true);
         g.setItalic(true);
         p.setFont(g);
-        p.drawText(en, "NV");
+        p.drawText(en, ingles ? "TN" : "NV");
     }
 }
 

@@ -173,12 +173,12 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
-    principal_->PonTextoPanel(3, tr("Lat: ") + EdLatitudUni->text() + QStringLiteral("º") +
+    principal_->PonTextoPanel(3, tr("Lat: ") + EdLatitudUni->text() + tr("º") +
                                      (S->isChecked() ? QStringLiteral(" S") : QString()));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
-    principal_->PonTextoPanel(4, tr("Lon: ") + EdLongitudUni->text() + QStringLiteral("º") +
+    principal_->PonTextoPanel(4, tr("Lon: ") + EdLongitudUni->text() + tr("º") +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, tr("Dec: ") + EdDeclinacionUni->text() + QStringLiteral("º"));
+    principal_->PonTextoPanel(5, tr("Dec: ") + EdDeclinacionUni->text() + tr("º"));
     principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
 }
 

@@ -29,10 +29,12 @@
 #include "windows/VentanaParametros.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    PreparaAplicacion(app);
     const std::string que = argc > 1 ? argv[1] : "principal";
     const int segundos = argc > 2 ? std::atoi(argv[2]) : 4;
+    // the splash would take the window's name for a design to open
+    int uno = 1;
+    QApplication app(uno, argv);
+    PreparaAplicacion(app);
     QTimer::singleShot(segundos * 1000, &app, &QApplication::quit);
     CreaVentanas();
     // a dial drawn, as after OK
