@@ -117,7 +117,7 @@ For scripts and batch work: orvanto-cli --help.
     </message>
     <message>
         <source>LONGITUD no valida.</source>
-        <translation>Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference meridian (the &quot;Hours ahead&quot; page).</translation>
+        <translation>Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference meridian (the &quot;Hours Ahead&quot; page).</translation>
     </message>
     <message>
         <source>DECLINACION no valida. (Debe estar entre 0º y 88º)</source>

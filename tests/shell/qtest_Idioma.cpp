@@ -224,7 +224,7 @@ void PruebaIdioma::losMensajesDeLasCapasSeTraducen_data() {
     QTest::newRow("a refused longitude gives its reason")
         << QString::fromUtf8(Mensaje::Longitud)
         << "Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference "
-           "meridian (the \"Hours ahead\" page).";
+           "meridian (the \"Hours Ahead\" page).";
     QTest::newRow("a file that cannot be written, with the system's reason")
         << "No se puede escribir \"/tmp/x/reloj.sol\": Permiso denegado"
         << "Cannot write \"/tmp/x/reloj.sol\": Permission denied";
