@@ -16,8 +16,11 @@ for v in "${ventanas[@]}"; do
   for idioma in es en; do
     for escala in 1 2; do
       png="$salida/$v-$idioma-$((escala * 100)).png"
+      # the splash goes after two seconds
+      espera=3
+      [ "$v" = presentacion ] && espera=1
       LANGUAGE=$idioma LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$escala XDG_CONFIG_HOME="$(mktemp -d)" \
-        bash "$raiz/captura.sh" "$png" 3 "$build/tests/shell_muestra_ventanas" "$v" 6 >/dev/null
+        bash "$raiz/captura.sh" "$png" "$espera" "$build/tests/shell_muestra_ventanas" "$v" 6 >/dev/null
       convert "$png" -trim +repage "$png"
       echo "$png"
     done
