@@ -339,12 +339,17 @@ void PruebaIdioma::nadaQuedaCortado() {
                     necesita = std::max(necesita, m.horizontalAdvance(linea));
                 necesita += 2 * l->margin() + l->contentsMargins().left() + l->contentsMargins().right();
             } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                if (b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+                if (b->text().isEmpty()) continue;
+                if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
                 texto = b->text();
                 // a push button's hint is the style's least width: the text and its margins count
-                necesita = qobject_cast<QPushButton*>(b)
-                               ? QFontMetrics(b->font()).horizontalAdvance(QString(texto).remove(QLatin1Char('&')))
-                               : b->sizeHint().width();
+                const int letras = QFontMetrics(b->font()).horizontalAdvance(QString(texto).remove(QLatin1Char('&')));
+                if (qobject_cast<QToolButton*>(b))  // its icon, a gap and its letters, within a small frame
+                    necesita = b->iconSize().width() + 4 + letras + 6;
+                else if (qobject_cast<QPushButton*>(b))  // the style's least width is no measure: the letters are
+                    necesita = letras;
+                else
+                    necesita = b->sizeHint().width();
             } else {
                 continue;
             }
