@@ -148,6 +148,8 @@ void PruebaIdioma::initTestCase() {
     qputenv("XDG_CONFIG_HOME", ajustes->path().toLocal8Bit());
     PreparaAplicacion(*qApp);
     QCOMPARE(IdiomaInstalado(), EIdioma::Espanol);  // LANGUAGE=es, as every test runs
+    // desktops match the window to its launcher and icon by this name
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.orvanto.Orvanto"));
 }
 
 void PruebaIdioma::cleanupTestCase() { InstalaIdioma(*qApp, EIdioma::Espanol); }

@@ -11,3 +11,9 @@ if(TARGET orvanto_gui)
   target_link_libraries(shell_muestra_ventanas PRIVATE ${ORVANTO_TEST_LIBS} Qt6::Widgets)
   target_include_directories(shell_muestra_ventanas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
+# --help and --version without a display, the languages of the help, a closed pipe.
+if(TARGET orvanto)
+  add_test(NAME shell_opciones
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/opciones.sh $<TARGET_FILE:orvanto> $<TARGET_FILE:orvanto-cli>)
+  set_tests_properties(shell_opciones PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)
+endif()
