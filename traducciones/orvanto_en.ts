@@ -519,6 +519,26 @@ For scripts and batch work: orvanto-cli --help.
         <source>%1 dic</source>
         <translation>%1 Dec</translation>
     </message>
+    <message>
+        <source>Hemisferio Sur</source>
+        <translation>Southern hemisphere</translation>
+    </message>
+    <message>
+        <source>Zona: %1</source>
+        <translation>Zone: %1</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º E, %2</source>
+        <translation>Meridian %1° E, %2</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º O, %2</source>
+        <translation>Meridian %1° W, %2</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º, %2</source>
+        <translation>Meridian %1°, %2</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

@@ -164,7 +164,7 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
-    const std::string mundo = TextoRelojMundo(c.mundo);
+    const std::string mundo = TextoRelojMundoDibujo(c.mundo);
     if (!mundo.empty()) {
         const int a = l->AnchoTexto(mundo);
         l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 150, mundo);

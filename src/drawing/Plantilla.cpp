@@ -171,7 +171,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
-    if (const std::string reloj = TextoRelojMundo(DatosMundo); !reloj.empty()) lineas.push_back(reloj);
+    if (const std::string reloj = TextoRelojMundoDibujo(DatosMundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {

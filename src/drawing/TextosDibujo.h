@@ -11,3 +11,7 @@
 #include <string>
 
 std::string TextoDibujo(const char* fuente, std::initializer_list<std::string> piezas = {});
+
+struct TDatosMundo;
+// TextoRelojMundo (data/DatosMundo.h), its parts between " - " in the installed language.
+std::string TextoRelojMundoDibujo(const TDatosMundo& m);

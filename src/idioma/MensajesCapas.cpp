@@ -114,6 +114,12 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "La latitud del mapa no es un número: \"%1\""),
     QT_TRANSLATE_NOOP("Mensaje", "La longitud del mapa no es un número: \"%1\""),
     QT_TRANSLATE_NOOP("Mensaje", "+ el reloj de sol adelanta, − atrasa (minutos)"),
+    // the dial's clock on the legend: "Hemisferio Sur - Zona: Australia/Sydney - Meridiano 150º E, 0 h / +1 h"
+    QT_TRANSLATE_NOOP("Mensaje", "Hemisferio Sur"),
+    QT_TRANSLATE_NOOP("Mensaje", "Zona: %1"),
+    QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º E, %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º O, %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º, %2"),
     // a day of the equation-of-time chart, "3 feb"
     QT_TRANSLATE_NOOP("Mensaje", "%1 ene"),
     QT_TRANSLATE_NOOP("Mensaje", "%1 feb"),
