@@ -5,12 +5,19 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
 const QString ClaveIdioma = QStringLiteral("idioma");
 
-QSettings Ajustes() { return QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")); }
+// The program's settings file (~/.config/orvanto/orvanto.conf), named by its path: QSettings
+// fixes the folder of its named settings the first time they are used, and the language is
+// read before anything else, while the environment may still change (tests).
+QSettings Ajustes() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QSettings(carpeta + QStringLiteral("/orvanto/orvanto.conf"), QSettings::IniFormat);
+}
 
 // "es", "es_ES.UTF-8", "es-MX", "es@euro": Spanish; "en_GB": English; anything else: neither.
 std::optional<EIdioma> IdiomaDeNombre(const QString& nombre) {
