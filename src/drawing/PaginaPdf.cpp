@@ -134,7 +134,7 @@ void FijaFechaPdf(std::string& pdf) {
     const std::time_t t = static_cast<std::time_t>(segundos);
     std::tm utc{};
     if (!::gmtime_r(&t, &utc)) return;
-    char cifras[16];
+    char cifras[64];  // room for any int, though the year is at most 9999
     std::snprintf(cifras, sizeof cifras, "%04d%02d%02d%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                   utc.tm_hour, utc.tm_min, utc.tm_sec);
     const std::string clave = "/CreationDate (D:";
