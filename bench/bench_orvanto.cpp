@@ -24,6 +24,8 @@
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
 #include "drawing/LienzoPantalla.h"
+#include "drawing/DibujoInterno.h"
+#include "drawing/Plantilla.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/VistaPrevia.h"
 #include "data/Geometria.h"
@@ -83,11 +85,12 @@ void BM_CalculaReloj(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculaReloj);
 
-// Screen drawing onto a real bitmap.
+// Screen drawing onto a real bitmap, nothing kept from the drawing before.
 void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     long segmentos = 0;
     for (auto _ : state) {
+        VaciaCacheHoras();  // a drawing from scratch: the hour lines computed every time
         QImage imagen;
         if (!DibujaReloj("pantalla", DePantalla(ancho, alto, nullptr, &imagen))) std::abort();
         benchmark::DoNotOptimize(imagen.constBits());
@@ -140,11 +143,12 @@ void Fondo(benchmark::State& state, int ancho, int alto) {
     }
 }
 
-// The computation alone: a canvas that discards everything.
+// The computation alone: a canvas that discards everything, nothing kept.
 void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     long segmentos = 0;
     for (auto _ : state) {
+        VaciaCacheHoras();
         TLienzoNulo nulo;
         if (!DibujaReloj("pantalla", DePantalla(ancho, alto, &nulo))) std::abort();
         segmentos = nulo.segmentos;
@@ -167,9 +171,10 @@ BENCHMARK_CAPTURE(SoloCalculo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit
 BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
 
 // One change in the parameter window to the redrawn preview bitmap: the latitude's decimals
-// typed anew, computed and drawn from a copy of the design.
-void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+// typed anew, computed and drawn from a copy of the design (every curve computed again).
+void VistaPreviaLatitud(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
+    VaciaCacheHoras();
     TDibujoPantalla d;
     std::string motivo;
     int i = 0;
@@ -179,8 +184,61 @@ void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alt
         benchmark::DoNotOptimize(d.imagen.constBits());
     }
 }
+BENCHMARK_CAPTURE(VistaPreviaLatitud, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VistaPreviaLatitud, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+
+// A preview frame as the window makes it while the month slider is dragged: the parameters
+// computed on a copy and drawn at the area's size, the frame shown until the next one comes
+// and then handed back, as the main window's picture does.
+void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    VaciaCacheHoras();
+    TDibujoPantalla mostrado;
+    std::string motivo;
+    int i = 0;
+    for (auto _ : state) {
+        p.EdMes = (++i % 2) ? 2 : 3;
+        TDibujoPantalla d;
+        if (!DibujaVistaPrevia(p, ancho, alto, d, motivo)) std::abort();
+        DevuelveBitmap(std::move(mostrado.imagen));
+        mostrado = std::move(d);
+        benchmark::DoNotOptimize(mostrado.imagen.constBits());
+    }
+    const TEstadoCacheHoras e = EstadoCacheHoras();
+    state.counters["horas_calculadas"] = static_cast<double>(e.calculos);
+}
 BENCHMARK_CAPTURE(VistaPrevia, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VistaPrevia, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VistaPrevia, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VistaPrevia, pesado_5120x2880, DisenoPesado(), 5120, 2880)->Unit(benchmark::kMillisecond);
+
+// The record drawn again after only the canvas changed: the area widened and narrowed by 40
+// pixels along the side that does not limit the frame, so the frame keeps its size and only
+// moves; the bitmap is handed back as the main window does.
+void Redibujo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    VaciaCacheHoras();
+    QImage mostrada;
+    int i = 0;
+    std::int32_t marco[2] = {0, 0};
+    for (auto _ : state) {
+        const int a = (++i % 2) ? ancho : ancho + 40;
+        QImage imagen;
+        if (!DibujaReloj("pantalla", DePantalla(a, alto, nullptr, &imagen))) std::abort();
+        DevuelveBitmap(std::move(mostrada));
+        mostrada = std::move(imagen);
+        benchmark::DoNotOptimize(mostrada.constBits());
+        if (i <= 2) {
+            if (i == 2 && (Datos.MarcoAncho != marco[0] || Datos.MarcoAlto != marco[1])) std::abort();
+            marco[0] = Datos.MarcoAncho;
+            marco[1] = Datos.MarcoAlto;
+        }
+    }
+    const TEstadoCacheHoras e = EstadoCacheHoras();
+    state.counters["horas_calculadas"] = static_cast<double>(e.calculos);
+}
+BENCHMARK_CAPTURE(Redibujo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redibujo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);
 
 void BM_ImpresoraPdf(benchmark::State& state) {
     Calcula(DisenoPesado());
@@ -244,6 +302,28 @@ void BM_Plantilla(benchmark::State& state, bool svg) {
 BENCHMARK_CAPTURE(BM_Plantilla, pdf, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plantilla, svg, true)->Unit(benchmark::kMillisecond);
 
+// A template PDF of a dial of anchura x altura cm, to see how its cost grows with the sheets.
+void Plantilla(benchmark::State& state, const char* anchura, const char* altura) {
+    TParametrosReloj p;
+    p.EdAnchura = anchura;
+    p.EdAltura = altura;
+    Calcula(p);
+    TCara cara;
+    if (!DibujaCara(cara, false)) std::abort();
+    const double hojas = static_cast<double>(CortaEnHojas(cara).hojas.size());
+    std::string bytes;
+    for (auto _ : state) {
+        if (!HazPlantilla(false, false, bytes)) std::abort();
+    }
+    state.counters["hojas"] = hojas;
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["s_por_hoja"] = benchmark::Counter(hojas, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(Plantilla, pdf_50, "150", "100")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plantilla, pdf_400, "420", "300")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plantilla, pdf_900, "620", "450")->Unit(benchmark::kMillisecond);
+
 void BM_FicheroSol(benchmark::State& state) {
     Calcula(DisenoPorDefecto());
     QTemporaryDir carpeta;
@@ -284,6 +364,31 @@ public:
             const auto pantalla = tiempos_.find("Pantalla/" + c), calculo = tiempos_.find("SoloCalculo/" + c);
             const auto ratio = [&](auto it) { return it == tiempos_.end() ? -1.0 : it->second / suelo->second; };
             std::snprintf(linea, sizeof linea, "%-27s %14.2f %20.3f\n", caso, ratio(pantalla), ratio(calculo));
+            GetOutputStream() << linea;
+        }
+        // The preview and the redraw against the same floor, and what the larger screens cost.
+        const auto tiempo = [&](const std::string& n) {
+            const auto it = tiempos_.find(n);
+            return it == tiempos_.end() ? -1.0 : it->second;
+        };
+        bool otra = false;
+        for (const char* caso : {"pesado_1280x800", "pesado_3840x2160"}) {
+            const double suelo = tiempo(std::string("Reproduccion/") + caso);
+            if (suelo <= 0.0) continue;
+            if (!otra) {
+                GetOutputStream() << "\nRatio to the replay floor   preview/replay   redraw/replay\n";
+                otra = true;
+            }
+            const double v = tiempo(std::string("VistaPrevia/") + caso), r = tiempo(std::string("Redibujo/") + caso);
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "%-27s %14.2f %15.2f\n", caso, v < 0 ? -1.0 : v / suelo,
+                          r < 0 ? -1.0 : r / suelo);
+            GetOutputStream() << linea;
+        }
+        const double v4k = tiempo("VistaPrevia/pesado_3840x2160"), v5k = tiempo("VistaPrevia/pesado_5120x2880");
+        if (v4k > 0.0 && v5k > 0.0) {
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "Preview 5120x2880 / 3840x2160: %.2f\n", v5k / v4k);
             GetOutputStream() << linea;
         }
     }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <limits>
 #include <memory>
 
@@ -162,6 +164,52 @@ void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     Cruz(c);
 }
 
+// The memory of the last screen bitmap that nobody holds any more, kept for the next one
+// that fits: a large bitmap allocated afresh costs more than painting it, and a window being
+// resized asks for a new size every time.
+struct TMemoriaBitmap {
+    void* datos = nullptr;
+    std::size_t bytes = 0;
+};
+TMemoriaBitmap& Libre() {
+    static TMemoriaBitmap libre;
+    return libre;
+}
+
+// When the last copy of a bitmap goes: the larger memory is kept, the other freed.
+void SueltaMemoria(void* info) {
+    TMemoriaBitmap* m = static_cast<TMemoriaBitmap*>(info);
+    TMemoriaBitmap& libre = Libre();
+    if (m->bytes > libre.bytes) std::swap(*m, libre);
+    std::free(m->datos);
+    delete m;
+}
+
+QImage TomaBitmap(int ancho, int alto) {
+    if (ancho < 1 || alto < 1) return {};
+    const std::size_t fila = static_cast<std::size_t>(ancho) * 4;
+    if (ancho > std::numeric_limits<int>::max() / 4 || fila > std::numeric_limits<std::size_t>::max() / alto)
+        return {};
+    const std::size_t bytes = fila * static_cast<std::size_t>(alto);
+    auto* m = new TMemoriaBitmap;
+    TMemoriaBitmap& libre = Libre();
+    // Memory far larger than needed is left for a bitmap of its own size.
+    if (libre.datos && libre.bytes >= bytes && libre.bytes / 4 <= bytes) {
+        std::swap(*m, libre);
+    } else {
+        m->datos = std::malloc(bytes);
+        m->bytes = bytes;
+        if (!m->datos) {
+            delete m;
+            return {};
+        }
+    }
+    QImage imagen(static_cast<uchar*>(m->datos), ancho, alto, static_cast<qsizetype>(fila), QImage::Format_RGB32,
+                  SueltaMemoria, m);
+    if (imagen.isNull()) SueltaMemoria(m);  // a size the bitmap refuses never took it
+    return imagen;
+}
+
 void Pantalla(TContextoDibujo& c) {
     const TDispositivos& d = c.dispositivos;
     c.anchoSuperficie = d.anchoPantalla;
@@ -171,7 +219,7 @@ void Pantalla(TContextoDibujo& c) {
         DibujaEnPantalla(c, *d.lienzo);
         return;
     }
-    QImage imagen(d.anchoPantalla, d.altoPantalla, QImage::Format_RGB32);
+    QImage imagen = TomaBitmap(d.anchoPantalla, d.altoPantalla);
     if (imagen.isNull()) throw EFalloDibujo(MensajeDibujo::Imagen);
     imagen.fill(Qt::white);
     {
@@ -449,6 +497,11 @@ bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
 
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
     return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+}
+
+void DevuelveBitmap(QImage&& imagen) {
+    // The memory goes back with the last copy (SueltaMemoria).
+    imagen = QImage();
 }
 
 bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }

@@ -121,6 +121,11 @@ bool DibujaReloj(TContextoDibujo& contexto);
 bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos);
 bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
 
+// A screen bitmap that is no longer shown: once no copy of it is left anywhere, its memory
+// goes to the next screen drawing that fits instead of a new allocation. A bitmap still held
+// elsewhere is never painted over.
+void DevuelveBitmap(QImage&& imagen);
+
 // Whether the record holds what the target can draw safely: the check DibujaReloj makes first.
 bool DatosDibujables(EDestino destino);
 

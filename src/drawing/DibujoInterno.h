@@ -73,6 +73,16 @@ void PintaFondo(TContextoDibujo& c);
 void DibujaMarco(TContextoDibujo& c);
 void DibujaLeyenda(TContextoDibujo& c);
 void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal);
+// The screen's hour lines are kept for the designs drawn last (drawing/Horas.cpp): how often
+// they were computed and how often drawn again from what was kept.
+struct TEstadoCacheHoras {
+    long calculos = 0, aciertos = 0;
+};
+TEstadoCacheHoras EstadoCacheHoras();
+// Forgets what was kept (tests, benchmarks).
+void VaciaCacheHoras();
+// Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.
+void QuitaCamposAjenosHoras(TDatosReloj& r);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
 void DibujaHorasSolares(TContextoDibujo& c);

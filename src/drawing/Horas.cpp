@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,20 @@ void Progreso(const TContextoDibujo& c, double t) {
     if (!c.enlace || !c.enlace->Progreso) return;
     const std::string paso = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))});
     c.enlace->Progreso(paso, barra, barra);
+}
+
+// What the hour lines did to the canvas and the hooks, in order, to be done again without the
+// computation: a progress step or a pen for hour t, a line in frame coordinates, a curve's end.
+struct TPasoHora {
+    enum ETipo : std::uint8_t { Progreso, Pluma, Linea, Fin } tipo;
+    double x1, y1, x2, y2;  // the line; x1 is t for a progress step or a pen
+};
+using TPasosHora = std::vector<TPasoHora>;
+
+// A line to the canvas, kept in `grabacion` too when there is one.
+void Linea(TContextoDibujo& c, TPasosHora* grabacion, double x1, double y1, double x2, double y2) {
+    DibujaLinea(c, x1, y1, x2, y2);
+    if (grabacion) grabacion->push_back({TPasoHora::Linea, x1, y1, x2, y2});
 }
 
 // What a sampled day gives every hour line: the day's hyperbola and equation of time. Checked
@@ -63,7 +80,7 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
 // equation of time, joined to the day before inside the frame. The scratch fields of the
 // record follow every step, so a drawing that stops leaves them where it stopped.
 void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& geometria, const std::vector<TDia>& dias,
-                     double W, double H) {
+                     double W, double H, TPasosHora* grabacion) {
     TDatosReloj& r = contexto.reloj;
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;
@@ -121,7 +138,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         Finito(qx);
         Finito(qy);
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
-            if (hayPrevio) DibujaLinea(contexto, px, py, qx, qy);
+            if (hayPrevio) Linea(contexto, grabacion, px, py, qx, qy);
             else hayPrevio = true;
             px = qx;
             py = qy;
@@ -129,13 +146,80 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
             // The last point inside stays the previous one.
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
-            DibujaLinea(contexto, x1, y1, x2, y2);
+            Linea(contexto, grabacion, x1, y1, x2, y2);
         }
     }
 }
-}  // namespace
 
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
+// The hour lines of the screen, kept per design: a redraw for another canvas with the same
+// frame, or after a change that the hour lines do not read, does the same calls again
+// without the computation. The key is the whole design as the hour lines find it (scratch
+// fields included), minus the fields CopiaAjenos lists, which they never read.
+struct TClaveHoras {
+    TDatosReloj reloj;
+    std::uint64_t correccion;
+    TDatosMundo mundo;
+    int diaInicial, diaFinal;
+    bool operator==(const TClaveHoras& o) const {
+        return std::memcmp(&reloj, &o.reloj, sizeof reloj) == 0 && correccion == o.correccion && mundo == o.mundo &&
+               diaInicial == o.diaInicial && diaFinal == o.diaFinal;
+    }
+};
+struct TEntradaHoras {
+    TClaveHoras clave;
+    TDatosReloj salida;  // the design as the hour lines leave it
+    TPasosHora pasos;
+};
+
+// Fields that the hour lines neither read nor write: the texts, the date lines' choices, and
+// where the frame sits on the canvas (its move reaches the lines through the framing, applied
+// as they are drawn again).
+void CopiaAjenos(TDatosReloj& a, const TDatosReloj& de) {
+    a.MarcoIzquierda = de.MarcoIzquierda;
+    a.MarcoArriba = de.MarcoArriba;
+    a.Autor = de.Autor;
+    a.Lugar = de.Lugar;
+    a.Comentario = de.Comentario;
+    a.Fecha = de.Fecha;
+    a.Hiperbolas = de.Hiperbolas;
+    a.SeparacionMes = de.SeparacionMes;
+    a.LineasCompletas = de.LineasCompletas;
+}
+
+TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal) {
+    TClaveHoras k{};
+    std::memcpy(&k.reloj, &c.reloj, sizeof k.reloj);
+    QuitaCamposAjenosHoras(k.reloj);
+    std::memcpy(&k.correccion, &c.correccion, sizeof k.correccion);
+    k.mundo = c.mundo;
+    k.diaInicial = diaInicial;
+    k.diaFinal = diaFinal;
+    return k;
+}
+
+// A few designs' worth: both half years of the design on show and of the one before.
+constexpr std::size_t EntradasCache = 4;
+std::list<TEntradaHoras>& Cache() {
+    static std::list<TEntradaHoras> cache;
+    return cache;
+}
+TEstadoCacheHoras Estado;
+
+void Repite(TContextoDibujo& c, const TEntradaHoras& e) {
+    for (const TPasoHora& p : e.pasos) {
+        switch (p.tipo) {
+        case TPasoHora::Progreso: Progreso(c, p.x1); break;
+        case TPasoHora::Pluma: PonPlumaHora(c, p.x1); break;
+        case TPasoHora::Linea: DibujaLinea(c, p.x1, p.y1, p.x2, p.y2); break;
+        case TPasoHora::Fin: TerminaCurva(c); break;
+        }
+    }
+    const TDatosReloj ahora = c.reloj;
+    c.reloj = e.salida;
+    CopiaAjenos(c.reloj, ahora);
+}
+
+void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, TPasosHora* grabacion) {
     const TDatosReloj& r = c.reloj;
     const int pasos = r.Separaciones + 1;
     const int precision = r.Precision;
@@ -153,7 +237,51 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
         const double t = static_cast<double>(primera + i) / pasos;
         Progreso(c, t);
         PonPlumaHora(c, t);
-        DibujaLineaHora(c, t, geometria, dias, W, H);
+        if (grabacion) {
+            grabacion->push_back({TPasoHora::Progreso, t, 0.0, 0.0, 0.0});
+            grabacion->push_back({TPasoHora::Pluma, t, 0.0, 0.0, 0.0});
+        }
+        DibujaLineaHora(c, t, geometria, dias, W, H, grabacion);
         TerminaCurva(c);
+        if (grabacion) grabacion->push_back({TPasoHora::Fin, 0.0, 0.0, 0.0, 0.0});
     }
+}
+}  // namespace
+
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
+    // Only the screen: its canvas never fails, so a drawing either ends or stops inside the
+    // computation, where a kept drawing never goes.
+    if (c.destino != EDestino::Pantalla) {
+        CalculaHoras(c, DiaInicial, DiaFinal, nullptr);
+        return;
+    }
+    std::list<TEntradaHoras>& cache = Cache();
+    TClaveHoras clave = ClaveHoras(c, DiaInicial, DiaFinal);
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (!(it->clave == clave)) continue;
+        cache.splice(cache.begin(), cache, it);
+        ++Estado.aciertos;
+        Repite(c, cache.front());
+        return;
+    }
+    TEntradaHoras nueva;
+    nueva.clave = std::move(clave);
+    CalculaHoras(c, DiaInicial, DiaFinal, &nueva.pasos);  // a computation that stops keeps nothing
+    ++Estado.calculos;
+    nueva.salida = c.reloj;
+    cache.push_front(std::move(nueva));
+    if (cache.size() > EntradasCache) cache.pop_back();
+}
+
+TEstadoCacheHoras EstadoCacheHoras() { return Estado; }
+
+void QuitaCamposAjenosHoras(TDatosReloj& r) {
+    TDatosReloj cero;
+    std::memset(&cero, 0, sizeof cero);
+    CopiaAjenos(r, cero);
+}
+
+void VaciaCacheHoras() {
+    Cache().clear();
+    Estado = {};
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegion>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -59,10 +60,15 @@ QString NotaDeclinacion() {
 
 TImagen::TImagen(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::ForbiddenCursor);
+    // paintEvent covers every pixel: nothing underneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
+    QImage anterior = std::move(dibujo_.imagen);
     dibujo_ = dibujo;
+    // The next drawing of this size paints into the old bitmap.
+    DevuelveBitmap(std::move(anterior));
     update();
 }
 
@@ -83,12 +89,21 @@ void TImagen::resizeEvent(QResizeEvent* e) {
 
 void TImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor fondo = palette().color(QPalette::Window);
     const QImage& imagen = dibujo_.imagen;
-    if (imagen.isNull()) return;
+    if (imagen.isNull()) {
+        p.fillRect(rect(), fondo);
+        return;
+    }
     // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
     const QSize s = imagen.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    // At its own size the opaque picture covers its rectangle exactly: the background only
+    // around it.
+    if (s == imagen.size() && !imagen.hasAlphaChannel())
+        for (const QRect& franja : QRegion(rect()).subtracted(r)) p.fillRect(franja, fondo);
+    else
+        p.fillRect(rect(), fondo);
     p.drawImage(r, imagen);
     if (!sombra_) return;
     p.translate(r.topLeft());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -67,6 +68,7 @@ private slots:
     void sinVistaPrevia();
     void vistaPreviaYCambioDeTamano();
     void sombraSobreElReloj();
+    void elDibujoSeVeTalCual();
     void cambioDeTamanoConLosParametrosAbiertos();
     void antesDelPrimerDibujoSoloLasComprobaciones();
 
@@ -337,6 +339,31 @@ void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     QVERIFY(!MainForm->EnVistaPrevia());
     QVERIFY(Registro() == registro);
     QVERIFY(mensajes.empty());
+}
+
+// What the picture shows: the bitmap itself at its own size; stretched and centred on the
+// window's grey while the window is being dragged.
+void PruebaVistaViva::elDibujoSeVeTalCual() {
+    TImagen* imagen = MainForm->Image1;
+    auto pantalla = [imagen] { return imagen->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(imagen->Imagen().size(), imagen->size());
+    QVERIFY(pantalla() == imagen->Imagen());
+    const QImage dibujo = imagen->Imagen();
+    MainForm->resize(MainForm->size() + QSize(180, -60));
+    QCoreApplication::processEvents();
+    QVERIFY(imagen->Imagen() == dibujo);
+    QVERIFY(imagen->size() != dibujo.size());
+    QImage esperada(imagen->size(), QImage::Format_RGB32);
+    esperada.fill(imagen->palette().color(QPalette::Window));
+    {
+        QPainter p(&esperada);
+        const QSize s = dibujo.size().scaled(imagen->size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((esperada.width() - s.width()) / 2, (esperada.height() - s.height()) / 2), s), dibujo);
+    }
+    QVERIFY(pantalla() == esperada);
+    Asienta();
+    QCOMPARE(imagen->Imagen().size(), imagen->size());
+    QVERIFY(pantalla() == imagen->Imagen());
 }
 
 QTEST_MAIN(PruebaVistaViva)
