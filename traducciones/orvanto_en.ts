@@ -543,72 +543,6 @@ For scripts and batch work: orvanto-cli --help.
 <context>
     <name>Orden</name>
     <message>
-        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
-                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]
-                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]
-     orvanto-cli --pared OBSERVACIONES.csv
-     orvanto-cli --help | --version
-
-Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el
-nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
-estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
-orden dado.
-S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney
-rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el
-selector de zona de la ventana; un campo puesto después cambia su valor.
---ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).
---plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un
-dibujo SVG en milímetros.
---sombra toma una hora legal como la numera el reloj (tiempo universal más una hora
-con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la
-punta del estilo con el sol real: &quot;sombra X Y&quot; en unidades del marco del último
-dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o &quot;sin sol&quot;
-cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una
-salida va a la salida estándar). Cada imagen --png muestra también la sombra.
---pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)
-y escribe la declinación de la pared de cada una, y luego su media, su dispersión y
-cuántas son.
-
---lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por
-lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la
-memoria libre se rechaza antes de crearlo (estado de salida 3).
-Un nombre de fichero &quot;-&quot; escribe esa salida entera en la salida estándar; los tres
-resultados no se escriben entonces. Una tubería o un dispositivo con nombre de
-fichero recibe el flujo entero.
-</source>
-        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
-                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
-       orvanto-cli --pared OBSERVACIONES.csv
-       orvanto-cli --help | --version
-
-Computes a vertical sundial from the parameter window&apos;s fields (named after their
-controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the
-substylar angle and the gnomon length. The outputs run in the order given.
-S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills
-EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window&apos;s
-zone picker does; a field set after it replaces its value.
---ppp N prints the --pdf page at N dots per inch (default 300).
---plantilla and --svg write the dial at its real size: A4 sheets to glue together,
-or one SVG drawing in millimetres.
---sombra takes a legal time as the dial numbers it (universal time plus one hour with
-UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the
-style tip&apos;s shadow: &quot;sombra X Y&quot; in frame units of the run&apos;s last drawing (a screen
-drawing of --lienzo size when there was none), or &quot;sin sol&quot; when the sun is below the
-horizon or behind the wall (not printed when an output goes to standard output). Every
---png picture then shows the shadow too.
---pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and
-prints the wall&apos;s declination of each one, then their mean, spread and count.
-
---lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes
-about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free
-is refused before it is made (exit status 3).
-A file name &quot;-&quot; writes that output to standard output, whole; the three results are
-then not printed. A pipe or a device named as a file gets the whole stream.
-</translation>
-    </message>
-    <message>
         <source>Valor mal formado para %1: &quot;%2&quot; (un número entero)</source>
         <translation>Malformed value for %1: &quot;%2&quot; (a whole number)</translation>
     </message>
@@ -691,6 +625,104 @@ then not printed. A pipe or a device named as a file gets the whole stream.
     <message>
         <source>Pruebe orvanto-cli --help</source>
         <translation>Try orvanto-cli --help</translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]
+                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el
+nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
+estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
+orden dado.
+</source>
+        <translation>Computes a vertical sundial from the parameter window&apos;s fields (named after their
+controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the
+substylar angle and the gnomon length. The outputs run in the order given.
+</translation>
+    </message>
+    <message>
+        <source>S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney
+rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el
+selector de zona de la ventana; un campo puesto después cambia su valor.
+</source>
+        <translation>S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills
+EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window&apos;s
+zone picker does; a field set after it replaces its value.
+</translation>
+    </message>
+    <message>
+        <source>--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).
+</source>
+        <translation>--ppp N prints the --pdf page at N dots per inch (default 300).
+</translation>
+    </message>
+    <message>
+        <source>--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un
+dibujo SVG en milímetros.
+</source>
+        <translation>--plantilla and --svg write the dial at its real size: A4 sheets to glue together,
+or one SVG drawing in millimetres.
+</translation>
+    </message>
+    <message>
+        <source>--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora
+con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la
+punta del estilo con el sol real: &quot;sombra X Y&quot; en unidades del marco del último
+dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o &quot;sin sol&quot;
+cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una
+salida va a la salida estándar). Cada imagen --png muestra también la sombra.
+</source>
+        <translation>--sombra takes a legal time as the dial numbers it (universal time plus one hour with
+UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the
+style tip&apos;s shadow: &quot;sombra X Y&quot; in frame units of the run&apos;s last drawing (a screen
+drawing of --lienzo size when there was none), or &quot;sin sol&quot; when the sun is below the
+horizon or behind the wall (not printed when an output goes to standard output). Every
+--png picture then shows the shadow too.
+</translation>
+    </message>
+    <message>
+        <source>--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)
+y escribe la declinación de la pared de cada una, y luego su media, su dispersión y
+cuántas son.
+</source>
+        <translation>--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and
+prints the wall&apos;s declination of each one, then their mean, spread and count.
+</translation>
+    </message>
+    <message>
+        <source>
+--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por
+lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la
+memoria libre se rechaza antes de crearlo (estado de salida 3).
+</source>
+        <translation>
+--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes
+about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free
+is refused before it is made (exit status 3).
+</translation>
+    </message>
+    <message>
+        <source>Un nombre de fichero &quot;-&quot; escribe esa salida entera en la salida estándar; los tres
+resultados no se escriben entonces. Una tubería o un dispositivo con nombre de
+fichero recibe el flujo entero.
+</source>
+        <translation>A file name &quot;-&quot; writes that output to standard output, whole; the three results are
+then not printed. A pipe or a device named as a file gets the whole stream.
+</translation>
     </message>
 </context>
 <context>

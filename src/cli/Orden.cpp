@@ -47,43 +47,56 @@ constexpr int SalidaAbre = 2;
 constexpr int SalidaEscritura = 3;
 constexpr int SalidaUso = 64;
 
-// The help, in the installed language.
+// The help, in the installed language: one catalogue entry a paragraph, so that a new option
+// adds its own.
 std::string Uso() {
-    return Orden::tr(
-               "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
-               "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
-               "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]\n"
-               "                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]\n"
-               "     orvanto-cli --pared OBSERVACIONES.csv\n"
-               "     orvanto-cli --help | --version\n"
-               "\n"
-               "Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el\n"
-               "nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo\n"
-               "estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el\n"
-               "orden dado.\n"
-               "S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney\n"
-               "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
-               "selector de zona de la ventana; un campo puesto después cambia su valor.\n"
-               "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"
-               "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
-               "dibujo SVG en milímetros.\n"
-               "--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora\n"
-               "con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la\n"
-               "punta del estilo con el sol real: \"sombra X Y\" en unidades del marco del último\n"
-               "dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o \"sin sol\"\n"
-               "cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una\n"
-               "salida va a la salida estándar). Cada imagen --png muestra también la sombra.\n"
-               "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
-               "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
-               "cuántas son.\n"
-               "\n"
-               "--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por\n"
-               "lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la\n"
-               "memoria libre se rechaza antes de crearlo (estado de salida 3).\n"
-               "Un nombre de fichero \"-\" escribe esa salida entera en la salida estándar; los tres\n"
-               "resultados no se escriben entonces. Una tubería o un dispositivo con nombre de\n"
-               "fichero recibe el flujo entero.\n")
-        .toStdString();
+    const char* const parrafos[] = {
+        QT_TRANSLATE_NOOP("Orden",
+                          "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
+                          "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
+                          "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]\n"
+                          "                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]\n"
+                          "     orvanto-cli --pared OBSERVACIONES.csv\n"
+                          "     orvanto-cli --help | --version\n"
+                          "\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el\n"
+                          "nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo\n"
+                          "estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el\n"
+                          "orden dado.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney\n"
+                          "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
+                          "selector de zona de la ventana; un campo puesto después cambia su valor.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
+                          "dibujo SVG en milímetros.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora\n"
+                          "con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la\n"
+                          "punta del estilo con el sol real: \"sombra X Y\" en unidades del marco del último\n"
+                          "dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o \"sin sol\"\n"
+                          "cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una\n"
+                          "salida va a la salida estándar). Cada imagen --png muestra también la sombra.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
+                          "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
+                          "cuántas son.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "\n"
+                          "--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por\n"
+                          "lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la\n"
+                          "memoria libre se rechaza antes de crearlo (estado de salida 3).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "Un nombre de fichero \"-\" escribe esa salida entera en la salida estándar; los tres\n"
+                          "resultados no se escriben entonces. Una tubería o un dispositivo con nombre de\n"
+                          "fichero recibe el flujo entero.\n"),
+    };
+    std::string texto;
+    for (const char* p : parrafos) texto += Orden::tr(p).toStdString();
+    return texto;
 }
 
 struct TError {
