@@ -30,6 +30,7 @@
 #include "drawing/VistaPrevia.h"
 #include "data/Geometria.h"
 #include "Disenos.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 

@@ -44,41 +44,43 @@ void EsperaPintada(TCuentaPintadas& cuenta) {
 // month slider dragged one step at a time.
 void ArrastraMes(benchmark::State& state, int ancho, int alto) {
     EstableceFuncionMensaje([](const std::string&) {});
-    CreaVentanas();
-    MainForm->show();
-    TCaracteristicas* p = Caracteristicas;
-    p->show();
-    p->EdPrecision2->setValue(9);
-    p->EdSeparaciones2->setValue(4);
-    p->EdMes->setValue(4);
-    p->EdHoraInicio->setValue(4);
-    p->EdHoraFinal->setValue(9);
-    p->Inviernoprimavera2->setChecked(true);
-    p->Veranootono2->setChecked(true);
-    p->CheckHiperbolas->setChecked(true);
-    p->CheckLineasCompletas->setChecked(false);
-    p->BitBtn1Click();
-    // The window grown until its picture has the size asked for.
-    for (int i = 0; i < 3; ++i) {
-        const QSize area = MainForm->Image1->size();
-        MainForm->resize(MainForm->size() + QSize(ancho, alto) - area);
+    {  // the windows go before the message function is put back
+        const TAplicacion programa;
+        TMainForm* MainForm = programa.Principal();
+        MainForm->show();
+        TCaracteristicas* p = programa.Parametros();
+        p->show();
+        p->EdPrecision2->setValue(9);
+        p->EdSeparaciones2->setValue(4);
+        p->EdMes->setValue(4);
+        p->EdHoraInicio->setValue(4);
+        p->EdHoraFinal->setValue(9);
+        p->Inviernoprimavera2->setChecked(true);
+        p->Veranootono2->setChecked(true);
+        p->CheckHiperbolas->setChecked(true);
+        p->CheckLineasCompletas->setChecked(false);
+        p->BitBtn1Click();
+        // The window grown until its picture has the size asked for.
+        for (int i = 0; i < 3; ++i) {
+            const QSize area = MainForm->Image1->size();
+            MainForm->resize(MainForm->size() + QSize(ancho, alto) - area);
+            QCoreApplication::processEvents();
+        }
+        MainForm->TemporizadorTamano->stop();
+        MainForm->TamanoAsentado();
+        if (MainForm->Image1->size() != QSize(ancho, alto)) std::abort();
+        p->show();
+        TCuentaPintadas cuenta;
+        MainForm->Image1->installEventFilter(&cuenta);
         QCoreApplication::processEvents();
+        int i = 0;
+        for (auto _ : state) {
+            p->EdMes->setValue((++i % 2) ? 2 : 3);
+            EsperaPintada(cuenta);
+        }
+        if (MainForm->Image1->Imagen().size() != QSize(ancho, alto) || !MainForm->EnVistaPrevia()) std::abort();
+        MainForm->Image1->removeEventFilter(&cuenta);
     }
-    MainForm->TemporizadorTamano->stop();
-    MainForm->TamanoAsentado();
-    if (MainForm->Image1->size() != QSize(ancho, alto)) std::abort();
-    p->show();
-    TCuentaPintadas cuenta;
-    MainForm->Image1->installEventFilter(&cuenta);
-    QCoreApplication::processEvents();
-    int i = 0;
-    for (auto _ : state) {
-        p->EdMes->setValue((++i % 2) ? 2 : 3);
-        EsperaPintada(cuenta);
-    }
-    if (MainForm->Image1->Imagen().size() != QSize(ancho, alto) || !MainForm->EnVistaPrevia()) std::abort();
-    MainForm->Image1->removeEventFilter(&cuenta);
-    DestruyeVentanas();
     EstableceFuncionMensaje({});
 }
 BENCHMARK_CAPTURE(ArrastraMes, pesado_1280x800, 1280, 800)->Unit(benchmark::kMillisecond);

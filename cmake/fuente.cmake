@@ -8,9 +8,4 @@ configure_file(${ORVANTO_DEJAVU_SANS} ${ORVANTO_FUENTES_DIR}/DejaVuSans.ttf COPY
 file(WRITE ${ORVANTO_FUENTES_DIR}/fuentes.qrc.in
   "<RCC>\n  <qresource prefix=\"/fuentes\">\n    <file>DejaVuSans.ttf</file>\n  </qresource>\n</RCC>\n")
 configure_file(${ORVANTO_FUENTES_DIR}/fuentes.qrc.in ${ORVANTO_FUENTES_DIR}/fuentes.qrc COPYONLY)
-if(TARGET orvanto_drawing)
-  get_target_property(ORVANTO_DRAWING_TIPO orvanto_drawing TYPE)
-  if(NOT ORVANTO_DRAWING_TIPO STREQUAL "INTERFACE_LIBRARY")
-    target_sources(orvanto_drawing PRIVATE ${ORVANTO_FUENTES_DIR}/fuentes.qrc)
-  endif()
-endif()
+target_sources(orvanto_drawing PRIVATE ${ORVANTO_FUENTES_DIR}/fuentes.qrc)

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "idioma/Idioma.h"
@@ -293,14 +293,14 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
     }
 }
 
-void Dibuja(EDestino destino, const TDispositivos& d, const std::string& ruta) {
+void Dibuja(TDiseno& diseno, EDestino destino, const TDispositivos& d, const std::string& ruta) {
     TRecogeMensajes recoge;
-    if (!DibujaReloj(destino, d))
+    if (!DibujaReloj(diseno, destino, d))
         throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
 }
 
 // The screen target on a bitmap of the run's canvas size.
-QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
+QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
     // Refused before the bitmap is made, not by the system once it has run out.
     const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
     if (necesita > hay)
@@ -316,23 +316,21 @@ QImage DibujaPantalla(const TOrden& o, const TParametrosReloj& p, const std::str
     d.anchoPantalla = o.ancho;
     d.altoPantalla = o.alto;
     d.imagen = &imagen;
-    d.unaHoraMas = p.UnaHoraMas;
-    Dibuja(EDestino::Pantalla, d, ruta);
+    Dibuja(diseno, EDestino::Pantalla, d, ruta);
     return imagen;
 }
 
-int Adelanto(const TParametrosReloj& p) { return AdelantoSobreUT(DatosMundo, p.UnaHoraMas); }
-
-// The tip's shadow of the run's instant on the frame the record holds now.
-TSombraPunta SombraActual(const TOrden& o, const TParametrosReloj& p) {
-    return SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(o.sombra, Adelanto(p)), DatosMundo.Sur);
+// The tip's shadow of the run's instant on the frame the design holds now.
+TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
+    const double segundos = SegundosUnixLegal(o.sombra, AdelantoSobreUT(diseno.mundo, diseno.unaHoraMas));
+    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj), segundos, diseno.mundo.Sur);
 }
 
-std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::string& ruta) {
-    QImage imagen = DibujaPantalla(o, p, ruta);
+std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
+    QImage imagen = DibujaPantalla(o, diseno, ruta);
     if (o.haySombra && !imagen.isNull()) {
         QPainter pintor(&imagen);
-        PintaSombra(pintor, MarcoSombra(Datos), SombraActual(o, p));
+        PintaSombra(pintor, MarcoSombra(diseno.reloj), SombraActual(o, diseno));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -342,7 +340,7 @@ std::string DibujaPng(const TOrden& o, const TParametrosReloj& p, const std::str
     return bytes.toStdString();
 }
 
-std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& ruta) {
+std::string DibujaPdf(TDiseno& diseno, int ppp, const std::string& ruta) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setResolution(ppp);
@@ -353,7 +351,7 @@ std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& rut
     std::string bytes;
     try {
         TRecogeMensajes recoge;
-        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, p.UnaHoraMas); }, ruta, bytes))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, diseno); }, ruta, bytes))
             throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
@@ -361,24 +359,23 @@ std::string DibujaPdf(const TParametrosReloj& p, int ppp, const std::string& rut
     return bytes;
 }
 
-std::string DibujaDxf(const TOrden& o, const TParametrosReloj& p, bool hayDibujo, const std::string& ruta) {
+std::string DibujaDxf(const TOrden& o, TDiseno& diseno, bool hayDibujo, const std::string& ruta) {
     // The export reuses the frame of the last drawing: make one when there was none.
-    if (!hayDibujo) DibujaPantalla(o, p, ruta);
+    if (!hayDibujo) DibujaPantalla(o, diseno, ruta);
     std::ostringstream texto;
     TDispositivos d;
     d.dxf = &texto;
-    d.unaHoraMas = p.UnaHoraMas;
-    Dibuja(EDestino::DXF, d, ruta);
+    Dibuja(diseno, EDestino::DXF, d, ruta);
     return texto.str();
 }
 
 // The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
 // it was.
-std::string DibujaPlantilla(const TParametrosReloj& p, bool svg, const std::string& ruta) {
+std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& ruta) {
     std::string bytes;
     try {
         TRecogeMensajes recoge;
-        if (!HazPlantilla(svg, p.UnaHoraMas, bytes))
+        if (!HazPlantilla(svg, diseno, bytes))
             throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
@@ -437,18 +434,28 @@ int Ejecuta(const std::vector<std::string>& args) {
     }
     const TOrden o = LeeOrden(args);
 
+    // The run's one design: the file's, or a blank one, edited by the fields.
+    TDiseno abierto;
     TParametrosReloj p;
     if (!o.abre.empty()) {
         try {
-            LeeFicheroSol(o.abre);
+            LeeFicheroSol(o.abre, abierto);
         } catch (const EErrorES&) {
             throw TError{SalidaAbre, Mensaje::FicheroCorrompido};
         }
-        CopiaDatosAParametros(p);
+        CopiaDisenoAParametros(abierto, p);
     }
     for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
 
-    if (!CalculaReloj(p)) return SalidaRechazo;
+    const TCalculo calculo = CalculaDiseno(p, abierto);
+    if (!calculo.aceptado) {
+        MuestraMensaje(calculo.rechazo.mensaje);
+        return SalidaRechazo;
+    }
+    TDiseno diseno = calculo.diseno;
+    p.EdEstilar = calculo.estilar;
+    p.EdSubestilar = calculo.subestilar;
+    p.EdGnomon = calculo.gnomon;
     // Standard output carries an output file: the results would corrupt it.
     bool aLaSalida = o.guarda == SalidaEstandar;
     for (const TSalida& s : o.salidas) aLaSalida = aLaSalida || s.ruta == SalidaEstandar;
@@ -458,31 +465,31 @@ int Ejecuta(const std::vector<std::string>& args) {
     for (const TSalida& s : o.salidas) {
         switch (s.tipo) {
             case TTipoSalida::Png:
-                Escribe(s.ruta, DibujaPng(o, p, s.ruta));
+                Escribe(s.ruta, DibujaPng(o, diseno, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Pdf:
-                Escribe(s.ruta, DibujaPdf(p, o.ppp, s.ruta));
+                Escribe(s.ruta, DibujaPdf(diseno, o.ppp, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Dxf:
-                Escribe(s.ruta, DibujaDxf(o, p, hayDibujo, s.ruta));
+                Escribe(s.ruta, DibujaDxf(o, diseno, hayDibujo, s.ruta));
                 hayDibujo = true;
                 break;
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
-                Escribe(s.ruta, DibujaPlantilla(p, s.tipo == TTipoSalida::Svg, s.ruta));
+                Escribe(s.ruta, DibujaPlantilla(diseno, s.tipo == TTipoSalida::Svg, s.ruta));
                 break;
         }
     }
     // Like the results, the line stays out of an output written to standard output.
     if (o.haySombra && !aLaSalida) {
-        if (!hayDibujo) DibujaPantalla(o, p, "--sombra");
-        std::cout << TextoSombra(SombraActual(o, p)) << '\n' << std::flush;
+        if (!hayDibujo) DibujaPantalla(o, diseno, "--sombra");
+        std::cout << TextoSombra(SombraActual(o, diseno)) << '\n' << std::flush;
     }
     if (!o.guarda.empty()) {
         try {
-            EscribeSalida(o.guarda, BytesFicheroSol());
+            EscribeSalida(o.guarda, BytesFicheroSol(diseno));
         } catch (const EErrorES& e) {
             throw TError{SalidaEscritura, e.what()};
         }

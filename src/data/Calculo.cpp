@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
 #include "data/Formato.h"
-#include "data/Husos.h"
-#include "data/Mensajes.h"
 #include "data/Geometria.h"
+#include "data/Husos.h"
 
 bool LeeEntero(const std::string& texto, int& valor) {
     std::size_t i = 0;
@@ -57,7 +54,7 @@ bool LeeEntero(const std::string& texto, int& valor) {
 }
 
 namespace {
-enum class TError { Latitud, Longitud, Declinacion, Altura, Anchura, Dimension, Generico };
+using TError = ECampoRechazado;
 
 struct EValorNoValido {
     TError tipo;
@@ -95,22 +92,31 @@ void ExigeFinito(double x) {
 }
 }  // namespace
 
-bool CalculaReloj(TParametrosReloj& p) {
+TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
+    TCalculo r;
+    r.diseno = base;
+    r.diseno.unaHoraMas = p.UnaHoraMas;
+    r.estilar = p.EdEstilar;
+    r.subestilar = p.EdSubestilar;
+    r.gnomon = p.EdGnomon;
+    TDatosReloj& registro = r.diseno.reloj;
+    TDatosMundo& mundo = r.diseno.mundo;
+    double& correccion = r.diseno.correccion;
     try {
         double latitud = LeeAngulo(p.EdLatitudUni, p.EdLatitudDec, TError::Latitud);
         if (std::nearbyint(latitud * 10000.0) / 10000.0 < 23.45 || latitud > 80.0)
             throw EValorNoValido{TError::Latitud};
         latitud = GradosARad(latitud);
 
-        CorreccionHoraria = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
+        correccion = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
         const double meridiano = std::clamp(p.EdMeridiano, RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
-        if (CorreccionHoraria > 180.0) throw EValorNoValido{TError::Longitud};
-        const double longitud = p.W ? -CorreccionHoraria : CorreccionHoraria;
+        if (correccion > 180.0) throw EValorNoValido{TError::Longitud};
+        const double longitud = p.W ? -correccion : correccion;
         // At the meridian 0 this is the longitude itself, to the last bit.
         const double desdeMeridiano = DiferenciaDeLongitud(longitud, meridiano);
         if (std::fabs(desdeMeridiano) > 15.0) throw EValorNoValido{TError::Longitud};
-        CorreccionHoraria = desdeMeridiano;
-        Datos.LongitudEste = p.W ? 0 : 1;
+        correccion = desdeMeridiano;
+        registro.LongitudEste = p.W ? 0 : 1;
 
         double declinacion = LeeAngulo(p.EdDeclinacionUni, p.EdDeclinacionDec, TError::Declinacion);
         if (declinacion > 88.0) throw EValorNoValido{TError::Declinacion};
@@ -118,9 +124,9 @@ bool CalculaReloj(TParametrosReloj& p) {
         if (declinacion == 0.0) declinacion = 1e-8;
         if (p.WD) {
             declinacion = -declinacion;
-            Datos.DeclinacionEste = 0;
+            registro.DeclinacionEste = 0;
         } else {
-            Datos.DeclinacionEste = 1;
+            registro.DeclinacionEste = 1;
         }
 
         int alturaEntera = 0, anchuraEntera = 0;
@@ -146,47 +152,59 @@ bool CalculaReloj(TParametrosReloj& p) {
         ExigeFinito(subestilar);
         ExigeFinito(gnomon);
 
-        p.EdEstilar = FormateaFijo(estilar, 4, 10);
-        p.EdSubestilar = FormateaFijo(subestilar, 4, 10);
-        p.EdGnomon = FormateaFijo(gnomon, 4, 10);
+        r.estilar = FormateaFijo(estilar, 4, 10);
+        r.subestilar = FormateaFijo(subestilar, 4, 10);
+        r.gnomon = FormateaFijo(gnomon, 4, 10);
 
-        PonCadena(Datos.Autor, p.EdAutor);
-        PonCadena(Datos.Lugar, p.EdLugar);
-        PonCadena(Datos.Comentario, p.EdComentario);
-        PonCadena(Datos.Fecha, p.EdFecha);
-        Datos.Altura = h;
-        Datos.Anchura = w;
-        Datos.Longitud = longitud;
-        Datos.Latitud = latitud;
-        Datos.Declinacion = declinacion;
-        Datos.AnguloEstilar = GradosARad(estilar);
-        Datos.AnguloSubestilar = GradosARad(subestilar);
-        Datos.LongitudGnomon = gnomon;
-        Datos.HoraInicio = Satura(std::int64_t{p.EdHoraInicio} - 12);
-        Datos.HoraFinal = p.EdHoraFinal;
-        PonCadena(Datos.LatitudUni, p.EdLatitudUni);
-        PonCadena(Datos.LatitudDec, p.EdLatitudDec);
-        PonCadena(Datos.LongitudUni, p.EdLongitudUni);
-        PonCadena(Datos.LongitudDec, p.EdLongitudDec);
-        PonCadena(Datos.DeclinacionUni, p.EdDeclinacionUni);
-        PonCadena(Datos.DeclinacionDec, p.EdDeclinacionDec);
-        Datos.Precision = Satura(10 - std::int64_t{p.EdPrecision2});
-        Datos.Separaciones = p.EdSeparaciones2;
-        Datos.Hiperbolas = p.CheckHiperbolas ? 1 : 0;
-        Datos.SeparacionMes = p.EdMes;
-        Datos.VeranoOtono = p.Veranootono2 ? 1 : 0;
-        Datos.InviernoPrimavera = p.Inviernoprimavera2 ? 1 : 0;
-        Datos.LineasCompletas = p.CheckLineasCompletas ? 1 : 0;
-        DatosMundo.Sur = p.S && !p.N;
-        DatosMundo.Meridiano = static_cast<int>(meridiano);
-        DatosMundo.AdelantoInvierno =
+        PonCadena(registro.Autor, p.EdAutor);
+        PonCadena(registro.Lugar, p.EdLugar);
+        PonCadena(registro.Comentario, p.EdComentario);
+        PonCadena(registro.Fecha, p.EdFecha);
+        registro.Altura = h;
+        registro.Anchura = w;
+        registro.Longitud = longitud;
+        registro.Latitud = latitud;
+        registro.Declinacion = declinacion;
+        registro.AnguloEstilar = GradosARad(estilar);
+        registro.AnguloSubestilar = GradosARad(subestilar);
+        registro.LongitudGnomon = gnomon;
+        registro.HoraInicio = Satura(std::int64_t{p.EdHoraInicio} - 12);
+        registro.HoraFinal = p.EdHoraFinal;
+        PonCadena(registro.LatitudUni, p.EdLatitudUni);
+        PonCadena(registro.LatitudDec, p.EdLatitudDec);
+        PonCadena(registro.LongitudUni, p.EdLongitudUni);
+        PonCadena(registro.LongitudDec, p.EdLongitudDec);
+        PonCadena(registro.DeclinacionUni, p.EdDeclinacionUni);
+        PonCadena(registro.DeclinacionDec, p.EdDeclinacionDec);
+        registro.Precision = Satura(10 - std::int64_t{p.EdPrecision2});
+        registro.Separaciones = p.EdSeparaciones2;
+        registro.Hiperbolas = p.CheckHiperbolas ? 1 : 0;
+        registro.SeparacionMes = p.EdMes;
+        registro.VeranoOtono = p.Veranootono2 ? 1 : 0;
+        registro.InviernoPrimavera = p.Inviernoprimavera2 ? 1 : 0;
+        registro.LineasCompletas = p.CheckLineasCompletas ? 1 : 0;
+        mundo.Sur = p.S && !p.N;
+        mundo.Meridiano = static_cast<int>(meridiano);
+        mundo.AdelantoInvierno =
             std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
-        DatosMundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
-        DatosMundo.Zona = p.EdZona;
-        if (!DatosMundoValidos(DatosMundo)) DatosMundo.Zona.clear();
-        return true;
+        mundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        mundo.Zona = p.EdZona;
+        if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
+        r.aceptado = true;
     } catch (const EValorNoValido& e) {
-        MuestraMensaje(TextoDe(e.tipo));
+        r.rechazo = TRechazo{e.tipo, TextoDe(e.tipo)};
+    }
+    return r;
+}
+
+bool LeeLugar(const TParametrosReloj& p, double& latitud, double& longitud) {
+    try {
+        const double la = LeeAngulo(p.EdLatitudUni, p.EdLatitudDec, TError::Latitud);
+        const double lo = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
+        latitud = p.S ? -la : la;
+        longitud = p.W ? -lo : lo;
+        return true;
+    } catch (const EValorNoValido&) {
         return false;
     }
 }
@@ -210,38 +228,38 @@ int EnRango(std::int64_t v, int minimo, int maximo) {
 }
 }  // namespace
 
-void CopiaDatosAParametros(TParametrosReloj& p) {
-    p.EdAutor = LeeCadena(Datos.Autor);
-    p.EdLugar = LeeCadena(Datos.Lugar);
-    p.EdComentario = LeeCadena(Datos.Comentario);
-    p.EdFecha = LeeCadena(Datos.Fecha);
-    p.EdLongitudUni = LeeCadena(Datos.LongitudUni);
-    p.EdLongitudDec = LeeCadena(Datos.LongitudDec);
-    p.EdLatitudUni = LeeCadena(Datos.LatitudUni);
-    p.EdLatitudDec = LeeCadena(Datos.LatitudDec);
-    p.EdDeclinacionUni = LeeCadena(Datos.DeclinacionUni);
-    p.EdDeclinacionDec = LeeCadena(Datos.DeclinacionDec);
-    p.EdAltura = TextoDimension(Datos.Altura);
-    p.EdAnchura = TextoDimension(Datos.Anchura);
-    p.EdPrecision2 = EnRango(10 - std::int64_t{Datos.Precision}, 7, 9);
-    p.EdSeparaciones2 = EnRango(Datos.Separaciones, 0, 4);
-    p.EdMes = EnRango(Datos.SeparacionMes, 0, 4);
-    p.EdHoraInicio = EnRango(std::int64_t{Datos.HoraInicio} + 12, 4, 12);
-    p.EdHoraFinal = EnRango(Datos.HoraFinal, 0, 9);
-    p.E = Datos.LongitudEste != 0;
+void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
+    p.EdAutor = LeeCadena(d.reloj.Autor);
+    p.EdLugar = LeeCadena(d.reloj.Lugar);
+    p.EdComentario = LeeCadena(d.reloj.Comentario);
+    p.EdFecha = LeeCadena(d.reloj.Fecha);
+    p.EdLongitudUni = LeeCadena(d.reloj.LongitudUni);
+    p.EdLongitudDec = LeeCadena(d.reloj.LongitudDec);
+    p.EdLatitudUni = LeeCadena(d.reloj.LatitudUni);
+    p.EdLatitudDec = LeeCadena(d.reloj.LatitudDec);
+    p.EdDeclinacionUni = LeeCadena(d.reloj.DeclinacionUni);
+    p.EdDeclinacionDec = LeeCadena(d.reloj.DeclinacionDec);
+    p.EdAltura = TextoDimension(d.reloj.Altura);
+    p.EdAnchura = TextoDimension(d.reloj.Anchura);
+    p.EdPrecision2 = EnRango(10 - std::int64_t{d.reloj.Precision}, 7, 9);
+    p.EdSeparaciones2 = EnRango(d.reloj.Separaciones, 0, 4);
+    p.EdMes = EnRango(d.reloj.SeparacionMes, 0, 4);
+    p.EdHoraInicio = EnRango(std::int64_t{d.reloj.HoraInicio} + 12, 4, 12);
+    p.EdHoraFinal = EnRango(d.reloj.HoraFinal, 0, 9);
+    p.E = d.reloj.LongitudEste != 0;
     p.W = !p.E;
-    p.ED = Datos.DeclinacionEste != 0;
+    p.ED = d.reloj.DeclinacionEste != 0;
     p.WD = !p.ED;
-    p.CheckHiperbolas = Datos.Hiperbolas != 0;
-    p.Veranootono2 = Datos.VeranoOtono != 0;
-    p.Inviernoprimavera2 = Datos.InviernoPrimavera != 0;
-    p.CheckLineasCompletas = Datos.LineasCompletas != 0;
-    p.S = DatosMundo.Sur;
+    p.CheckHiperbolas = d.reloj.Hiperbolas != 0;
+    p.Veranootono2 = d.reloj.VeranoOtono != 0;
+    p.Inviernoprimavera2 = d.reloj.InviernoPrimavera != 0;
+    p.CheckLineasCompletas = d.reloj.LineasCompletas != 0;
+    p.S = d.mundo.Sur;
     p.N = !p.S;
-    p.EdMeridiano = DatosMundo.Meridiano;
-    p.EdAdelantoInvierno = DatosMundo.AdelantoInvierno;
-    p.EdAdelantoVerano = DatosMundo.AdelantoVerano;
-    p.EdZona = DatosMundo.Zona;
+    p.EdMeridiano = d.mundo.Meridiano;
+    p.EdAdelantoInvierno = d.mundo.AdelantoInvierno;
+    p.EdAdelantoVerano = d.mundo.AdelantoVerano;
+    p.EdZona = d.mundo.Zona;
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

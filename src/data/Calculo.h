@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/Geometria.h"  // CorreccionHoraria, which CalculaReloj sets
+#include "data/Diseno.h"
 
 // The values of the parameter window, named after its controls, with its defaults.
 // Edit boxes hold their text (UTF-8); check boxes and radios their checked state;
@@ -59,19 +59,44 @@ struct TParametrosReloj {
 // digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.
 bool LeeEntero(const std::string& texto, int& valor);
 
-// Checks the values in their fixed order (the longitude against the reference meridian:
-// |longitude - EdMeridiano| <= 15, and |longitude| <= 180); on the first rejected one shows its message through
-// MuestraMensaje and returns false, leaving Datos as it was (apart from CorreccionHoraria,
-// LongitudEste and DeclinacionEste once their angle has passed). Otherwise writes the three
-// result boxes of p, fills Datos and DatosMundo and returns true. Callers of the accept sequence carry on
-// either way.
-bool CalculaReloj(TParametrosReloj& p);
+// Which input a refusal is about, in the order the computation checks them.
+enum class ECampoRechazado { Latitud, Longitud, Declinacion, Altura, Anchura, Dimension, Generico };
 
-// Copies the input fields of Datos into p, as opening a design refills the window: texts,
-// options, height and width as whole numbers, slider and spin positions; the result boxes
-// are emptied; the hemisphere, meridian, hours ahead and zone come from DatosMundo; the
-// hours-ahead choice is left as it is.
-void CopiaDatosAParametros(TParametrosReloj& p);
+struct TRechazo {
+    ECampoRechazado campo = ECampoRechazado::Generico;
+    std::string mensaje;  // exactly as shown
+};
+
+// What one computation gives: the new design, or a refusal and the design it leaves.
+struct TCalculo {
+    bool aceptado = false;
+    // Accepted: the design of the window's values. Refused: the base as it was, apart from what
+    // the checks that had passed have already settled (the hour correction and the longitude's
+    // side once the longitude has passed, the declination's side once the declination has),
+    // and the legal-time choice, which is the window's.
+    TDiseno diseno;
+    TRechazo rechazo;         // when refused
+    // The three result boxes as the window shows them; on a refusal they are p's own.
+    std::string estilar, subestilar, gnomon;
+};
+
+// Checks the values in their fixed order (the longitude against the reference meridian:
+// |longitude - EdMeridiano| <= 15, and |longitude| <= 180) and computes the design from them on
+// top of `base`, the design they edit: fields the window does not hold (the frame of the last
+// drawing, reserved bytes, the bytes past a text's length) come from it. Shows nothing, writes
+// nothing but its result.
+TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base);
+
+// The place of p read as the computation reads it: whole degrees plus the decimals box as a
+// fraction of its digits; latitude negative with "S", longitude negative with "W". False when
+// a box is not a whole number as LeeEntero reads one; the range is not checked here.
+bool LeeLugar(const TParametrosReloj& p, double& latitud, double& longitud);
+
+// The window's values of a design, as opening it refills the window: texts, options, height
+// and width as whole numbers, slider and spin positions; the result boxes are emptied; the
+// hemisphere, meridian, hours ahead and zone come from the world block; the hours-ahead choice
+// is left as it is.
+void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p);
 
 // The messages, exactly as shown.
 namespace Mensaje {

@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Datos.h"
-#include "data/DatosMundo.h"
 
 #include <cstring>
-
-TDatosReloj Datos{};
-
-void ReiniciaDatos() {
-    std::memset(&Datos, 0, sizeof Datos);
-    DatosMundo = TDatosMundo{};
-}
 
 namespace {
 // Code points of the bytes 0x80..0x9F. The five bytes that Windows-1252 leaves undefined

@@ -128,12 +128,6 @@ static_assert(offsetof(TDatosReloj, PuntoDesplazadoY) == 0x1E0);
 static_assert(offsetof(TDatosReloj, TangenteX) == 0x1E8);
 static_assert(offsetof(TDatosReloj, TangenteY) == 0x1F0);
 
-// The one dial record of the program; all zero at start.
-extern TDatosReloj Datos;
-
-// Brings Datos back to all zero bytes (start of the program; tests).
-void ReiniciaDatos();
-
 // The text of a record string as UTF-8; a length byte above the capacity reads as the capacity.
 template <int N>
 std::string LeeCadena(const TCadena<N>& c);

@@ -6,7 +6,6 @@
 
 #include <zlib.h>
 
-TDatosMundo DatosMundo;
 
 namespace {
 constexpr unsigned char Etiqueta[4] = {'O', 'V', 'M', 'U'};

@@ -32,9 +32,6 @@ struct TDatosMundo {
     bool PorDefecto() const { return *this == TDatosMundo{}; }
 };
 
-// The fields of the design in Datos; defaults at start (ReiniciaDatos resets them too).
-extern TDatosMundo DatosMundo;
-
 namespace RangoMundo {
 inline constexpr int MeridianoMin = -180, MeridianoMax = 180;
 inline constexpr int AdelantoMin = -12, AdelantoMax = 14;

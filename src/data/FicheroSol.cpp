@@ -8,8 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "data/ErrorSistema.h"
 
@@ -17,17 +16,17 @@ namespace {
 // More than any block this program writes; the rest of a longer file is not read.
 constexpr std::size_t MaximoBloque = 4096;
 
-// The record into Datos, and the block after it into DatosMundo: a file without the block is
-// a design of the northern hemisphere at Greenwich; a damaged block is said and ignored.
-void TomaRegistro(const unsigned char* bytes, std::size_t n) {
-    std::memcpy(&Datos, bytes, sizeof Datos);
+// The record, and the block after it: a file without the block is a design of the northern
+// hemisphere at Greenwich; a damaged block is said and ignored.
+void TomaRegistro(const unsigned char* bytes, std::size_t n, TDiseno& d) {
+    std::memcpy(&d.reloj, bytes, sizeof d.reloj);
     TDatosMundo m;
-    const auto resto = std::min(n - sizeof Datos, MaximoBloque);
-    if (DecodificaBloqueMundo(bytes + sizeof Datos, resto, m) == TBloqueMundo::Danado) {
+    const auto resto = std::min(n - sizeof d.reloj, MaximoBloque);
+    if (DecodificaBloqueMundo(bytes + sizeof d.reloj, resto, m) == TBloqueMundo::Danado) {
         m = TDatosMundo{};
         MuestraMensaje(Mensaje::BloqueDanado);
     }
-    DatosMundo = m;
+    d.mundo = m;
 }
 
 std::string Falla(const std::string& que, const std::string& ruta, int err) {
@@ -37,7 +36,7 @@ std::string Falla(const std::string& que, const std::string& ruta, int err) {
 }
 }  // namespace
 
-void LeeFicheroSol(const std::string& ruta) {
+void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
     struct stat estado {};
@@ -61,16 +60,16 @@ void LeeFicheroSol(const std::string& ruta) {
     }
     ::close(fd);
     if (total < sizeof(TDatosReloj)) throw EErrorES(Falla("No se puede leer", ruta, err));
-    TomaRegistro(leido, total);
+    TomaRegistro(leido, total, d);
 }
 
-void LeeRegistroSol(const void* bytes, std::size_t n) {
-    if (n < sizeof Datos) throw EErrorES("A design needs 504 bytes");
-    TomaRegistro(static_cast<const unsigned char*>(bytes), n);
+void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d) {
+    if (n < sizeof d.reloj) throw EErrorES("A design needs 504 bytes");
+    TomaRegistro(static_cast<const unsigned char*>(bytes), n, d);
 }
 
-std::string BytesFicheroSol() {
-    return std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos) + CodificaBloqueMundo(DatosMundo);
+std::string BytesFicheroSol(const TDiseno& d) {
+    return std::string(reinterpret_cast<const char*>(&d.reloj), sizeof d.reloj) + CodificaBloqueMundo(d.mundo);
 }
 
-void GrabaFicheroSol(const std::string& ruta) { EscribeFicheroSeguro(ruta, BytesFicheroSol()); }
+void GrabaFicheroSol(const std::string& ruta, const TDiseno& d) { EscribeFicheroSeguro(ruta, BytesFicheroSol(d)); }

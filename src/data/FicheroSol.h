@@ -8,20 +8,23 @@
 
 #include "data/Escritura.h"
 
-// Reads the first 504 bytes of the file into Datos (read access only) and the block after them
-// into DatosMundo (the defaults when there is none; a damaged block is ignored with the message
-// Mensaje::BloqueDanado). On any failure (missing, unreadable, shorter than 504 bytes) throws
-// EErrorES and leaves Datos and DatosMundo as they were.
-// Length bytes above a string's capacity are kept as they are; readers clamp them.
-void LeeFicheroSol(const std::string& ruta);
+struct TDiseno;
+
+// Reads the first 504 bytes of the file into d.reloj (read access only) and the block after
+// them into d.mundo (the defaults when there is none; a damaged block is ignored with the
+// message Mensaje::BloqueDanado); the hour correction and the legal-time choice are not in the
+// file and stay. On any failure (missing, unreadable, shorter than 504 bytes) throws EErrorES
+// and leaves d as it was. Length bytes above a string's capacity are kept as they are; readers
+// clamp them.
+void LeeFicheroSol(const std::string& ruta, TDiseno& d);
 
 // The same from bytes already in memory (at least 504 of them): the fuzzer and tests.
-void LeeRegistroSol(const void* bytes, std::size_t n);
+void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d);
 
-// Writes Datos as one 504-byte record, followed by the block of DatosMundo unless it holds the
-// defaults, through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any previous
-// file intact. Throws EErrorES naming the file on failure.
-void GrabaFicheroSol(const std::string& ruta);
+// Writes d's record as 504 bytes, followed by the block of its world fields unless they hold
+// the defaults, through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any
+// previous file intact. Throws EErrorES naming the file on failure.
+void GrabaFicheroSol(const std::string& ruta, const TDiseno& d);
 
 // The bytes of the design's file: the record, and the block when the design needs one.
-std::string BytesFicheroSol();
+std::string BytesFicheroSol(const TDiseno& d);

@@ -3,15 +3,10 @@
 
 #include <cmath>
 
-double CorreccionHoraria = 0.0;
-
-double AnguloHora(double t, double D, double fi) { return AnguloHora(t, D, fi, CorreccionHoraria); }
-
 TGeometriaFija PreparaGeometria(const TDatosReloj& r, double correccion) {
     return PreparaGeometria(r.Declinacion, r.Latitud, r.AnguloSubestilar, r.CentroX, correccion);
 }
 
-TGeometriaFija PreparaGeometria() { return PreparaGeometria(Datos, CorreccionHoraria); }
 
 THiperbola HiperbolaDe(const TDatosReloj& r) { return {r.SemiejeConjugado, r.SemiejeReal, r.CentroHiperbola}; }
 
@@ -25,7 +20,6 @@ void CortaHiperbola(TDatosReloj& r, double theta) {
     r.PuntoCorteY = y;
 }
 
-void CortaHiperbola(double theta) { CortaHiperbola(Datos, theta); }
 
 double DesplazamientoHora(TDatosReloj& r, double correccion, double t, double N) {
     const TGeometriaFija g = PreparaGeometria(r, correccion);
@@ -38,7 +32,6 @@ double DesplazamientoHora(TDatosReloj& r, double correccion, double t, double N)
     return V;
 }
 
-double DesplazamientoHora(double t, double N) { return DesplazamientoHora(Datos, CorreccionHoraria, t, N); }
 
 void TangenteHiperbola(TDatosReloj& r, double x, double y) {
     double tx = 0.0, ty = 0.0;
@@ -47,16 +40,13 @@ void TangenteHiperbola(TDatosReloj& r, double x, double y) {
     r.TangenteY = ty;
 }
 
-void TangenteHiperbola(double x, double y) { TangenteHiperbola(Datos, x, y); }
 
 void TransformaPunto(const TDatosReloj& r, double& x, double& y) {
     TransformaPunto(x, y, PreparaGeometria(r, 0.0), r.CentroHiperbola);
 }
 
-void TransformaPunto(double& x, double& y) { TransformaPunto(Datos, x, y); }
 
 void RecortaSegmento(const TDatosReloj& r, double& X1, double& Y1, double& X2, double& Y2) {
     RecortaSegmento(static_cast<double>(r.MarcoAncho), static_cast<double>(r.MarcoAlto), X1, Y1, X2, Y2);
 }
 
-void RecortaSegmento(double& X1, double& Y1, double& X2, double& Y2) { RecortaSegmento(Datos, X1, Y1, X2, Y2); }

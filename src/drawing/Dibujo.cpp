@@ -25,7 +25,6 @@
 #include "drawing/LienzoPantalla.h"
 #include "Version.h"
 
-TEnlaceVentanas EnlaceVentanas;
 
 namespace {
 constexpr double Infinito = std::numeric_limits<double>::infinity();
@@ -448,23 +447,31 @@ TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDes
     TContextoDibujo c;
     c.reloj = reloj;
     c.correccion = correccion;
-    c.mundo = DatosMundo;
     c.destino = destino;
     c.dispositivos = dispositivos;
     return c;
 }
 
-TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositivos) {
-    TContextoDibujo c = ContextoDibujo(Datos, CorreccionHoraria, destino, dispositivos);
-    c.enlace = &EnlaceVentanas;
+TContextoDibujo ContextoDibujo(const TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                               const TEnlaceVentanas* enlace) {
+    TContextoDibujo c = ContextoDibujo(diseno.reloj, diseno.correccion, destino, dispositivos);
+    c.mundo = diseno.mundo;
+    c.dispositivos.unaHoraMas = diseno.unaHoraMas;
+    c.enlace = enlace;
     return c;
 }
 
 bool DibujaReloj(TContextoDibujo& c) {
+    auto avisa = [&c](const std::string& motivo) {
+        if (c.avisoFallo)
+            c.avisoFallo(motivo);
+        else
+            MuestraMensaje(motivo);
+    };
     if (c.destino != EDestino::Ninguno) {
         const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
         if (!campo.empty()) {
-            MuestraMensaje(MensajeDibujo::DatosNoValidos + campo);
+            avisa(MensajeDibujo::DatosNoValidos + campo);
             return false;
         }
     }
@@ -482,21 +489,22 @@ bool DibujaReloj(TContextoDibujo& c) {
     c.lienzo = nullptr;
     if (enlace && enlace->OcultaProgreso) enlace->OcultaProgreso();
     if (!fallo.empty()) {
-        MuestraMensaje(fallo);
+        avisa(fallo);
         return false;
     }
     return true;
 }
 
-bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos) {
-    TContextoDibujo c = ContextoDeDatos(destino, dispositivos);
+bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                 const TEnlaceVentanas* enlace) {
+    TContextoDibujo c = ContextoDibujo(diseno, destino, dispositivos, enlace);
     const bool hecho = DibujaReloj(c);
-    Datos = c.reloj;
+    diseno.reloj = c.reloj;
     return hecho;
 }
 
-bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos) {
-    return DibujaReloj(DestinoDeNombre(destino), dispositivos);
+bool DatosDibujables(const TDiseno& diseno, EDestino destino) {
+    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino).empty();
 }
 
 void DevuelveBitmap(QImage&& imagen) {
@@ -504,11 +512,8 @@ void DevuelveBitmap(QImage&& imagen) {
     imagen = QImage();
 }
 
-bool DatosDibujables(EDestino destino) { return CampoFueraDeRango(Datos, CorreccionHoraria, destino).empty(); }
-
-bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas) {
+bool ImprimeReloj(QPrinter& impresora, TDiseno& diseno, const TEnlaceVentanas* enlace) {
     TDispositivos d;
     d.impresora = &impresora;
-    d.unaHoraMas = unaHoraMas;
-    return DibujaReloj(EDestino::Impresora, d);
+    return DibujaReloj(diseno, EDestino::Impresora, d, enlace);
 }

@@ -8,15 +8,14 @@
 #include <iosfwd>
 #include <string>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
+#include "data/Diseno.h"
 
 class QImage;
 class QPrinter;
 class TLienzo;
 
-// What a drawing needs from the windows. Every member is optional: the command line and the
-// tests leave the window hooks empty.
+// What a drawing needs from the windows, handed in by the window that asks for the drawing.
+// Every member is optional: the command line, the previews and the tests leave them empty.
 struct TEnlaceVentanas {
     std::function<void()> OcultaParametros;      // hide the parameter window, repaint the main one
     std::function<void()> MuestraProgreso;       // centre and show the progress panel
@@ -26,8 +25,6 @@ struct TEnlaceVentanas {
     std::function<void(bool)> HabilitaImprimir;  // the "&Imprimir" item during a screen drawing
     std::function<void()> HabilitaOrdenes;       // the commands that need a drawn dial
 };
-// The hooks the main window registers; the record-based entry points pass them on.
-extern TEnlaceVentanas EnlaceVentanas;
 
 // Where a drawing goes.
 enum class EDestino {
@@ -56,7 +53,7 @@ struct TDispositivos {
     TLienzo* lienzo = nullptr;
     int anchoPagina = 2480;
     int altoPagina = 3508;
-    // The hours-ahead choice of the parameter window: true for "+ 1 Hora".
+    // The design's legal-time choice, true for "+ 1 Hora": ContextoDibujo of a design sets it.
     bool unaHoraMas = false;
 };
 
@@ -80,9 +77,8 @@ struct TPagina {
 };
 
 // One drawing: the design, where it goes, and what the drawing sets up while it runs. The
-// design is a value: a preview or a simulation draws a copy and the record stays as it is.
-// The drawing leaves its frame and the scratch fields of its curves in `reloj`, as a drawing
-// of the record leaves them in the record.
+// design is a copy: the drawing leaves its frame and the scratch fields of its curves in
+// `reloj`, and the caller decides whether its design keeps them.
 struct TContextoDibujo {
     TDatosReloj reloj{};
     double correccion = 0.0;  // the design's hour correction (longitude from the meridian, degrees east)
@@ -95,6 +91,8 @@ struct TContextoDibujo {
     // Called with the name of each layer as it starts ("fondo", "marco", "subestilo", "cruz",
     // "leyenda", "fechas", "horas solares", "horas"); tests check the order of layers with it.
     std::function<void(const std::string& capa)> avisoCapa;
+    // Where the reason goes when the drawing ends early; MuestraMensaje when empty.
+    std::function<void(const std::string& motivo)> avisoFallo;
 
     // Set by the drawing.
     TLienzo* lienzo = nullptr;  // the target's canvas while the drawing runs
@@ -105,36 +103,38 @@ struct TContextoDibujo {
     TPagina pagina;
 };
 
-// A drawing of `reloj` with hour correction `correccion` on `destino`, in the hemisphere and
-// with the clock of DatosMundo (set c.mundo for another).
+// A drawing of the design on `destino`, with the windows' hooks `enlace` (none by default).
+TContextoDibujo ContextoDibujo(const TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                               const TEnlaceVentanas* enlace = nullptr);
+// A drawing of `reloj` with hour correction `correccion` on `destino`, northern and on the
+// meridian of Greenwich (set c.mundo for another).
 TContextoDibujo ContextoDibujo(const TDatosReloj& reloj, double correccion, EDestino destino,
                                const TDispositivos& dispositivos);
-// A drawing of the record: Datos, CorreccionHoraria and the windows' hooks.
-TContextoDibujo ContextoDeDatos(EDestino destino, const TDispositivos& dispositivos);
 
 // Draws the design of the context on its target. Returns false when the drawing was ended
-// early (a design that cannot be drawn safely, a write error): the reason has been shown
-// through MuestraMensaje.
+// early (a design that cannot be drawn safely, a write error): the reason has gone to
+// c.avisoFallo, or been shown through MuestraMensaje.
 bool DibujaReloj(TContextoDibujo& contexto);
 
-// Draws the record on a target and writes into it, once at the end, what the drawing leaves.
-bool DibujaReloj(EDestino destino, const TDispositivos& dispositivos);
-bool DibujaReloj(const std::string& destino, const TDispositivos& dispositivos);
+// Draws the design on a target and writes into it, once at the end, what the drawing leaves
+// (the frame the DXF export and the shadow reuse).
+bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& dispositivos,
+                 const TEnlaceVentanas* enlace = nullptr);
 
 // A screen bitmap that is no longer shown: once no copy of it is left anywhere, its memory
 // goes to the next screen drawing that fits instead of a new allocation. A bitmap still held
 // elsewhere is never painted over.
 void DevuelveBitmap(QImage&& imagen);
 
-// Whether the record holds what the target can draw safely: the check DibujaReloj makes first.
-bool DatosDibujables(EDestino destino);
+// Whether the design holds what the target can draw safely: the check DibujaReloj makes first.
+bool DatosDibujables(const TDiseno& diseno, EDestino destino);
 
 // The printed page: the layout's dots are 300 to the inch on every printer.
 inline constexpr double PuntosPorPulgadaPagina = 300.0;
-// Prints the dial of Datos on one page of impresora, at whatever resolution the printer
-// has; the window's print command and the command line's page both come here. False when
-// the drawing was ended early (the reason has been shown).
-bool ImprimeReloj(QPrinter& impresora, bool unaHoraMas);
+// Prints the design on one page of impresora, at whatever resolution the printer has; the
+// window's print command and the command line's page both come here, and the design keeps the
+// page's frame. False when the drawing was ended early (the reason has been shown).
+bool ImprimeReloj(QPrinter& impresora, TDiseno& diseno, const TEnlaceVentanas* enlace = nullptr);
 
 // The messages of a drawing that ends early, exactly as shown.
 namespace MensajeDibujo {

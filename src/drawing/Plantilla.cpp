@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
 #include "drawing/TextosDibujo.h"
 #include "drawing/DibujoInterno.h"
-#include "drawing/TextosDibujo.h"
-#include "drawing/PlantillaFichero.h"
 #include "data/Geometria.h"
 #include "Version.h"
 
@@ -156,13 +152,14 @@ void Mapa(TLienzo& l, const TCorte& corte, int k) {
 
 // The design, with the legend's own texts for the style and its angles.
 void DatosDelReloj(TLienzo& l, const TCara& cara) {
-    const TDatosReloj& r = Datos;
-    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, DatosMundo.Sur);
+    const TDatosReloj& r = cara.reloj;
+    const TDatosMundo& mundo = cara.mundo;
+    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, mundo.Sur);
     std::vector<std::string> lineas = {
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Lugar: %1"), {LeeCadena(r.Lugar)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Fecha: %1"), {LeeCadena(r.Fecha)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Autor: %1"), {LeeCadena(r.Autor)}),
-        TextoDibujo(DatosMundo.Sur ? QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º S") : QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º"),
+        TextoDibujo(mundo.Sur ? QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º S") : QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º"),
                     {Numero(RadAGrados(r.Latitud))}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Longitud: %1 º (+ Este)"), {Numero(r.Longitud)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Declinación de la pared: %1 º (+ Este)"), {Numero(RadAGrados(r.Declinacion))}),
@@ -171,7 +168,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
-    if (const std::string reloj = TextoRelojMundoDibujo(DatosMundo); !reloj.empty()) lineas.push_back(reloj);
+    if (const std::string reloj = TextoRelojMundoDibujo(mundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {
@@ -192,6 +189,8 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
         return false;
     }
     cara.trazos.Borra();
+    cara.reloj = contexto.reloj;
+    cara.mundo = contexto.mundo;
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &cara.trazos;
     const double gnomon = CalculaGnomon(altura, contexto.reloj.Latitud);
@@ -218,12 +217,10 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     return true;
 }
 
-bool DibujaCara(TCara& cara, bool unaHoraMas) {
-    TDispositivos d;
-    d.unaHoraMas = unaHoraMas;
-    // The template is an output like the others: it draws a copy, and the record keeps the
+bool DibujaCara(TCara& cara, const TDiseno& diseno, const TEnlaceVentanas* enlace) {
+    // The template is an output like the others: it draws a copy, and the design keeps the
     // last screen or printer frame.
-    TContextoDibujo contexto = ContextoDeDatos(EDestino::Plantilla, d);
+    TContextoDibujo contexto = ContextoDibujo(diseno, EDestino::Plantilla, TDispositivos{}, enlace);
     return DibujaCara(cara, contexto);
 }
 
@@ -273,11 +270,4 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);
     if (k == 0) DatosDelReloj(l, cara);
-}
-
-bool HazPlantilla(bool svg, bool unaHoraMas, std::string& bytes) {
-    TCara cara;
-    if (!DibujaCara(cara, unaHoraMas)) return false;
-    bytes = svg ? PlantillaSvg(cara) : PlantillaPdf(cara);
-    return true;
 }

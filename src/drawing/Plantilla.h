@@ -49,13 +49,17 @@ struct TCara {
     int ancho = 0, alto = 0;             // the frame: Anchura x Altura
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // everything drawn, frame included
     double gnomonCm = 0.0;               // the style the face is drawn for
+    // The design the face shows, as it was before the drawing: the first sheet's data block and
+    // the file's title read it.
+    TDatosReloj reloj{};
+    TDatosMundo mundo;
 };
 
 // Draws the real-size face of the context's design on the template target. False when it
 // cannot be drawn: the reason has been shown through MuestraMensaje.
 bool DibujaCara(TCara& cara, TContextoDibujo& contexto);
-// The face of Datos; Datos is left as it was.
-bool DibujaCara(TCara& cara, bool unaHoraMas);
+// The face of a design, with the windows' hooks `enlace`; the design is left as it was.
+bool DibujaCara(TCara& cara, const TDiseno& diseno, const TEnlaceVentanas* enlace = nullptr);
 
 // The cut of the face into sheets, row by row; each window overlaps its neighbours by Solape.
 struct THoja {
@@ -70,7 +74,7 @@ TCorte CortaEnHojas(const TCara& cara);
 
 // Everything on sheet k (from 0) as canvas calls in face units from the sheet's top-left
 // corner: the piece of the face inside the window, the marks, the rulers, the map of sheets and,
-// on the first sheet, the design's data (read from Datos).
+// on the first sheet, the design's data (cara.reloj and cara.mundo).
 void DibujaHoja(TLienzo& hoja, const TCara& cara, const TCorte& corte, int k);
 
 // The whole template as the bytes of a file. Both throw EErrorES (data/FicheroSol.h) when the

@@ -4,7 +4,11 @@
 
 #include <string>
 
-// The template of Datos as the bytes of a PDF file of A4 sheets or, with `svg`, of one SVG
+struct TDiseno;
+struct TEnlaceVentanas;
+
+// The template of a design as the bytes of a PDF file of A4 sheets or, with `svg`, of one SVG
 // drawing. False when the face cannot be drawn: the reason has been shown through
 // MuestraMensaje. Throws EErrorES (data/FicheroSol.h) when the file cannot be made.
-bool HazPlantilla(bool svg, bool unaHoraMas, std::string& bytes);
+// The windows pass their hooks in `enlace`.
+bool HazPlantilla(bool svg, const TDiseno& diseno, std::string& bytes, const TEnlaceVentanas* enlace = nullptr);

@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "data/Datos.h"
 #include "data/FicheroSol.h"
 #include "drawing/Lienzo.h"
 #include "drawing/PaginaPdf.h"
@@ -31,7 +30,7 @@ std::string PlantillaPdf(const TCara& cara) {
         pdf.setResolution(static_cast<int>(25.4 * Plantilla::UnidadesPorMm));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QString::fromStdString("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(Datos.Lugar)));
+        pdf.setTitle(QString::fromStdString("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(cara.reloj.Lugar)));
         pdf.setCreator(QStringLiteral("ORVANTO " ORVANTO_VERSION));
         QPainter pintor;
         if (!pintor.begin(&pdf)) throw EErrorES(MensajePlantilla::Pdf);

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "data/Datos.h"
 #include "data/Formato.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
@@ -129,7 +128,7 @@ std::string PlantillaSvg(const TCara& cara) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
-    o << "<title>" << Escapa("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(Datos.Lugar)) << "</title>\n";
+    o << "<title>" << Escapa("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(cara.reloj.Lugar)) << "</title>\n";
     o << "<desc>" << Escapa("Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
                             std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
                             " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "

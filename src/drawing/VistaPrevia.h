@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A finished screen drawing, and the preview: the parameter window's values computed and
-// drawn from a copy of the design, leaving the record as it was.
+// A finished screen drawing, and the preview: the parameter window's values computed on top
+// of a design and drawn, the design itself untouched.
 #pragma once
 
 #include <QImage>
 #include <string>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
-#include "data/DatosMundo.h"
+#include "data/Diseno.h"
 
 // The bitmap of one screen drawing and the record that drew it, frame fields included (the
 // shadow of the style is measured in that frame).
@@ -19,10 +18,10 @@ struct TDibujoPantalla {
     bool Vacio() const { return imagen.isNull(); }
 };
 
-// Computes p on a copy of the design and draws it on a screen bitmap of ancho x alto, with
-// the window hooks left out (the parameter window stays, no progress panel, no commands
-// enabled). Datos, CorreccionHoraria and the drawing state are as they were afterwards. False
-// when p is refused or the copy cannot be drawn: motivo holds the message and d is untouched.
-bool DibujaVistaPrevia(const TParametrosReloj& p, int ancho, int alto, TDibujoPantalla& d, std::string& motivo);
-// Only the checks and the computation, on a copy: false and the message when p is refused.
+// Computes p on top of `base` and draws it on a screen bitmap of ancho x alto, with no window
+// hooks (the parameter window stays, no progress panel, no commands enabled). False when p is
+// refused or cannot be drawn: motivo holds the message and d is untouched.
+bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho, int alto, TDibujoPantalla& d,
+                       std::string& motivo);
+// Only the checks: false and the message when p is refused.
 bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo);

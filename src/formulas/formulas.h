@@ -40,7 +40,7 @@ struct TGeometriaFija {
     double cosS, sinS;                // of AnguloSubestilar
     double s;                         // AnguloSubestilar
     double cx;                        // CentroX
-    double correccion;                // CorreccionHoraria
+    double correccion;                // the design's hour correction
 };
 // Of the wall's declination D, the latitude fi, the substylar angle s, the dial centre cx and
 // the hour correction.

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's windows, created once at start and living until the end, and the
-// settings the entry point makes.
+// The program: the settings the entry point makes, and the one object that creates the
+// windows at start, wires them together and ends them.
 #pragma once
-
-#include <QString>
 
 class QApplication;
 class QWidget;
@@ -11,38 +9,44 @@ class Tcarga;
 class TCaracteristicas;
 class TMainForm;
 class TAboutBox;
+class Tmap;
+class Tfrm_pared;
+class Tfrm_Tiempo;
 class Tfrm_Sombra;
 
-// The caption of every message box.
-extern const QString TituloAplicacion;     // "orvanto v" and the version
-// The help file that the help commands open at its contents page.
-extern QString ArchivoAyuda;
-
-extern Tcarga* carga;
-extern TCaracteristicas* Caracteristicas;
-extern TMainForm* MainForm;
-extern TAboutBox* AboutBox;
-extern QWidget* VentanaMapa;
-extern QWidget* frm_pared;
-extern QWidget* frm_Tiempo;
-extern Tfrm_Sombra* frm_Sombra;  // "Sombra del gnomon", created after the seven
-
-// Title, help file, language, message boxes for the lower layers' messages.
+// Title, resources, language, desktop file name, message boxes for the lower layers' messages.
 void PreparaAplicacion(QApplication& app);
 // "--help" or "--version" as the only argument: prints the answer on standard output, in the
 // system's language, and gives the exit status 0; anything else gives -1 and the program
-// starts.
-// Needs no display: it runs before the application object exists.
+// starts. Needs no display: it runs before the application object exists.
 int RespondeOpciones(int argc, char** argv);
-// The desktop file that describes the program (its launcher and icon).
-extern const QString NombreEscritorio;  // "org.orvanto.Orvanto"
-// The seven windows in their order: splash, parameter window, main window, about box,
-// map, wall-declination tool, equation-of-time chart; all hidden.
-void CreaVentanas();
-// Ends every window (tests; the program ends with them alive).
-void DestruyeVentanas();
 
-// Shows a window and waits until it is hidden, whatever kind of window it is.
-void MuestraModal(QWidget* ventana);
-// Shows the standard message box with the application title.
-void MuestraCajaMensaje(const QString& texto);
+// The windows of one run, created hidden in their order (splash, parameter window, main
+// window, about box, map, wall-declination tool, equation-of-time chart, shadow simulator) and
+// ended together. The main window holds the current design.
+class TAplicacion {
+public:
+    TAplicacion();
+    ~TAplicacion();
+    TAplicacion(const TAplicacion&) = delete;
+    TAplicacion& operator=(const TAplicacion&) = delete;
+
+    Tcarga* Presentacion() const { return carga_; }
+    TCaracteristicas* Parametros() const { return parametros_; }
+    TMainForm* Principal() const { return principal_; }
+    TAboutBox* AcercaDe() const { return acercaDe_; }
+    Tmap* Mapa() const { return mapa_; }
+    Tfrm_pared* Pared() const { return pared_; }
+    Tfrm_Tiempo* Tiempo() const { return tiempo_; }
+    Tfrm_Sombra* Sombra() const { return sombra_; }
+
+private:
+    Tcarga* carga_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
+    TMainForm* principal_ = nullptr;
+    TAboutBox* acercaDe_ = nullptr;
+    Tmap* mapa_ = nullptr;
+    Tfrm_pared* pared_ = nullptr;
+    Tfrm_Tiempo* tiempo_ = nullptr;
+    Tfrm_Sombra* sombra_ = nullptr;
+};

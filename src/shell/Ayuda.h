@@ -7,6 +7,9 @@
 
 class QTextBrowser;
 
+// The help file the help commands open at its contents page.
+inline const QString ArchivoAyuda = QStringLiteral("Helpsol.hlp");
+
 class TVentanaAyuda : public QWidget {
     Q_OBJECT
 public:

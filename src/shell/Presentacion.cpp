@@ -172,7 +172,11 @@ void Tcarga::Button1Click() {
     }
     hide();
     try {
-        LeeFicheroSol(argumentos_.first().toStdString());
+        if (principal_) {
+            TDiseno diseno = principal_->Diseno();
+            LeeFicheroSol(argumentos_.first().toStdString(), diseno);
+            principal_->PonDiseno(diseno);
+        }
     } catch (const std::exception& e) {
         // nothing computed nor drawn; the user goes on from the main window
         MuestraMensaje(e.what());

@@ -27,7 +27,6 @@ public:
     }
     // The command line without the program's name; only the first one is used.
     void EstableceArgumentos(const QStringList& argumentos) { argumentos_ = argumentos; }
-    const QStringList& Argumentos() const { return argumentos_; }
     // Run when the splash closes: the end of the program.
     std::function<void()> AlCerrar;
 

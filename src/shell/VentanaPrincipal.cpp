@@ -27,7 +27,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "idioma/Idioma.h"
@@ -36,7 +36,7 @@
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
-#include "shell/Aplicacion.h"
+#include "shell/Dialogos.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
 #include "shell/MenuIdioma.h"
@@ -180,7 +180,6 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    EnlaceVentanas = TEnlaceVentanas{};
     if (parametros_) parametros_->EstableceVentanaPrincipal(nullptr);
 }
 
@@ -338,27 +337,27 @@ void TMainForm::CreaPanelProgreso() {
 }
 
 void TMainForm::EnlazaDibujo() {
-    EnlaceVentanas.OcultaParametros = [this] {
+    enlace_.OcultaParametros = [this] {
         if (parametros_) parametros_->hide();
         repaint();
     };
-    EnlaceVentanas.MuestraProgreso = [this] {
+    enlace_.MuestraProgreso = [this] {
         const double izquierda = (width() - Panel1->width()) / 2.0;
         Panel1->move(static_cast<int>(std::nearbyint(izquierda)), 120);
         Panel1->show();
         Panel1->raise();
         Panel1->repaint();
     };
-    EnlaceVentanas.OcultaProgreso = [this] { Panel1->hide(); };
-    EnlaceVentanas.Progreso = [this](const std::string& paso, int porcentaje, int barra) {
+    enlace_.OcultaProgreso = [this] { Panel1->hide(); };
+    enlace_.Progreso = [this](const std::string& paso, int porcentaje, int barra) {
         // no events run during a drawing: paint now
         Label2->setText(QString::fromStdString(paso));
         PORCENTAJE->setText(QStringLiteral("%1 %").arg(porcentaje));
         ProgressBar2->setValue(barra);
         Panel1->repaint();
     };
-    EnlaceVentanas.HabilitaImprimir = [this](bool si) { Imprimir1->setEnabled(si); };
-    EnlaceVentanas.HabilitaOrdenes = [this] { HabilitaOrdenes(); };
+    enlace_.HabilitaImprimir = [this](bool si) { Imprimir1->setEnabled(si); };
+    enlace_.HabilitaOrdenes = [this] { HabilitaOrdenes(); };
 }
 
 void TMainForm::HabilitaOrdenes() {
@@ -382,19 +381,20 @@ void TMainForm::PonDibujo(const TDibujoPantalla& dibujo) {
     if (sombra_ && sombra_->isVisible()) sombra_->Actualiza();
 }
 
-bool TMainForm::DibujaPantalla() {
+bool TMainForm::DibujaPantalla() { return DibujaPantalla(enlace_); }
+
+bool TMainForm::DibujaPantalla(const TEnlaceVentanas& enlace) {
     TDispositivos d;
     d.anchoPantalla = AnchoArea();
     d.altoPantalla = AltoArea();
     QImage imagen;
     d.imagen = &imagen;
-    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    const bool hecho = DibujaReloj(EDestino::Pantalla, d);
+    const bool hecho = DibujaReloj(diseno_, EDestino::Pantalla, d, &enlace);
     if (hecho && !imagen.isNull()) {
         TDibujoPantalla dibujo;
         dibujo.imagen = imagen;
-        dibujo.datos = Datos;
-        dibujo.mundo = DatosMundo;
+        dibujo.datos = diseno_.reloj;
+        dibujo.mundo = diseno_.mundo;
         PonDibujo(dibujo);
         // What a preview puts back from now on.
         anterior_ = dibujo;
@@ -411,7 +411,7 @@ bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motiv
     }
     if (!vistaPrevia_) anterior_ = Image1->Dibujo();
     TDibujoPantalla d;
-    if (!DibujaVistaPrevia(p, AnchoArea(), AltoArea(), d, motivo)) return false;
+    if (!DibujaVistaPrevia(p, diseno_, AnchoArea(), AltoArea(), d, motivo)) return false;
     vistaPrevia_ = p;
     PonDibujo(d);
     return true;
@@ -433,17 +433,16 @@ void TMainForm::TamanoAsentado() {
     if (vistaPrevia_) {
         std::string motivo;
         TDibujoPantalla d;
-        if (DibujaVistaPrevia(*vistaPrevia_, AnchoArea(), AltoArea(), d, motivo)) PonDibujo(d);
+        if (DibujaVistaPrevia(*vistaPrevia_, diseno_, AnchoArea(), AltoArea(), d, motivo)) PonDibujo(d);
         return;
     }
-    // The record again, quietly: a parameter window left open stays, no progress panel.
-    const TEnlaceVentanas enlace = EnlaceVentanas;
-    EnlaceVentanas.OcultaParametros = nullptr;
-    EnlaceVentanas.MuestraProgreso = nullptr;
-    EnlaceVentanas.OcultaProgreso = nullptr;
-    EnlaceVentanas.Progreso = nullptr;
-    DibujaPantalla();
-    EnlaceVentanas = enlace;
+    // The design again, quietly: a parameter window left open stays, no progress panel.
+    TEnlaceVentanas callado = enlace_;
+    callado.OcultaParametros = nullptr;
+    callado.MuestraProgreso = nullptr;
+    callado.OcultaProgreso = nullptr;
+    callado.Progreso = nullptr;
+    DibujaPantalla(callado);
 }
 
 void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
@@ -451,7 +450,7 @@ void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
     if (!sombra_) return;
     // The dial's legal time: the mean time of its meridian plus the hours ahead of it.
     sombra_->Adelanto = [this] {
-        return AdelantoSobreUT(Image1->Dibujo().mundo, parametros_ && parametros_->UnaHoraMas->isChecked());
+        return AdelantoSobreUT(Image1->Dibujo().mundo, diseno_.unaHoraMas);
     };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };
@@ -477,7 +476,7 @@ void TMainForm::Sombra1Click() {
     sombra_->activateWindow();
 }
 
-bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(EDestino::Pantalla); }
+bool TMainForm::HayRelojQueDibujar() const { return DatosDibujables(diseno_, EDestino::Pantalla); }
 
 void TMainForm::OcultaFondo() {
     // Over an empty area the gradient stays: only a drawn dial replaces it.
@@ -500,9 +499,9 @@ void TMainForm::OpenItemClick() {
 
 bool TMainForm::AbreFichero(const QString& ruta) {
     try {
-        LeeFicheroSol(ruta.toStdString());
+        LeeFicheroSol(ruta.toStdString(), diseno_);
     } catch (const std::exception&) {
-        // Datos and the window stay as they were
+        // the design and the window stay as they were
         MuestraMensaje(Mensaje::FicheroCorrompido);
         return false;
     }
@@ -524,7 +523,7 @@ void TMainForm::SaveItemClick() {
 
 bool TMainForm::GuardaFichero(const QString& ruta) {
     try {
-        GrabaFicheroSol(ruta.toStdString());
+        GrabaFicheroSol(ruta.toStdString(), diseno_);
     } catch (const EErrorES& e) {
         MuestraMensaje((tr("No se ha podido guardar el reloj.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
@@ -542,17 +541,16 @@ void TMainForm::Imprimir1Click() {
 }
 
 bool TMainForm::ImprimeEn(QPrinter& impresora) {
-    const bool unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
     const QString destino = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
     if (destino.isEmpty()) {
-        // a record that cannot be drawn safely is refused with its reason
-        return ImprimeReloj(impresora, unaHoraMas);
+        // a design that cannot be drawn safely is refused with its reason
+        return ImprimeReloj(impresora, diseno_, &enlace_);
     }
     // Printing to a file: the page is made in memory and put in place whole, so a failure
     // never leaves half a file or destroys an older one.
     try {
         std::string pagina;
-        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, unaHoraMas); }, destino.toStdString(), pagina))
+        if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, diseno_, &enlace_); }, destino.toStdString(), pagina))
             return false;
         EscribeFicheroSeguro(destino.toStdString(), pagina);
     } catch (const EErrorES& e) {
@@ -579,8 +577,7 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
     std::ostringstream dxf;
     TDispositivos d;
     d.dxf = &dxf;
-    d.unaHoraMas = parametros_ && parametros_->UnaHoraMas->isChecked();
-    if (!DibujaReloj(EDestino::DXF, d)) return false;  // nothing written: the reason was shown
+    if (!DibujaReloj(diseno_, EDestino::DXF, d, &enlace_)) return false;  // nothing written: the reason was shown
     try {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {
@@ -617,7 +614,7 @@ bool TMainForm::GuardaPlantilla(const QString& ruta) {
     const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     try {
         std::string bytes;
-        if (!HazPlantilla(svg, parametros_ && parametros_->UnaHoraMas->isChecked(), bytes)) return false;  // reason shown
+        if (!HazPlantilla(svg, diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
         MuestraMensaje((tr("No se ha podido crear la plantilla.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());

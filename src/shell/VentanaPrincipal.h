@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "drawing/Dibujo.h"
 #include "drawing/SombraDibujo.h"
 #include "drawing/VistaPrevia.h"
 #include "windows/VentanaParametros.h"
@@ -69,6 +70,8 @@ public:
     std::function<void()> AlCerrar;
 
     // IVentanaPrincipal
+    const TDiseno& Diseno() const override { return diseno_; }
+    void PonDiseno(const TDiseno& diseno) override { diseno_ = diseno; }
     void PonTextoPanel(int panel, const QString& texto) override;
     bool DibujaPantalla() override;
     void OcultaFondo() override;
@@ -147,6 +150,13 @@ private:
     int AltoArea() const;
     // A new picture in the drawing area; the simulator's shadow moves to its frame.
     void PonDibujo(const TDibujoPantalla& dibujo);
+    // The current design on the screen, with the hooks given.
+    bool DibujaPantalla(const TEnlaceVentanas& enlace);
+
+    // The current document.
+    TDiseno diseno_;
+    // What the drawings of the current design may do to this window and the parameter window.
+    TEnlaceVentanas enlace_;
 
     TCaracteristicas* parametros_;
     Tfrm_Sombra* sombra_ = nullptr;

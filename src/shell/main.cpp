@@ -10,9 +10,7 @@ int main(int argc, char* argv[]) {
     if (const int estado = RespondeOpciones(argc, argv); estado >= 0) return estado;
     QApplication app(argc, argv);
     PreparaAplicacion(app);
-    CreaVentanas();
-    carga->show();
-    const int resultado = app.exec();
-    DestruyeVentanas();
-    return resultado;
+    const TAplicacion ventanas;
+    ventanas.Presentacion()->show();
+    return app.exec();
 }

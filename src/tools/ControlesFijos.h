@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-#include "formulas/formulas.h"
+#include "data/Calculo.h"
+#include "windows/VentanaParametros.h"
 
 namespace Controles {
 template <class T>
@@ -39,28 +40,8 @@ inline QLabel* Etiqueta(QWidget* padre, const char* nombre, int x, int y, const 
 }
 
 // The latitude (north positive) and longitude (east positive) of the parameter window's
-// location boxes, read as the computation reads them: whole degrees, the decimals box as a
-// fraction of its digits, the hemisphere from the radio buttons. False when a box holds no
-// whole number.
-inline bool LeeLugarParametros(const QWidget* parametros, double& latitud, double& longitud) {
-    if (parametros == nullptr) return false;
-    auto lee = [parametros](const char* uni, const char* dec, const char* negativo, double& v) {
-        auto* u = parametros->findChild<QLineEdit*>(uni);
-        auto* d = parametros->findChild<QLineEdit*>(dec);
-        auto* r = parametros->findChild<QRadioButton*>(negativo);
-        if (u == nullptr || d == nullptr) return false;
-        bool oku = false, okd = true;
-        const int vu = u->text().trimmed().toInt(&oku);
-        const int vd = d->text().trimmed().isEmpty() ? 0 : d->text().trimmed().toInt(&okd);
-        if (!oku || !okd) return false;
-        v = std::fabs(double(vu)) + ParteDecimal(std::fabs(double(vd)));
-        if (r != nullptr && r->isChecked()) v = -v;
-        return true;
-    };
-    double la = 0, lo = 0;
-    if (!lee("EdLatitudUni", "EdLatitudDec", "S", la) || !lee("EdLongitudUni", "EdLongitudDec", "W", lo)) return false;
-    latitud = la;
-    longitud = lo;
-    return true;
+// location, read by the computation's own parser. False when a box holds no whole number.
+inline bool LeeLugarParametros(const TCaracteristicas* parametros, double& latitud, double& longitud) {
+    return parametros != nullptr && LeeLugar(parametros->LeeParametros(), latitud, longitud);
 }
 }  // namespace Controles

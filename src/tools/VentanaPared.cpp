@@ -570,8 +570,8 @@ void Tfrm_pared::btn_lugarClick() {
     EdLatitud->setText(QString::fromStdString(FormateaGeneral(la, 10)));
     EdLongitud->setText(QString::fromStdString(FormateaGeneral(lo, 10)));
     // The dial's zone, when the parameter window names one, is the clock of the observation.
-    if (const auto* z = parametros_->findChild<const TSelectorZona*>("EdZona"); z && !z->Zona().empty())
-        static_cast<TSelectorZona*>(EdZona)->MuestraZona(z->Zona());
+    if (const std::string zona = parametros_->Zona(); !zona.empty())
+        static_cast<TSelectorZona*>(EdZona)->MuestraZona(zona);
 }
 
 void Tfrm_pared::btn_anadeClick() {
@@ -613,11 +613,9 @@ void Tfrm_pared::btn_copiaClick() {
         return;
     }
     const TGradosPartidos g = PartePosicion(s.media);
-    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionUni")) c->setText(QString::fromStdString(g.Unidades));
-    if (auto* c = parametros_->findChild<QLineEdit*>("EdDeclinacionDec")) c->setText(QString::fromStdString(g.Decimales));
     // East when the mean is shown as east (0.00 included).
     const bool oeste = FormateaDeclinacion(s.media).back() == 'O';
-    if (auto* r = parametros_->findChild<QRadioButton*>(oeste ? "WD" : "ED")) r->setChecked(true);
+    parametros_->PonDeclinacion(g.Unidades, g.Decimales, oeste);
 }
 
 void Tfrm_pared::ActualizaTabla() {

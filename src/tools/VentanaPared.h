@@ -12,6 +12,7 @@
 #include "toolcalc/DeclinacionPared.h"
 
 class QComboBox;
+class TCaracteristicas;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -43,7 +44,7 @@ public:
     // The parameter window whose location it reads and whose declination it may set, found by
     // the boxes' names (EdLatitudUni/Dec, N/S, EdLongitudUni/Dec, E/W, EdDeclinacionUni/Dec,
     // ED/WD).
-    void EstableceVentanaParametros(QWidget* ventana) { parametros_ = ventana; }
+    void EstableceVentanaParametros(TCaracteristicas* ventana) { parametros_ = ventana; }
 
     // Handlers
     void btn_calculaClick();   // morning tab
@@ -57,7 +58,6 @@ public:
 
     // The observation the controls describe, with the mu of the morning or afternoon tab.
     TObservacionPared Observacion(bool tarde, bool& muValido) const;
-    const std::vector<TObservacionPared>& Observaciones() const { return observaciones_; }
     const std::vector<TResultadoPared>& Resultados() const { return resultados_; }
 
     QLabel *Label8, *Label9, *Label11, *Label12, *Label7, *Label6, *Label4, *Label3, *Label5;
@@ -95,7 +95,7 @@ private:
     void CreaPestanas();
     void CreaTabla();
 
-    QWidget* parametros_ = nullptr;
+    TCaracteristicas* parametros_ = nullptr;
     bool lugarEditado_ = false;
     std::vector<TObservacionPared> observaciones_;
     std::vector<TResultadoPared> resultados_;

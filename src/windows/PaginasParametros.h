@@ -24,7 +24,6 @@ class TSpinEdit : public QSpinBox {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr) : QSpinBox(parent) {}
     void EstablecePaso(int paso);
-    int Paso() const { return paso_; }
     // The text as a whole number, or the minimum when it is not one.
     int ValorLeido() const;
     void stepBy(int pasos) override;

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "data/Datos.h"
+#include "data/Mensajes.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
@@ -73,6 +73,14 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     connect(BitBtn4, &QPushButton::clicked, this, &TCaracteristicas::BitBtn4Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TCaracteristicas::SpeedButton1Click);
     Label36->installEventFilter(this);
+    // The design's legal-time choice follows the radio at once: every drawing uses the choice
+    // shown, accepted or not.
+    connect(UnaHoraMas, &QRadioButton::toggled, this, [this](bool si) {
+        if (Diseno().unaHoraMas == si) return;
+        TDiseno d = Diseno();
+        d.unaHoraMas = si;
+        PonDiseno(d);
+    });
 
     // The tab order of the inputs on the first page
     const QList<QWidget*> orden{EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
@@ -151,41 +159,61 @@ void TCaracteristicas::PonLocalizacion(const std::string& latitudUni, const std:
     (este ? E : W)->setChecked(true);
 }
 
+void TCaracteristicas::PonDeclinacion(const std::string& uni, const std::string& dec, bool oeste) {
+    EdDeclinacionUni->setText(QString::fromStdString(uni));
+    EdDeclinacionDec->setText(QString::fromStdString(dec));
+    (oeste ? WD : ED)->setChecked(true);
+}
+
+std::string TCaracteristicas::Zona() const { return TabSheet1->Zona(); }
+
+const TDiseno& TCaracteristicas::Diseno() const { return principal_ ? principal_->Diseno() : propio_; }
+
+void TCaracteristicas::PonDiseno(const TDiseno& diseno) {
+    if (principal_)
+        principal_->PonDiseno(diseno);
+    else
+        propio_ = diseno;
+}
+
 bool TCaracteristicas::CalculaReloj() {
-    TParametrosReloj p = LeeParametros();
-    const bool aceptado = ::CalculaReloj(p);
-    // On a refusal the boxes keep what they showed: p still holds their texts.
-    EdEstilar->setText(QString::fromStdString(p.EdEstilar));
-    EdSubestilar->setText(QString::fromStdString(p.EdSubestilar));
-    EdGnomon->setText(QString::fromStdString(p.EdGnomon));
-    return aceptado;
+    const TCalculo calculo = CalculaDiseno(LeeParametros(), Diseno());
+    // A refusal keeps what the checks that passed have settled, as the design always has.
+    PonDiseno(calculo.diseno);
+    // On a refusal the boxes keep what they showed.
+    EdEstilar->setText(QString::fromStdString(calculo.estilar));
+    EdSubestilar->setText(QString::fromStdString(calculo.subestilar));
+    EdGnomon->setText(QString::fromStdString(calculo.gnomon));
+    if (!calculo.aceptado) MuestraMensaje(calculo.rechazo.mensaje);
+    return calculo.aceptado;
 }
 
 void TCaracteristicas::CopiaDatosAVentana() {
     TParametrosReloj p = LeeParametros();
-    CopiaDatosAParametros(p);
+    CopiaDisenoAParametros(Diseno(), p);
     EscribeParametros(p);
 }
 
 void TCaracteristicas::ActualizaBarraEstado() {
     if (!principal_) return;
     auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    principal_->PonTextoPanel(0, q(LeeCadena(Datos.Lugar)));
-    principal_->PonTextoPanel(1, q(LeeCadena(Datos.Fecha)));
-    principal_->PonTextoPanel(2, q(LeeCadena(Datos.Autor)));
+    const TDatosReloj& registro = Diseno().reloj;
+    principal_->PonTextoPanel(0, q(LeeCadena(registro.Lugar)));
+    principal_->PonTextoPanel(1, q(LeeCadena(registro.Fecha)));
+    principal_->PonTextoPanel(2, q(LeeCadena(registro.Autor)));
     principal_->PonTextoPanel(3, tr("Lat: ") + EdLatitudUni->text() + tr("º") +
                                      (S->isChecked() ? QStringLiteral(" S") : QString()));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
     principal_->PonTextoPanel(4, tr("Lon: ") + EdLongitudUni->text() + tr("º") +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
     principal_->PonTextoPanel(5, tr("Dec: ") + EdDeclinacionUni->text() + tr("º"));
-    principal_->PonTextoPanel(6, q(LeeCadena(Datos.Comentario)));
+    principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
 }
 
 void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
 
 void TCaracteristicas::BitBtn1Click() {
-    // A refused input does not stop the sequence: the dial still held in Datos is drawn. One
+    // A refused input does not stop the sequence: the dial the design still holds is drawn. One
     // refusal, one message: a record with no dial to draw is not drawn.
     TemporizadorVistaPrevia->stop();
     LineaEstado->clear();

@@ -23,9 +23,12 @@ class QTimer;
 class IVentanaPrincipal {
 public:
     virtual ~IVentanaPrincipal() = default;
+    // The current design, which the main window owns; the window's values edit it.
+    virtual const TDiseno& Diseno() const = 0;
+    virtual void PonDiseno(const TDiseno& diseno) = 0;
     // Status-bar panel 0..6.
     virtual void PonTextoPanel(int panel, const QString& texto) = 0;
-    // The dial of Datos on the screen; false when it could not be drawn (already reported).
+    // The current design on the screen; false when it could not be drawn (already reported).
     virtual bool DibujaPantalla() = 0;
     // Hides the gradient background that covers the drawing area.
     virtual void OcultaFondo() = 0;
@@ -34,8 +37,8 @@ public:
     virtual bool MuestraVistaPrevia(const TParametrosReloj& /*p*/, std::string& /*motivo*/) { return false; }
     // The preview ends; with `restaura` the drawing from before it comes back.
     virtual void TerminaVistaPrevia(bool /*restaura*/) {}
-    // Whether Datos holds a dial the screen can draw; after a refused computation a record
-    // that cannot be drawn is left alone, since the refusal has already been told.
+    // Whether the current design is a dial the screen can draw; after a refused computation a
+    // design that cannot be drawn is left alone, since the refusal has already been told.
     virtual bool HayRelojQueDibujar() const { return true; }
 };
 
@@ -59,13 +62,24 @@ public:
     // meridian and the hours ahead follow.
     void PonZona(const std::string& zona);
 
-    // Checks and computes the window's values; the result boxes show the new values, or a
-    // message tells why an input was refused.
+    // The wall's declination chosen elsewhere (the wall tool), as the boxes hold it: whole
+    // degrees and the digits of the fraction, west or east.
+    void PonDeclinacion(const std::string& uni, const std::string& dec, bool oeste);
+    // The zone the hours-ahead page names, empty for none.
+    std::string Zona() const;
+
+    // The design the window edits: the main window's current one, or, with no main window
+    // (the tools' tests), one of its own.
+    const TDiseno& Diseno() const;
+    void PonDiseno(const TDiseno& diseno);
+
+    // Checks and computes the window's values into the design; the result boxes show the new
+    // values, or a message box tells why an input was refused.
     // False when the input was refused (its message has been shown).
     bool CalculaReloj();
-    // Refills the window from Datos, after a design has been read.
+    // Refills the window from the design, after one has been read.
     void CopiaDatosAVentana();
-    // The seven status-bar panels of the main window from Datos and the whole-degree boxes.
+    // The seven status-bar panels of the main window from the design and the whole-degree boxes.
     void ActualizaBarraEstado();
 
     // Handlers
@@ -139,4 +153,5 @@ private:
     void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;
+    TDiseno propio_;  // the design edited when there is no main window
 };

@@ -22,6 +22,7 @@
 #include "idioma/Idioma.h"
 #include "data/Datos.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 struct Resultado {
     int estado;
@@ -44,10 +45,20 @@ struct TEnIngles {
     TEnIngles& operator=(const TEnIngles&) = delete;
 };
 
-// In this process, from a fresh record, so that no run sees what an earlier one left.
+// In this process. The run's design as it left it, frame included, is in Datos afterwards:
+// read back from the file the run saved (--guarda, added in front when the run names none);
+// after a failed run Datos is a fresh record.
 inline Resultado Ejecuta(std::vector<std::string> args) {
     ReiniciaDatos();
     CorreccionHoraria = 0.0;
+    const bool modoDiseno = args.empty() || (args[0] != "--pared" && args[0] != "--help" && args[0] != "--version");
+    const std::string propio =
+        (std::filesystem::current_path() / ("orvanto-ejecuta-" + std::to_string(::getpid()) + ".sol")).string();
+    std::filesystem::remove(propio);
+    if (modoDiseno) args.insert(args.begin(), {"--guarda", propio});
+    std::string guardado;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--guarda") guardado = args[i + 1];
     args.insert(args.begin(), "orvanto-cli");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -55,6 +66,12 @@ inline Resultado Ejecuta(std::vector<std::string> args) {
     testing::internal::CaptureStderr();
     const int estado = EjecutaOrden(static_cast<int>(argv.size()), argv.data());
     Resultado r{estado, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    if (modoDiseno && estado == 0 && guardado != "-" && std::filesystem::is_regular_file(guardado)) {
+        const TFuncionMensaje previa = EstableceFuncionMensaje([](const std::string&) {});
+        LeeFicheroSol(guardado);
+        EstableceFuncionMensaje(previa);
+    }
+    std::filesystem::remove(propio);
     return r;
 }
 

@@ -20,6 +20,7 @@
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,12 @@ std::string Lee(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-class LineaDeOrdenes : public ConCarpeta {
+class CommandLine : public ConCarpeta {
 protected:
-    LineaDeOrdenes() : ConCarpeta("orvanto-cli") {}
+    CommandLine() : ConCarpeta("orvanto-cli") {}
 };
 
-TEST_F(LineaDeOrdenes, PrintsTheThreeResultBoxes) {
+TEST_F(CommandLine, PrintsTheThreeResultBoxes) {
     auto r = Ejecuta({"EdLatitudUni=40", "EdLatitudDec=0", "EdDeclinacionUni=20", "WD=1", "EdAltura=100"});
     EXPECT_EQ(r.estado, 0);
     EXPECT_EQ(r.salida, "   46.0418\n  -22.1760\n   31.0497\n");
@@ -43,7 +44,7 @@ TEST_F(LineaDeOrdenes, PrintsTheThreeResultBoxes) {
     EXPECT_EQ(r.salida, "   44.6000\n    0.0000\n   40.7450\n");
 }
 
-TEST_F(LineaDeOrdenes, ARejectedInputGivesItsMessageAndWritesNothing) {
+TEST_F(CommandLine, ARejectedInputGivesItsMessageAndWritesNothing) {
     const fs::path sol = carpeta / "x.sol";
     auto r = Ejecuta({"EdLatitudUni=81", "--guarda", sol});
     EXPECT_EQ(r.estado, 1);
@@ -52,7 +53,7 @@ TEST_F(LineaDeOrdenes, ARejectedInputGivesItsMessageAndWritesNothing) {
     EXPECT_FALSE(fs::exists(sol));
 }
 
-TEST_F(LineaDeOrdenes, MalformedCommandLines) {
+TEST_F(CommandLine, MalformedCommandLines) {
     struct Caso { std::vector<std::string> args; } casos[] = {
         {{"EdNoExiste=1"}}, {{"WD=2"}}, {{"EdMes=tres"}}, {{"sinigual"}}, {{"--desconocida"}},
         {{"--png"}}, {{"--lienzo", "800"}}, {{"--lienzo", "0x10"}}, {{"--lienzo", "99999x10"}},
@@ -66,7 +67,7 @@ TEST_F(LineaDeOrdenes, MalformedCommandLines) {
 }
 
 // A script whose variable is unset passes an empty name: that is no file, not "no option".
-TEST_F(LineaDeOrdenes, AnEmptyFileNameIsAMalformedCommandLine) {
+TEST_F(CommandLine, AnEmptyFileNameIsAMalformedCommandLine) {
     const TEnIngles ingles;
     const fs::path sol = carpeta / "x.sol";
     for (const std::string opcion : {"--abre", "--guarda", "--png", "--pdf", "--dxf", "--plantilla", "--svg"}) {
@@ -78,7 +79,7 @@ TEST_F(LineaDeOrdenes, AnEmptyFileNameIsAMalformedCommandLine) {
     EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
-TEST_F(LineaDeOrdenes, SlidersAndSpinBoxesAreBroughtIntoTheirRange) {
+TEST_F(CommandLine, SlidersAndSpinBoxesAreBroughtIntoTheirRange) {
     const fs::path sol = carpeta / "rango.sol";
     auto r = Ejecuta({"EdMes=9", "EdPrecision2=1", "EdHoraInicio=0", "EdHoraFinal=$20", "--guarda", sol});
     ASSERT_EQ(r.estado, 0) << r.errores;
@@ -88,7 +89,7 @@ TEST_F(LineaDeOrdenes, SlidersAndSpinBoxesAreBroughtIntoTheirRange) {
     EXPECT_EQ(Datos.HoraFinal, 9);
 }
 
-TEST_F(LineaDeOrdenes, SavesAndOpensADesign) {
+TEST_F(CommandLine, SavesAndOpensADesign) {
     const fs::path sol = carpeta / "diseno.sol";
     auto r = Ejecuta({"EdLatitudUni=40", "EdLatitudDec=5", "E=1", "EdLugar=Cádiz", "--guarda", sol});
     ASSERT_EQ(r.estado, 0) << r.errores;
@@ -105,7 +106,7 @@ TEST_F(LineaDeOrdenes, SavesAndOpensADesign) {
     EXPECT_NEAR(Datos.Latitud, GradosARad(50.5), 1e-12);
 }
 
-TEST_F(LineaDeOrdenes, AnUnreadableDesign) {
+TEST_F(CommandLine, AnUnreadableDesign) {
     const fs::path corto = carpeta / "corto.sol";
     std::ofstream(corto) << "0123456789";
     for (const fs::path& f : {corto, carpeta / "falta.sol"}) {
@@ -116,7 +117,7 @@ TEST_F(LineaDeOrdenes, AnUnreadableDesign) {
     }
 }
 
-TEST_F(LineaDeOrdenes, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
+TEST_F(CommandLine, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
     const fs::path previo = carpeta / "previo.sol";
     auto r = Ejecuta({"--guarda", previo});
     ASSERT_EQ(r.estado, 0);
@@ -152,7 +153,7 @@ std::vector<std::string> Nombres(const fs::path& carpeta) {
 
 // Every output kind, on every way a disk can refuse it: the previous file stays byte for
 // byte, nothing else is left behind, and the message names the file.
-TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
+TEST_F(CommandLine, FailingDisksLeaveThePreviousFileIntact) {
     const std::vector<std::string> opciones = {"--png", "--pdf", "--dxf", "--plantilla", "--svg", "--guarda"};
     const fs::perms abierta = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec;
@@ -201,7 +202,7 @@ TEST_F(LineaDeOrdenes, FailingDisksLeaveThePreviousFileIntact) {
                                         "salidapng", "salidasvg"}));
 }
 
-TEST_F(LineaDeOrdenes, OutputsAreWrittenWholeInTheOrderGiven) {
+TEST_F(CommandLine, OutputsAreWrittenWholeInTheOrderGiven) {
     const fs::path png = carpeta / "d.png", pdf = carpeta / "d.pdf", dxf = carpeta / "d.dxf",
                    sol = carpeta / "d.sol";
     std::ofstream(dxf) << "viejo";
@@ -220,7 +221,7 @@ TEST_F(LineaDeOrdenes, OutputsAreWrittenWholeInTheOrderGiven) {
 }
 // The template is an output beside the others: it does not change the frame that the DXF and
 // the saved record take from the last drawing.
-TEST_F(LineaDeOrdenes, TheTemplateLeavesTheOtherOutputsAsTheyWere) {
+TEST_F(CommandLine, TheTemplateLeavesTheOtherOutputsAsTheyWere) {
     const fs::path solo = carpeta / "solo.dxf", dxf = carpeta / "t.dxf", pdf = carpeta / "t.pdf",
                    svg = carpeta / "t.svg", sol1 = carpeta / "solo.sol", sol2 = carpeta / "t.sol";
     auto r = Ejecuta({"--dxf", solo, "--guarda", sol1});
@@ -233,7 +234,7 @@ TEST_F(LineaDeOrdenes, TheTemplateLeavesTheOtherOutputsAsTheyWere) {
     EXPECT_EQ(Lee(sol2), Lee(sol1));
 }
 
-TEST_F(LineaDeOrdenes, ATemplateThatCannotBeMadeWritesNothing) {
+TEST_F(CommandLine, ATemplateThatCannotBeMadeWritesNothing) {
     struct Caso {
         std::vector<std::string> campos;
         std::string opcion, mensaje;
@@ -257,7 +258,7 @@ TEST_F(LineaDeOrdenes, ATemplateThatCannotBeMadeWritesNothing) {
     EXPECT_TRUE(fs::is_empty(carpeta));
 }
 // "-" is standard output: the same bytes as the file, and no result lines mixed into them.
-TEST_F(LineaDeOrdenes, ADashWritesTheOutputToStandardOutput) {
+TEST_F(CommandLine, ADashWritesTheOutputToStandardOutput) {
     for (const std::string opcion : {"--dxf", "--svg", "--png", "--pdf", "--guarda"}) {
         const fs::path f = carpeta / ("salida" + opcion.substr(2));
         auto r = Ejecuta({"EdLatitudUni=41", "--lienzo", "320x200", opcion, f});
@@ -278,7 +279,7 @@ TEST_F(LineaDeOrdenes, ADashWritesTheOutputToStandardOutput) {
 }
 
 // The printed page needs no temporary folder: an unusable TMPDIR changes nothing.
-TEST_F(LineaDeOrdenes, ThePageNeedsNoTemporaryFolder) {
+TEST_F(CommandLine, ThePageNeedsNoTemporaryFolder) {
     const fs::path pdf = carpeta / "p.pdf";
     std::ofstream(pdf) << "un PDF anterior";
     const char* previo = std::getenv("TMPDIR");
@@ -295,7 +296,7 @@ TEST_F(LineaDeOrdenes, ThePageNeedsNoTemporaryFolder) {
 
 // A canvas larger than the memory this process may take is refused with the sizes, before
 // anything is allocated. (An address-space limit cannot be set under AddressSanitizer.)
-TEST_F(LineaDeOrdenes, ACanvasLargerThanTheFreeMemoryIsRefused) {
+TEST_F(CommandLine, ACanvasLargerThanTheFreeMemoryIsRefused) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
 #else
@@ -318,7 +319,7 @@ TEST_F(LineaDeOrdenes, ACanvasLargerThanTheFreeMemoryIsRefused) {
 }
 
 // The limit is stated where the user looks.
-TEST_F(LineaDeOrdenes, HelpStatesTheCanvasLimitAndTheDash) {
+TEST_F(CommandLine, HelpStatesTheCanvasLimitAndTheDash) {
     const TEnIngles ingles;
     auto r = Ejecuta({"--help"});
     EXPECT_EQ(r.estado, 0);
@@ -327,7 +328,7 @@ TEST_F(LineaDeOrdenes, HelpStatesTheCanvasLimitAndTheDash) {
     EXPECT_NE(r.salida.find("\"-\" writes that output to standard output"), std::string::npos) << r.salida;
 }
 
-TEST_F(LineaDeOrdenes, HelpInSpanishStatesTheSame) {
+TEST_F(CommandLine, HelpInSpanishStatesTheSame) {
     auto r = Ejecuta({"--help"});
     EXPECT_EQ(r.estado, 0);
     EXPECT_EQ(r.salida.rfind("Uso: orvanto-cli", 0), 0u) << r.salida;
@@ -345,7 +346,7 @@ int main(int argc, char** argv) {
 }
 
 namespace {
-TEST_F(LineaDeOrdenes, DialsForTheWholeWorld) {
+TEST_F(CommandLine, DialsForTheWholeWorld) {
     const std::string sydney[] = {"S=1", "EdLatitudUni=33", "EdLatitudDec=87", "EdLongitudUni=151",
                                   "EdLongitudDec=21", "E=1", "EdDeclinacionUni=18", "EdDeclinacionDec=5"};
     struct TCaso {

@@ -27,7 +27,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(OrdenPared, UnaLineaPorObservacionYLaMediaDeLasAceptadas) {
+TEST_F(OrdenPared, OneLinePerObservationAndTheMeanOfTheAccepted) {
     // Both sides of the October clock change, summer morning, a night and a sun behind the wall.
     const auto r = Ejecuta({"--pared", Escribe("fecha,hora,zona,latitud,longitud,mu\n"
                                                "2026-10-20,17:10,Europe/Madrid,40.4168,-3.7038,73.0635\n"
@@ -61,7 +61,7 @@ TEST_F(OrdenPared, UnaLineaPorObservacionYLaMediaDeLasAceptadas) {
     EXPECT_NEAR(std::stod(m[3].str()), 69.9, 0.02);
 }
 
-TEST_F(OrdenPared, SinNingunaAceptadaNoHayMedia) {
+TEST_F(OrdenPared, WithNoneAcceptedThereIsNoMean) {
     const auto r = Ejecuta(
         {"--pared", Escribe("fecha,hora,zona,latitud,longitud,mu\n2026-06-10,03:00,Europe/Madrid,40.4,-3.7,40\n")});
     EXPECT_EQ(r.estado, 1);
@@ -69,7 +69,7 @@ TEST_F(OrdenPared, SinNingunaAceptadaNoHayMedia) {
     EXPECT_NE(r.salida.find("media: ninguna observación aceptada"), std::string::npos) << r.salida;
 }
 
-TEST_F(OrdenPared, UnaLineaMalaSeNombraYNoSeImprimeNada) {
+TEST_F(OrdenPared, ABadLineIsNamedAndNothingIsPrinted) {
     const std::string ruta = Escribe("fecha,hora,zona,latitud,longitud,mu\n"
                                      "2026-06-10,09:00,Europe/Madrid,40.4168,-3.7038,121.2\n"
                                      "2026-06-10,09:00,Europe/Madrid,40,4168,-3.7038,121.2\n");

@@ -18,6 +18,7 @@
 #include "data/Datos.h"
 #include "data/SombraGnomon.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace fs = std::filesystem;
 

@@ -30,7 +30,7 @@ int BandaDeFila(int y, int h) {
 }
 }  // namespace
 
-class PruebaGradpanl : public QObject {
+class PruebaPanelDegradado : public QObject {
     Q_OBJECT
 private slots:
     void valoresDeCreacion();
@@ -46,7 +46,7 @@ private slots:
     void pintaLaLeyenda();
 };
 
-void PruebaGradpanl::valoresDeCreacion() {
+void PruebaPanelDegradado::valoresDeCreacion() {
     TgradientPanel panel;
     QCOMPARE(panel.width(), 377);
     QCOMPARE(panel.height(), 121);
@@ -58,7 +58,7 @@ void PruebaGradpanl::valoresDeCreacion() {
     QVERIFY(panel.Caption().isEmpty());
 }
 
-void PruebaGradpanl::mulDiv_data() {
+void PruebaPanelDegradado::mulDiv_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("c");
@@ -74,7 +74,7 @@ void PruebaGradpanl::mulDiv_data() {
     QTest::newRow("zero divisor") << 5 << 5 << 0 << -1;
 }
 
-void PruebaGradpanl::mulDiv() {
+void PruebaPanelDegradado::mulDiv() {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, c);
@@ -82,7 +82,7 @@ void PruebaGradpanl::mulDiv() {
     QCOMPARE(MulDiv(a, b, c), esperado);
 }
 
-void PruebaGradpanl::filasNegroABlanco_data() {
+void PruebaPanelDegradado::filasNegroABlanco_data() {
     QTest::addColumn<int>("fila");
     QTest::addColumn<int>("gris");
     QTest::newRow("top row black") << 0 << 0;
@@ -92,7 +92,7 @@ void PruebaGradpanl::filasNegroABlanco_data() {
     QTest::newRow("bottom row white") << 254 << 255;
 }
 
-void PruebaGradpanl::filasNegroABlanco() {
+void PruebaPanelDegradado::filasNegroABlanco() {
     QFETCH(int, fila);
     QFETCH(int, gris);
     TgradientPanel panel;
@@ -104,7 +104,7 @@ void PruebaGradpanl::filasNegroABlanco() {
     for (int y = 1; y < 255; ++y) QVERIFY2(qRed(img.pixel(0, y)) > qRed(img.pixel(0, y - 1)), qPrintable(QString::number(y)));
 }
 
-void PruebaGradpanl::filasDeLaBarraDeHerramientas() {
+void PruebaPanelDegradado::filasDeLaBarraDeHerramientas() {
     TgradientPanel panel;
     panel.setBeginColor(ColorNegro());
     panel.setEndColor(ColorBlanco());
@@ -121,7 +121,7 @@ void PruebaGradpanl::filasDeLaBarraDeHerramientas() {
     }
 }
 
-void PruebaGradpanl::entradaPasadoElFinal() {
+void PruebaPanelDegradado::entradaPasadoElFinal() {
     TgradientPanel panel;
     panel.setBeginColor(ColorNegro());
     panel.setEndColor(ColorBlanco());
@@ -139,7 +139,7 @@ void PruebaGradpanl::entradaPasadoElFinal() {
     QCOMPARE(panel.Colores()[255], qRgb(0, 255, 200));
 }
 
-void PruebaGradpanl::coloresIgualesDanPanelLiso() {
+void PruebaPanelDegradado::coloresIgualesDanPanelLiso() {
     TgradientPanel panel;
     panel.setBeginColor(TColorPanel::Rgb(10, 120, 30));
     panel.setEndColor(TColorPanel::Rgb(10, 120, 30));
@@ -148,7 +148,7 @@ void PruebaGradpanl::coloresIgualesDanPanelLiso() {
         for (int x = 0; x < 30; x += 7) QCOMPARE(img.pixel(x, y), qRgb(10, 120, 30));
 }
 
-void PruebaGradpanl::horizontalVaDeIzquierdaADerecha() {
+void PruebaPanelDegradado::horizontalVaDeIzquierdaADerecha() {
     TgradientPanel panel;
     panel.setDireccion(TDireccion::Horizontal);
     panel.setBeginColor(ColorNegro());
@@ -161,7 +161,7 @@ void PruebaGradpanl::horizontalVaDeIzquierdaADerecha() {
     QCOMPARE(img.pixel(60, 0), img.pixel(60, 4));
 }
 
-void PruebaGradpanl::colorDelSistemaSeResuelveAlPintar() {
+void PruebaPanelDegradado::colorDelSistemaSeResuelveAlPintar() {
     TgradientPanel panel;
     panel.resize(10, 255);
     QPalette p = panel.palette();
@@ -176,7 +176,7 @@ void PruebaGradpanl::colorDelSistemaSeResuelveAlPintar() {
     QCOMPARE(panel.grab().toImage().pixel(5, 254), qRgb(255, 255, 255));
 }
 
-void PruebaGradpanl::pintaLaLeyenda() {
+void PruebaPanelDegradado::pintaLaLeyenda() {
     TgradientPanel panel;
     panel.resize(120, 40);
     panel.setBeginColor(ColorNegro());
@@ -200,5 +200,5 @@ void PruebaGradpanl::pintaLaLeyenda() {
     QCOMPARE(antesDe4, 0);  // written from x = 4
 }
 
-QTEST_MAIN(PruebaGradpanl)
+QTEST_MAIN(PruebaPanelDegradado)
 #include "qtest_PanelDegradado.moc"

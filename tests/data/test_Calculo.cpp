@@ -10,6 +10,7 @@
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "data/Geometria.h"
+#include "RegistroPrueba.h"
 
 namespace {
 class Calculo : public ::testing::Test {
@@ -178,6 +179,45 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
             EXPECT_TRUE(p.EdEstilar.empty()) << c.nombre;
         }
     }
+}
+
+// The computation itself shows nothing and touches nothing but its result: the refusal names
+// its field with its message, the base design stays as it was, and the same values on the same
+// base give the same design, byte for byte.
+TEST_F(Calculo, TheComputationIsAFunctionOfItsInputs) {
+    using P = TParametrosReloj;
+    struct Caso {
+        std::string P::*campo;
+        const char* valor;
+        ECampoRechazado rechazado;
+        const char* mensaje;
+    } casos[] = {{&P::EdLatitudUni, "81", ECampoRechazado::Latitud, Mensaje::Latitud},
+                 {&P::EdLongitudUni, "16", ECampoRechazado::Longitud, Mensaje::Longitud},
+                 {&P::EdDeclinacionUni, "89", ECampoRechazado::Declinacion, Mensaje::Declinacion},
+                 {&P::EdAltura, "alto", ECampoRechazado::Altura, Mensaje::Altura},
+                 {&P::EdAnchura, "ancho", ECampoRechazado::Anchura, Mensaje::Anchura},
+                 {&P::EdAnchura, "9", ECampoRechazado::Dimension, Mensaje::Dimension},
+                 {&P::EdAnchura, "0", ECampoRechazado::Generico, Mensaje::Generico}};
+    TDiseno base;
+    base.reloj.MarcoAncho = 640;  // what the window does not hold comes from the base
+    PonCadena(base.reloj.Lugar, "un sitio con un nombre largo");
+    const TDiseno copia = base;
+    const TCalculo aceptado = CalculaDiseno(TParametrosReloj{}, base);
+    ASSERT_TRUE(aceptado.aceptado);
+    EXPECT_EQ(aceptado.diseno.reloj.MarcoAncho, 640);
+    EXPECT_TRUE(CalculaDiseno(TParametrosReloj{}, base).diseno == aceptado.diseno);
+    EXPECT_EQ(aceptado.estilar, "   44.6000");
+    for (const Caso& c : casos) {
+        TParametrosReloj p;
+        p.*c.campo = c.valor;
+        const TCalculo r = CalculaDiseno(p, base);
+        EXPECT_FALSE(r.aceptado) << c.valor;
+        EXPECT_EQ(r.rechazo.campo, c.rechazado) << c.valor;
+        EXPECT_EQ(r.rechazo.mensaje, c.mensaje) << c.valor;
+        EXPECT_EQ(r.estilar, p.EdEstilar) << c.valor;
+    }
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_TRUE(base == copia);
 }
 
 TEST_F(Calculo, ARejectionKeepsTheRecordButTheEarlyWrites) {

@@ -15,6 +15,7 @@
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
+#include "RegistroPrueba.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,7 @@ TEST_F(FicheroSol, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(b[0x169], 1);
 }
 
-TEST_F(FicheroSol, ShortFilesAreRefusedAndDatosStaysAsItWas) {
+TEST_F(FicheroSol, ShortFilesAreRefusedAndTheDesignStaysAsItWas) {
     const std::string antes = BytesAleatorios(504, 3);
     for (std::size_t n : {0u, 10u, 503u}) {
         std::memcpy(&Datos, antes.data(), 504);
@@ -177,7 +178,7 @@ TEST_F(FicheroSol, AFullDeviceIsAnErrorNamingIt) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST(Cadenas, Windows1252BothWays) {
+TEST(Strings, Windows1252BothWays) {
     TCadena<8> c{};
     PonCadena(c, "€ñ—ü");
     EXPECT_EQ(c.Longitud, 4);
@@ -196,7 +197,7 @@ TEST(Cadenas, Windows1252BothWays) {
     EXPECT_EQ(LeeCadena(c), "ab");
 }
 
-TEST(Cadenas, ALengthByteAboveTheCapacityIsClamped) {
+TEST(Strings, ALengthByteAboveTheCapacityIsClamped) {
     struct {
         TCadena<8> c;
         char despues[8];
@@ -207,7 +208,7 @@ TEST(Cadenas, ALengthByteAboveTheCapacityIsClamped) {
     EXPECT_EQ(LeeCadena(r.c), "abcdefgh");
 }
 
-TEST(Cadenas, EveryByteSurvivesARoundTrip) {
+TEST(Strings, EveryByteSurvivesARoundTrip) {
     TCadena<30> c{};
     for (int b = 1; b < 256; b += 30) {
         std::string bytes;

@@ -15,6 +15,7 @@
 #include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "RegistroPrueba.h"
 
 #include <zlib.h>
 
@@ -41,7 +42,7 @@ TDatosMundo Sydney() {
     return m;
 }
 
-class BloqueMundo : public ::testing::Test {
+class WorldBlock : public ::testing::Test {
 protected:
     fs::path carpeta;
     void SetUp() override {
@@ -68,7 +69,7 @@ protected:
     static std::string BytesDatos() { return {reinterpret_cast<const char*>(&Datos), sizeof Datos}; }
 };
 
-TEST_F(BloqueMundo, TodaysDesignWritesThePlainRecord) {
+TEST_F(WorldBlock, TodaysDesignWritesThePlainRecord) {
     const std::string r = Registro(1);
     std::memcpy(&Datos, r.data(), 504);
     GrabaFicheroSol(carpeta / "hoy.sol");
@@ -76,7 +77,7 @@ TEST_F(BloqueMundo, TodaysDesignWritesThePlainRecord) {
     EXPECT_TRUE(CodificaBloqueMundo(TDatosMundo{}).empty());
 }
 
-TEST_F(BloqueMundo, LayoutOfTheBlock) {
+TEST_F(WorldBlock, LayoutOfTheBlock) {
     const std::string b = CodificaBloqueMundo(Sydney());
     const std::string zona = "Australia/Sydney";
     ASSERT_EQ(b.size(), 8u + 6u + zona.size() + 4u);
@@ -102,7 +103,7 @@ TEST_F(BloqueMundo, LayoutOfTheBlock) {
     EXPECT_EQ(static_cast<unsigned char>(w[11]), 0xFF);
 }
 
-TEST_F(BloqueMundo, RoundTripThroughAFile) {
+TEST_F(WorldBlock, RoundTripThroughAFile) {
     const TDatosMundo casos[] = {
         Sydney(),
         [] { TDatosMundo m; m.Meridiano = -75; m.AdelantoInvierno = 0; m.AdelantoVerano = 1;
@@ -127,7 +128,7 @@ TEST_F(BloqueMundo, RoundTripThroughAFile) {
     }
 }
 
-TEST_F(BloqueMundo, AFileWithoutTheBlockReadsAsToday) {
+TEST_F(WorldBlock, AFileWithoutTheBlockReadsAsToday) {
     // Whatever the previous design held, a plain record is a northern design at Greenwich.
     DatosMundo = Sydney();
     const std::string r = Registro(3);
@@ -146,7 +147,7 @@ TEST_F(BloqueMundo, AFileWithoutTheBlockReadsAsToday) {
     EXPECT_TRUE(msg.textos.empty());
 }
 
-TEST_F(BloqueMundo, ADamagedBlockIsIgnoredWithAMessage) {
+TEST_F(WorldBlock, ADamagedBlockIsIgnoredWithAMessage) {
     const std::string r = Registro(4);
     const std::string b = CodificaBloqueMundo(Sydney());
     struct TCaso {
@@ -191,7 +192,7 @@ TBloqueMundo Decodifica(const std::string& b, TDatosMundo& m) {
     return DecodificaBloqueMundo(reinterpret_cast<const unsigned char*>(b.data()), b.size(), m);
 }
 
-TEST_F(BloqueMundo, OutOfRangeFieldsWithAGoodChecksumAreDamage) {
+TEST_F(WorldBlock, OutOfRangeFieldsWithAGoodChecksumAreDamage) {
     const std::string b = CodificaBloqueMundo(Sydney());
     const std::string sinCrc = b.substr(0, b.size() - 4);
     ASSERT_EQ(ConCrc(sinCrc), b);  // the forging rule is the writer's
@@ -221,7 +222,7 @@ TEST_F(BloqueMundo, OutOfRangeFieldsWithAGoodChecksumAreDamage) {
     EXPECT_TRUE(CodificaBloqueMundo(x).empty());
 }
 
-TEST_F(BloqueMundo, ALaterVersionWithMoreFieldsIsRead) {
+TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
     std::string b = CodificaBloqueMundo(Sydney());
     b.resize(b.size() - 4);
     b[4] = 2;
@@ -234,7 +235,7 @@ TEST_F(BloqueMundo, ALaterVersionWithMoreFieldsIsRead) {
     EXPECT_EQ(Decodifica(b + "\0\0\0\0", m), TBloqueMundo::Danado);
 }
 
-TEST_F(BloqueMundo, LeeRegistroSolTakesTheBlockToo) {
+TEST_F(WorldBlock, LeeRegistroSolTakesTheBlockToo) {
     const std::string r = Registro(7);
     const std::string todo = r + CodificaBloqueMundo(Sydney());
     LeeRegistroSol(todo.data(), todo.size());

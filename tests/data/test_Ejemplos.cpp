@@ -11,6 +11,7 @@
 #include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "RegistroPrueba.h"
 
 namespace fs = std::filesystem;
 

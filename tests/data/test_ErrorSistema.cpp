@@ -12,6 +12,7 @@
 
 #include "data/ErrorSistema.h"
 #include "data/FicheroSol.h"
+#include "data/Diseno.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ protected:
     void TearDown() override { fs::remove_all(carpeta); }
 };
 
-std::string Mensaje(const std::function<void()>& f) {
+std::string MensajeDe(const std::function<void()>& f) {
     try {
         f();
     } catch (const EErrorES& e) {
@@ -40,19 +41,20 @@ std::string Mensaje(const std::function<void()>& f) {
 TEST_F(ErrorSistema, FileMessagesCarryTheSpanishReason) {
     std::ofstream(carpeta / "fichero") << "x";
     fs::create_directory(carpeta / "carpeta");
+    TDiseno diseno;
     struct TCaso {
         const char* nombre;
         std::function<void()> accion;
         std::string razon;
     } casos[] = {
         {"save into a folder that does not exist",
-         [&] { GrabaFicheroSol((carpeta / "falta" / "r.sol").string()); }, "No existe el fichero o la carpeta"},
+         [&] { GrabaFicheroSol((carpeta / "falta" / "r.sol").string(), TDiseno{}); }, "No existe el fichero o la carpeta"},
         {"save under a plain file taken for a folder",
-         [&] { GrabaFicheroSol((carpeta / "fichero" / "r.sol").string()); }, "No es una carpeta"},
-        {"save over a folder", [&] { GrabaFicheroSol((carpeta / "carpeta").string()); }, "Es una carpeta"},
+         [&] { GrabaFicheroSol((carpeta / "fichero" / "r.sol").string(), TDiseno{}); }, "No es una carpeta"},
+        {"save over a folder", [&] { GrabaFicheroSol((carpeta / "carpeta").string(), TDiseno{}); }, "Es una carpeta"},
         {"open a design that does not exist",
-         [&] { LeeFicheroSol((carpeta / "nada.sol").string()); }, "No existe el fichero o la carpeta"},
-        {"open a folder as a design", [&] { LeeFicheroSol((carpeta / "carpeta").string()); }, "Es una carpeta"},
+         [&] { LeeFicheroSol((carpeta / "nada.sol").string(), diseno); }, "No existe el fichero o la carpeta"},
+        {"open a folder as a design", [&] { LeeFicheroSol((carpeta / "carpeta").string(), diseno); }, "Es una carpeta"},
         {"write onto a full disk", [] { EscribeFicheroSeguro("/dev/full", std::string(504, 'x')); },
          "No queda espacio en el dispositivo"},
     };
@@ -60,7 +62,7 @@ TEST_F(ErrorSistema, FileMessagesCarryTheSpanishReason) {
     std::setlocale(LC_ALL, "C");
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const std::string m = Mensaje(c.accion);
+        const std::string m = MensajeDe(c.accion);
         EXPECT_NE(m.find(": " + c.razon), std::string::npos) << m;
         EXPECT_EQ(m.find("No such"), std::string::npos) << m;
         EXPECT_EQ(m.find("directory"), std::string::npos) << m;

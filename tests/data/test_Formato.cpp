@@ -19,7 +19,7 @@ std::string Referencia(double v, int decimales, int ancho) {
     return buf;
 }
 
-TEST(Formato, CasosConocidos) {
+TEST(Formato, KnownCases) {
     struct {
         double v;
         int decimales, ancho;
@@ -54,7 +54,7 @@ TEST(Formato, CasosConocidos) {
     }
 }
 
-TEST(Formato, ComoLaBibliotecaDeC) {
+TEST(Formato, AsTheCLibrary) {
     std::mt19937_64 azar(20261224);
     std::uniform_int_distribution<long> enteros(-40000000, 40000000);
     std::uniform_int_distribution<int> exponentes(-60, 40);

@@ -32,7 +32,7 @@ double Separacion(double az1, double alt1, double az2, double alt2) {
 constexpr double Octubre1992 = 2448908.5 - 59.2 / 86400.0;
 }  // namespace
 
-TEST(SolPreciso, ValoresPublicadosDeLaDeclinacionYLaEcuacionDelTiempo) {
+TEST(SolPreciso, PublishedValuesOfTheDeclinationAndTheEquationOfTime) {
     TPosicionSol p{};
     // Worked example of the standard textbook on astronomical algorithms: apparent declination
     // -7°47'01.7" (full planetary theory) and equation of time +13 min 42.6 s.
@@ -50,7 +50,7 @@ TEST(SolPreciso, ValoresPublicadosDeLaDeclinacionYLaEcuacionDelTiempo) {
     EXPECT_NEAR(p.Declinacion, 23.437, 0.004);
 }
 
-TEST(SolPreciso, AlMediodiaVerdaderoElSolEstaAlSurYSuAlturaEsLaDelEcuador) {
+TEST(SolPreciso, AtApparentNoonTheSunIsSouthAtTheHeightOfTheEquator) {
     // Greenwich, 2026-02-11: the sundial runs 14.2 minutes behind the clock, so apparent noon
     // falls near 12:14:14 UTC. Find it by the hour angle and look at the sky there.
     const double medianoche = 1770768000.0;  // 2026-02-11T00:00:00Z
@@ -64,7 +64,7 @@ TEST(SolPreciso, AlMediodiaVerdaderoElSolEstaAlSurYSuAlturaEsLaDelEcuador) {
     EXPECT_NEAR(p.Altura, 90.0 - 51.4769 + p.Declinacion, 0.002);
 }
 
-TEST(SolPreciso, ConcuerdaConOtraEfemerideEnSiglosLugaresYHoras) {
+TEST(SolPreciso, AgreesWithAnotherEphemerisOverCenturiesPlacesAndHours) {
     // A sweep of years 1950-2050, latitudes of both hemispheres, every hour of the day.
     double peorDeclinacion = 0, peorCielo = 0, peorAltura = 0, peorHora = 0;
     int comparados = 0;
@@ -102,7 +102,7 @@ TEST(SolPreciso, ConcuerdaConOtraEfemerideEnSiglosLugaresYHoras) {
     EXPECT_LT(peorHora, 0.01);
 }
 
-TEST(SolPreciso, RechazaLoQueNoEsUnLugarOUnInstante) {
+TEST(SolPreciso, RefusesWhatIsNotAPlaceOrAnInstant) {
     TPosicionSol p{};
     p.Altura = 12345.0;
     EXPECT_FALSE(CalculaSolPreciso(0.0, 91.0, 0.0, p));

@@ -22,6 +22,8 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
+#include "Punto2.h"
 
 // A QGuiApplication for the tests that paint or measure text; never a real display.
 class TEntornoQt : public ::testing::Environment {
@@ -99,10 +101,6 @@ inline std::string DXFDe(const std::function<void(TContextoDibujo&)>& traza) {
     Datos = c.reloj;
     return os.str();
 }
-
-struct TPunto2 {
-    double x, y;
-};
 
 struct TPolilinea {
     bool gruesa = false;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Ayuda.h"
+#include "Punto2.h"
 
 struct TV {
     double x, y, z;  // east, north, up

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 struct TDisenoBarrido {
@@ -118,7 +119,7 @@ std::string FueraDelMarco(const std::string& dxf) {
 
 class Barrido : public ::testing::TestWithParam<TDisenoBarrido> {};
 
-TEST_P(Barrido, CadaDestinoDibujaDentroDelMarco) {
+TEST_P(Barrido, EachTargetDrawsInsideTheFrame) {
     const TDisenoBarrido& c = GetParam();
     PreparaDiseno(c.p);
     for (const char* primero : {"pantalla", "impresora"}) {
@@ -156,9 +157,9 @@ struct TCasoBorde {
 void PrintTo(const TCasoBorde& c, std::ostream* os) { *os << c.nombre; }
 void PrintTo(const TDisenoBarrido& c, std::ostream* os) { *os << c.nombre; }
 
-class Borde : public ::testing::TestWithParam<TCasoBorde> {};
+class Edge : public ::testing::TestWithParam<TCasoBorde> {};
 
-TEST_P(Borde, LineasHorariasLleganAlBorde) {
+TEST_P(Edge, HourLinesReachTheEdge) {
     const TCasoBorde& c = GetParam();
     PreparaDiseno(Diseno(4540, 100, false, c.alturaCm, c.anchuraCm, c.completas));
     TLienzoGrabador g;
@@ -192,7 +193,7 @@ TEST_P(Borde, LineasHorariasLleganAlBorde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Marcos, Borde,
+    Marcos, Edge,
     ::testing::Values(TCasoBorde{"pagina_completas", "impresora", 300, 100, 0, 0, true},
                       TCasoBorde{"pagina_dos_tramos", "impresora", 300, 100, 0, 0, false},
                       TCasoBorde{"lienzo_alto_completas", "pantalla", 300, 100, 800, 6000, true},

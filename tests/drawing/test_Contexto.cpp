@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 std::vector<TTrazo> Grabado(const TDatosReloj& reloj, double correccion, EDestino destino) {
@@ -40,7 +41,7 @@ TDatosReloj Diseno(const TParametrosReloj& p, double& correccion) {
     return r;
 }
 
-TEST(Contexto, UnaCopiaSeDibujaSinTocarElRegistro) {
+TEST(Contexto, ACopyIsDrawnWithoutTouchingTheDesign) {
     PreparaDiseno(TParametrosReloj{});
     ASSERT_TRUE(DibujaReloj(EDestino::Pantalla, TDispositivos{}));
     TParametrosReloj otra = Parametros("40", "30", true);
@@ -67,7 +68,7 @@ TEST(Contexto, UnaCopiaSeDibujaSinTocarElRegistro) {
 }
 
 // Drawings of other designs between two drawings of one design leave nothing behind.
-TEST(Contexto, NadaPasaDeUnDibujoAlSiguiente) {
+TEST(Contexto, NothingPassesFromOneDrawingToTheNext) {
     PreparaDiseno(TParametrosReloj{});
     double ca = 0.0, cb = 0.0;
     const TDatosReloj a = Diseno(TParametrosReloj{}, ca);
@@ -83,7 +84,7 @@ TEST(Contexto, NadaPasaDeUnDibujoAlSiguiente) {
 }
 
 // The drawing leaves its frame in the design it drew, as it leaves it in the record.
-TEST(Contexto, ElMarcoQuedaEnElDisenoDibujado) {
+TEST(Contexto, TheFrameStaysInTheDrawnDesign) {
     PreparaDiseno(TParametrosReloj{});
     TLienzoGrabador g;
     TDispositivos d;

@@ -11,6 +11,7 @@
 #include "Ayuda.h"
 #include "data/FicheroSol.h"
 #include "drawing/DXF.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string CarpetaGolden = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/";
@@ -21,18 +22,18 @@ std::string Escrito(void (*f)(std::ostream&)) {
     return os.str();
 }
 
-TEST(DXFEscritor, CabeceraConSusEspacios) {
+TEST(DxfWriter, HeaderWithItsSpaces) {
     EXPECT_EQ(Escrito(DXFCabecera),
               "    0\r\nSECTION\r\n    2\r\nHEADER\r\n    9\r\n$CECOLOR\r\n    62\r\n    0\r\n"
               "    0\r\nENDSEC\r\n    0\r\nSECTION\r\n    2\r\nENTITIES\r\n");
 }
 
-TEST(DXFEscritor, FinDePolilineaYDeFichero) {
+TEST(DxfWriter, EndOfPolylineAndOfFile) {
     EXPECT_EQ(Escrito(DXFFinPolilinea), " 0\r\nSEQEND\r\n  8\r\n0\r\n");
     EXPECT_EQ(Escrito(DXFFin), "0\r\nENDSEC\r\n  0\r\nEOF\r\n");
 }
 
-TEST(DXFEscritor, PolilineaConYSinAncho) {
+TEST(DxfWriter, PolylineWithAndWithoutWidth) {
     struct TCaso {
         const char* nombre;
         int conAncho;
@@ -50,7 +51,7 @@ TEST(DXFEscritor, PolilineaConYSinAncho) {
     }
 }
 
-TEST(DXFEscritor, VerticeEnCoordenadasDXF) {
+TEST(DxfWriter, VertexInDxfCoordinates) {
     struct TCaso {
         const char* nombre;
         int marcoAlto;
@@ -75,7 +76,7 @@ TEST(DXFEscritor, VerticeEnCoordenadasDXF) {
     }
 }
 
-TEST(DXFEscritor, NadaNoFinitoNiEscrituraFallida) {
+TEST(DxfWriter, NothingNonFiniteNorAFailedWrite) {
     std::ostringstream os;
     EXPECT_THROW(DXFVertice(os, std::nan(""), 1.0, 100.0), EErrorES);
     EXPECT_THROW(DXFVertice(os, 1.0, HUGE_VAL, 100.0), EErrorES);
@@ -108,7 +109,7 @@ std::string DXFPequeno() {
 
 // A change detector, not a proof: the golden file was written by the program itself; dxflib
 // reading it (below) and test_Geometria.cpp say whether it is right.
-TEST(DXFDetectorDeCambios, DisenoPequenoByteAByte) {
+TEST(DxfChangeDetector, SmallDesignByteForByte) {
     const std::string escrito = DXFPequeno();
     const std::string ruta = CarpetaGolden + "reloj_pequeno.dxf";
     if (std::getenv("ORVANTO_REGENERA_GOLDEN")) {
@@ -155,14 +156,14 @@ void CompruebaLectura(const std::string& texto, int marcoAlto) {
     }
 }
 
-TEST(DXFLector, ElGoldenSeLeeConDxflib) {
+TEST(DxfReader, TheGoldenReadsWithDxflib) {
     std::ifstream f(CarpetaGolden + "reloj_pequeno.dxf", std::ios::binary);
     const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(texto.empty());
     CompruebaLectura(texto, 114);
 }
 
-TEST(DXFLector, LaExportacionCompletaSeLeeConDxflib) {
+TEST(DxfReader, TheWholeExportReadsWithDxflib) {
     PreparaDiseno(TParametrosReloj{});
     TLienzoGrabador g;
     TDispositivos d;

@@ -5,6 +5,7 @@
 
 #include "Ayuda.h"
 #include "Modelo3D.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 constexpr double Tolerancia = 1.0;  // device units
@@ -58,7 +59,7 @@ std::vector<TPolilinea> ExportaDXF() {
     return LeePolilineas(os.str(), Datos.MarcoAlto);
 }
 
-TEST(Geometria, LineasHorariasCompletasPasanPorLaSombra) {
+TEST(Geometria, WholeHourLinesPassThroughTheShadow) {
     for (const TCasoPared& c : Paredes) {
         const TPared pared = Prepara(c, true);
         auto pol = ExportaDXF();
@@ -89,7 +90,7 @@ TEST(Geometria, LineasHorariasCompletasPasanPorLaSombra) {
     }
 }
 
-TEST(Geometria, TramosExterioresEmpiezanEnLaCurvaDeVerano) {
+TEST(Geometria, OuterPiecesStartOnTheSummerCurve) {
     for (const TCasoPared& c : Paredes) {
         const TPared pared = Prepara(c, false);
         const auto pol = ExportaDXF();
@@ -109,7 +110,7 @@ TEST(Geometria, TramosExterioresEmpiezanEnLaCurvaDeVerano) {
     }
 }
 
-TEST(Geometria, LineasDeFechaSonLaSombraDeLaPunta) {
+TEST(Geometria, DateLinesAreTheShadowOfTheTip) {
     for (const TCasoPared& c : Paredes) {
         const TPared pared = Prepara(c, false);
         for (int x : {1, 2, 3, 4, 7, 8, 9, 10}) {
@@ -195,7 +196,7 @@ double DeclinacionPrograma(int n) { return GradosARad(DeclinacionDia(n)); }
 // the test's sun for both, the program's declination polynomials show: they run up to 1.8
 // degrees (about five days) late before the autumn equinox, which moves a curve by up to
 // 1.5 % of the frame's height. The worst deviations are printed.
-TEST(Geometria, CurvasDeTiempoMedioSonLaSombraALaHoraMedia) {
+TEST(Geometria, MeanTimeCurvesAreTheShadowAtTheMeanHour) {
     struct TCasoMedio {
         const char* nombre;
         const char* latitud;
@@ -243,7 +244,7 @@ TEST(Geometria, CurvasDeTiempoMedioSonLaSombraALaHoraMedia) {
 // The program's sun against the test's own ephemeris, day by day: the equation of time within
 // 0.35 minutes, the declination within 0.4 degrees in the first half of the year and within
 // 1.85 in the second (see above).
-TEST(Geometria, ElSolDelProgramaYUnaEfemerideIndependiente) {
+TEST(Geometria, TheProgramsSunAndAnIndependentEphemeris) {
     double peorEcuacion = 0.0, peorPrimavera = 0.0, peorDeclinacion = 0.0;
     for (int n = 0; n <= 365; ++n) {
         peorEcuacion = std::max(peorEcuacion, std::fabs(EcuacionTiempo(n) - EcuacionTiempoSerie(n)));

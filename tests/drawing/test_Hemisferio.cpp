@@ -9,6 +9,7 @@
 #include "data/DatosMundo.h"
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 constexpr double Tolerancia = 1.0;  // device units

@@ -19,6 +19,7 @@
 #include <streambuf>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/horas/";
@@ -85,7 +86,7 @@ void PreparaSubestiloCero() {
     CorreccionHoraria = 0.0;
 }
 
-TEST(DetectorDeCambiosHoras, CorteQueGuardaElPuntoAnterior) {
+TEST(HourChangeDetector, ACutThatKeepsThePreviousPoint) {
     PreparaSubestiloCero();
     const TGeometriaFija g = PreparaGeometria();
     ASSERT_EQ(PreparaCorte(AnguloHora(0.0, g), g).S, 0.0);
@@ -114,7 +115,7 @@ TEST(DetectorDeCambiosHoras, CorteQueGuardaElPuntoAnterior) {
 
 // The file fills up at several places inside the hour lines: the text written so far, the
 // message and the record are those of a drawing that stopped right there.
-TEST(DetectorDeCambiosHoras, DXFQueFallaEnLasHoras) {
+TEST(HourChangeDetector, DxfThatFailsInTheHours) {
     TParametrosReloj p;
     p.EdSeparaciones2 = 4;
     PreparaDiseno(p);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Ayuda.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 // Draws on a recorder, putting a mark at the start of every layer.
@@ -74,7 +75,7 @@ std::map<std::string, int> Plumas(const std::vector<TTrazo>& lineas) {
     return r;
 }
 
-TEST(Capas, OrdenPorDestino) {
+TEST(Layers, OrderOfEachTarget) {
     struct TCaso {
         const char* destino;
         std::vector<std::string> capas;
@@ -95,7 +96,7 @@ TEST(Capas, OrdenPorDestino) {
     }
 }
 
-TEST(Capas, SinOpcionesSoloLasLineasRectas) {
+TEST(Layers, WithoutOptionsOnlyTheStraightLines) {
     TParametrosReloj p;
     p.CheckHiperbolas = false;
     p.Inviernoprimavera2 = false;
@@ -106,7 +107,7 @@ TEST(Capas, SinOpcionesSoloLasLineasRectas) {
     EXPECT_EQ(r.Capas(), (std::vector<std::string>{"fondo", "marco", "subestilo", "cruz", "horas solares"}));
 }
 
-TEST(Plumas, PantallaPorClaseDeLinea) {
+TEST(Pens, ScreenPenOfEachKindOfLine) {
     PreparaDiseno(TParametrosReloj{});
     TGrabacion r("pantalla");
     ASSERT_TRUE(r.ok);
@@ -134,7 +135,7 @@ TEST(Plumas, PantallaPorClaseDeLinea) {
     EXPECT_EQ(fondo->y2, 1000);
 }
 
-TEST(Plumas, ImpresoraSoloAnchosYSiempreNegro) {
+TEST(Pens, PrinterOnlyWidthsAndAlwaysBlack) {
     PreparaDiseno(TParametrosReloj{});
     TGrabacion r("impresora");
     ASSERT_TRUE(r.ok);
@@ -151,7 +152,7 @@ TEST(Plumas, ImpresoraSoloAnchosYSiempreNegro) {
 }
 
 // DXF widths follow the same kinds: thick segments on screen are the segments of width 2.0.
-TEST(Plumas, AnchosDXFComoLasPlumasDePantalla) {
+TEST(Pens, DxfWidthsAsTheScreenPens) {
     PreparaDiseno(TParametrosReloj{});
     TGrabacion pantalla("pantalla");
     TGrabacion dxf("DXF");
@@ -182,7 +183,7 @@ TEST(Plumas, AnchosDXFComoLasPlumasDePantalla) {
     EXPECT_NE(dxf.dxf.str().find("EOF\r\n"), std::string::npos);
 }
 
-TEST(Marco, AjusteEnLaPantalla) {
+TEST(Marco, FitOnTheScreen) {
     struct TCaso {
         const char* nombre;
         const char* anchura;
@@ -219,7 +220,7 @@ TEST(Marco, AjusteEnLaPantalla) {
     }
 }
 
-TEST(Marco, PaginaYLeyenda) {
+TEST(Marco, PageAndLegend) {
     TParametrosReloj p;
     p.EdLugar = "Ourense";
     PreparaDiseno(p);
@@ -265,7 +266,7 @@ TEST(Marco, PaginaYLeyenda) {
     for (const TTrazo& t : horas) EXPECT_EQ(t.letra, 10);
 }
 
-TEST(Marco, TituloLimitadoYSinVeranoOtono) {
+TEST(Marco, TitleCutAndWithoutSummerAutumn) {
     TParametrosReloj p;
     p.EdLugar = "Santiago de Compostela, praza do Obradoiro";
     p.Veranootono2 = false;
@@ -279,7 +280,7 @@ TEST(Marco, TituloLimitadoYSinVeranoOtono) {
 }
 
 // The number at the noon line and the numbers of the morning hours, for both offsets.
-TEST(NumerosDeHora, ConUnaYDosHorasDeAdelanto) {
+TEST(HourNumbers, WithOneAndTwoHoursAhead) {
     struct TCaso {
         const char* nombre;
         bool unaHoraMas;
@@ -316,7 +317,7 @@ TEST(NumerosDeHora, ConUnaYDosHorasDeAdelanto) {
     }
 }
 
-TEST(NumerosDeHora, NingunoEnLineasCompletas) {
+TEST(HourNumbers, NoneOnWholeLines) {
     TParametrosReloj p;
     p.CheckLineasCompletas = true;
     PreparaDiseno(p);
@@ -326,7 +327,7 @@ TEST(NumerosDeHora, NingunoEnLineasCompletas) {
     EXPECT_GT(r.LineasDe("horas solares").size(), 40u);
 }
 
-TEST(Progreso, PasosYPorcentajes) {
+TEST(Progress, StepsAndPercentages) {
     struct TCaso {
         const char* nombre;
         int horaInicio, horaFinal;
@@ -356,7 +357,7 @@ TEST(Progreso, PasosYPorcentajes) {
     }
 }
 
-TEST(Destinos, OtroNombreNoDibujaNada) {
+TEST(Targets, AnotherNameDrawsNothing) {
     PreparaDiseno(TParametrosReloj{});
     TGrabacion r("Pantalla");
     EXPECT_TRUE(r.ok);
@@ -366,7 +367,7 @@ TEST(Destinos, OtroNombreNoDibujaNada) {
 }
 
 // Records opened from files that the program never writes are refused with one message.
-TEST(RegistroHostil, SeRechazaSinDibujar) {
+TEST(HostileRecord, IsRefusedWithoutDrawing) {
     struct TCaso {
         const char* nombre;
         const char* destino;
@@ -400,7 +401,7 @@ TEST(RegistroHostil, SeRechazaSinDibujar) {
 }
 
 // Exactly at the lower latitude limit the gnomon divides by zero: the drawing stops cleanly.
-TEST(FalloDeCalculo, TerminaConMensaje) {
+TEST(ComputationFailure, EndsWithAMessage) {
     PreparaDiseno(TParametrosReloj{});
     Datos.Latitud = GradosARad(23.45);
     TCapturaMensajes m;
@@ -418,7 +419,7 @@ TEST(FalloDeCalculo, TerminaConMensaje) {
 
 // Just above the lower limit the solstice curve has a conjugate semi-axis near 1e16 times
 // the real one: clipped to the frame, never overflowed.
-TEST(FalloDeCalculo, CercaDelLimiteInferiorSeRecorta) {
+TEST(ComputationFailure, NearTheLowerLimitIsCut) {
     TParametrosReloj p;
     p.EdLatitudUni = "23";
     p.EdLatitudDec = "46";
@@ -457,7 +458,7 @@ TEST(FalloDeCalculo, CercaDelLimiteInferiorSeRecorta) {
     }
 }
 
-TEST(Pantalla, MapaDeBitsReal) {
+TEST(Screen, RealBitmap) {
     PreparaDiseno(TParametrosReloj{});
     QImage imagen;
     TDispositivos d;

@@ -8,6 +8,7 @@
 #include "Ayuda.h"
 #include "Disenos.h"
 #include "drawing/LienzoPantalla.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TDiferencias Compara(const QImage& a, const QImage& b, const std::vector<std::pa
     return d;
 }
 
-TEST(LienzoPantalla, DisenosCompletosDifierenSoloEnLasJuntas) {
+TEST(LienzoPantalla, WholeDesignsDifferOnlyAtTheJoins) {
     struct TCaso {
         const char* nombre;
         TParametrosReloj p;
@@ -130,7 +131,7 @@ TEST(LienzoPantalla, DisenosCompletosDifierenSoloEnLasJuntas) {
 }
 
 // Hand-made calls where a canvas that gathered lines carelessly would paint something else.
-TEST(LienzoPantalla, OrdenYPlumasComoLasLlamadas) {
+TEST(LienzoPantalla, OrderAndPensAsTheCalls) {
     TLienzoGrabador g;
     g.PonAnchoPluma(3);
     g.PonColorPluma(Colores::Rojo);

@@ -8,6 +8,7 @@
 #include "Ayuda.h"
 #include "data/Escritura.h"
 #include "drawing/PaginaPdf.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 

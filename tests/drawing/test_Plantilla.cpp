@@ -16,6 +16,7 @@
 #include "data/FicheroSol.h"
 #include "drawing/Plantilla.h"
 #include "drawing/PlantillaFichero.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 constexpr double UnidadesPorCm = 10.0 * Plantilla::UnidadesPorMm;
@@ -110,7 +111,7 @@ void ComparaConPantalla(const TCara& cara, const std::vector<TTrazo>& pantalla, 
     }
 }
 
-TEST(Plantilla, CaraEsLaPantallaAEscalaConElEstiloDeLaVentana) {
+TEST(Plantilla, TheFaceIsTheScreenToScaleWithTheWindowsStyle) {
     for (const TCasoDiseno& c : Disenos) {
         PreparaDiseno(ParametrosDe(c));
         TCara cara;
@@ -127,7 +128,7 @@ TEST(Plantilla, CaraEsLaPantallaAEscalaConElEstiloDeLaVentana) {
 }
 
 // The frame outline of the face, and the style the face says it is drawn for.
-TEST(Plantilla, MarcoYEstiloSonLosDelReloj) {
+TEST(Plantilla, FrameAndStyleAreTheDials) {
     for (const TCasoDiseno& c : Disenos) {
         TParametrosReloj p = ParametrosDe(c);
         PreparaDiseno(p);
@@ -173,7 +174,7 @@ std::vector<std::vector<TPunto2>> Cadenas(const std::vector<TTrazo>& lineas) {
 
 // Every date line is where a style of the window's length, at the stylar angle, casts its tip's
 // shadow on the days of that line.
-TEST(Plantilla, LineasDeFechaSonLaSombraDeUnEstiloDeLaLongitudDeLaVentana) {
+TEST(Plantilla, DateLinesAreTheShadowOfAStyleOfTheWindowsLength) {
     for (const TCasoDiseno& c : Disenos) {
         TParametrosReloj p = ParametrosDe(c);
         p.CheckHiperbolas = true;
@@ -254,7 +255,7 @@ TSvg LeeSvg(const std::string& bytes) {
 
 // The SVG is the face, in mm, curve by curve in the same order; with the face's geometry it
 // is thus the screen's scaled by Anchura / MarcoAncho (see above).
-TEST(Plantilla, SvgEsLaCaraEnMilimetros) {
+TEST(Plantilla, SvgIsTheFaceInMillimetres) {
     for (const TCasoDiseno& c : Disenos) {
         PreparaDiseno(ParametrosDe(c));
         TCara cara;
@@ -302,7 +303,7 @@ TEST(Plantilla, SvgEsLaCaraEnMilimetros) {
     }
 }
 
-TEST(Plantilla, SvgBienFormadoConTextosHostiles) {
+TEST(Plantilla, SvgWellFormedWithHostileTexts) {
     TParametrosReloj p;
     p.EdLugar = "<b>Sol & \"Luna\" 'x'</b>\x01\x1f";
     PreparaDiseno(p);
@@ -314,7 +315,7 @@ TEST(Plantilla, SvgBienFormadoConTextosHostiles) {
 }
 
 // A template is an output: the record, and with it a later DXF export, stay as they were.
-TEST(Plantilla, NoCambiaElRegistroNiElDXF) {
+TEST(Plantilla, ChangesNeitherTheDesignNorTheDxf) {
     PreparaDiseno(TParametrosReloj{});
     TLienzoGrabador g;
     TDispositivos pantalla;
@@ -340,7 +341,7 @@ TEST(Plantilla, NoCambiaElRegistroNiElDXF) {
 }
 
 // The sheets cover the face, and each shows its piece of the face 1:1 at its window.
-TEST(Plantilla, HojasCubrenLaCaraSinEscala) {
+TEST(Plantilla, SheetsCoverTheFaceUnscaled) {
     TParametrosReloj p;
     p.EdAltura = "60";
     p.EdAnchura = "45";
@@ -411,7 +412,7 @@ const TCasoRechazo Rechazos[] = {
     {"demasiadas hojas para el PDF", "2000", "2000", false, true, MensajePlantilla::Hojas},
 };
 
-TEST(Plantilla, RechazaLoQueNoPuedeHacer) {
+TEST(Plantilla, RefusesWhatItCannotMake) {
     for (const TCasoRechazo& c : Rechazos) {
         TParametrosReloj p;
         p.EdAltura = c.altura;
@@ -438,7 +439,7 @@ TEST(Plantilla, RechazaLoQueNoPuedeHacer) {
 }
 
 // A record that was never computed (or was tampered with) is refused with its reason.
-TEST(Plantilla, RegistroNoValidoSeRechaza) {
+TEST(Plantilla, AnInvalidRecordIsRefused) {
     PreparaDiseno(TParametrosReloj{});
     Datos.Anchura = std::nan("");
     TCapturaMensajes m;

@@ -22,6 +22,7 @@
 #include "Ayuda.h"
 #include "data/Formato.h"
 #include "drawing/Plantilla.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -218,7 +219,7 @@ std::vector<double> Centros(const std::vector<double>& perfil) {
     return r;
 }
 
-TEST(PlantillaPdf, ReglasDeDiezCmATamanoReal) {
+TEST(PlantillaPdf, TenCentimetreRulersAtRealSize) {
     const TPlantillaPdf& t = Plantilla(Defecto);
     // A band that only the 4-mm centimetre ticks reach: 3.0 to 3.8 mm from the ruler's line.
     struct TCaso {
@@ -243,7 +244,7 @@ TEST(PlantillaPdf, ReglasDeDiezCmATamanoReal) {
     }
 }
 
-TEST(PlantillaPdf, MarcoATamanoReal) {
+TEST(PlantillaPdf, FrameAtRealSize) {
     const TPlantillaPdf& t = Plantilla(Pequeno);
     ASSERT_EQ(t.corte.hojas.size(), 1u);
     const int w = static_cast<int>(std::lround(t.anchuraCm * 1000.0));
@@ -307,7 +308,7 @@ int HojasPara(int extension, double ventanaMm) {
     return n;
 }
 
-TEST(PlantillaPdf, HojasA4) {
+TEST(PlantillaPdf, A4Sheets) {
     struct TCaso {
         const TDiseno* diseno;
         int hojas;  // 0: count from the face's extent only
@@ -361,7 +362,7 @@ std::vector<std::string> Paginas(const std::string& texto) {
     return r;
 }
 
-TEST(PlantillaPdf, TextosDeLasHojas) {
+TEST(PlantillaPdf, TextsOfTheSheets) {
     const TPlantillaPdf& t = Plantilla(Defecto);
     int estado = 0;
     const std::vector<std::string> paginas = Paginas(Ejecuta("pdftotext " + Comillas(t.pdf) + " -", estado));
@@ -395,7 +396,7 @@ TEST(PlantillaPdf, TextosDeLasHojas) {
 }
 
 // Every word poppler finds lies inside its page, on every sheet of both designs.
-TEST(PlantillaPdf, TextosDentroDeLaHoja) {
+TEST(PlantillaPdf, TextsInsideTheSheet) {
     for (const TDiseno* d : {&Defecto, &Pequeno}) {
         SCOPED_TRACE(d->nombre);
         const TPlantillaPdf& t = Plantilla(*d);

@@ -20,6 +20,7 @@
 
 #include "Ayuda.h"
 #include "Disenos.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 const std::string Carpeta = std::string(ORVANTO_FUENTES) + "/tests/drawing/golden/segmentos/";
@@ -237,9 +238,9 @@ std::vector<TCaso> Casos() {
 
 void PrintTo(const TCaso& c, std::ostream* os) { *os << c.nombre; }
 
-class DetectorDeCambios : public ::testing::TestWithParam<TCaso> {};
+class ChangeDetector : public ::testing::TestWithParam<TCaso> {};
 
-TEST_P(DetectorDeCambios, PantallaImpresoraYDxfComoGrabados) {
+TEST_P(ChangeDetector, ScreenPrinterAndDxfAsRecorded) {
     const TCaso& c = GetParam();
     PreparaDiseno(c.p);
     TDispositivos d;
@@ -259,11 +260,11 @@ TEST_P(DetectorDeCambios, PantallaImpresoraYDxfComoGrabados) {
     Compara(std::string(c.nombre) + "_impresora", Lienzo("impresora", d));
 }
 
-INSTANTIATE_TEST_SUITE_P(Disenos, DetectorDeCambios, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Disenos, ChangeDetector, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.nombre); });
 
 // The summaries must notice a single moved pixel, not only a changed count.
-TEST(SegmentosResumen, UnPixelCambiaElHash) {
+TEST(SegmentDigest, OnePixelChangesTheHash) {
     TRecorrido a;
     a.lineas = {"capa horas", "ancho 2", "linea 1 2 3 4", "linea 3 4 5 6"};
     TRecorrido b = a;

@@ -7,6 +7,7 @@
 #include "Disenos.h"
 #include "Modelo3D.h"
 #include "data/SombraGnomon.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::vector<TDiseno> Disenos() {
             {"este 5, lat 30.2, 1000x600", sur, 1000, 600}};
 }
 
-TEST(Sombra, PuntaSobreElModeloTodoElAno) {
+TEST(Shadow, TipOnTheModelAllYear) {
     for (const TDiseno& c : Disenos()) {
         SCOPED_TRACE(c.nombre);
         Dibuja(c.p, c.ancho, c.alto);
@@ -147,7 +148,7 @@ TEST(Sombra, PuntaSobreElModeloTodoElAno) {
 }
 
 // Mornings and afternoons of the solstices and equinoxes, one by one, on the default dial.
-TEST(Sombra, MananasYTardes) {
+TEST(Shadow, MorningsAndAfternoons) {
     Dibuja(TParametrosReloj{}, 1280, 800);
     const TPared pared = Modelo();
     const TGeometriaSombra g = GeometriaSombra(Datos);
@@ -185,7 +186,7 @@ TEST(Sombra, MananasYTardes) {
     }
 }
 
-TEST(Sombra, SinSolDeNocheYTrasLaPared) {
+TEST(Shadow, NoSunAtNightAndBehindTheWall) {
     struct TCaso {
         const char* nombre;
         TParametrosReloj p;
@@ -220,7 +221,7 @@ TEST(Sombra, SinSolDeNocheYTrasLaPared) {
     }
 }
 
-TEST(Sombra, InstantesLegales) {
+TEST(Shadow, LegalTimes) {
     struct TCaso {
         const char* texto;
         bool valido;

@@ -6,6 +6,7 @@
 #include "Ayuda.h"
 #include "Disenos.h"
 #include "drawing/VistaPrevia.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QImage AceptaYDibuja(TParametrosReloj p, int ancho, int alto) {
     return imagen;
 }
 
-TEST(VistaPrevia, DibujaUnaCopiaYDejaElRegistro) {
+TEST(VistaPrevia, DrawsACopyAndLeavesTheDesign) {
     PreparaDiseno(TParametrosReloj{});
     // The record after a drawing, as the window holds it.
     AceptaYDibuja(TParametrosReloj{}, 1280, 800);
@@ -75,7 +76,7 @@ TEST(VistaPrevia, DibujaUnaCopiaYDejaElRegistro) {
     EnlaceVentanas = TEnlaceVentanas{};
 }
 
-TEST(VistaPrevia, UnValorRechazadoNoCambiaNada) {
+TEST(VistaPrevia, ARefusedValueChangesNothing) {
     PreparaDiseno(TParametrosReloj{});
     AceptaYDibuja(TParametrosReloj{}, 800, 600);
     const std::string antes = Bytes(Datos);

@@ -5,6 +5,9 @@
 
 #include "data/Datos.h"
 #include "data/Geometria.h"
+#include "data/SolPreciso.h"
+#include "RegistroPrueba.h"
+#include "drawing/Modelo3D.h"
 
 namespace {
 const double Lat40 = GradosARad(40.0);
@@ -51,16 +54,39 @@ TEST_F(Formulas, DecimalPartOfTypedDigits) {
     for (const auto& c : casos) EXPECT_NEAR(ParteDecimal(c.x), c.esperado, 1e-15) << c.x;
 }
 
+// The style's angle above the wall, the substyle's angle from the noon line and the style
+// length, each measured on the 3-D model of the wall and the polar style.
 TEST_F(Formulas, DialCharacteristics) {
     EXPECT_NEAR(RadAGrados(CalculaEstilar(Lat40, 0.0)), 50.0, 1e-12);
     EXPECT_EQ(CalculaSubestilar(Lat40, 0.0), 0.0);
-    EXPECT_NEAR(RadAGrados(CalculaEstilar(Lat40, GradosARad(20))), 46.0418, 5e-5);
-    EXPECT_NEAR(RadAGrados(CalculaSubestilar(Lat40, GradosARad(20))), 22.1760, 5e-5);
-    EXPECT_NEAR(RadAGrados(CalculaSubestilar(Lat40, GradosARad(-20))), -22.1760, 5e-5);
-    EXPECT_NEAR(CalculaGnomon(100, Lat40), 31.0497, 5e-5);
-    EXPECT_NEAR(CalculaGnomon(100, GradosARad(45.4)), 40.7450, 5e-5);
+    struct Caso { double latitud, declinacion; } casos[] = {{40, 20}, {40, -20}, {45.4, 0}, {52, 35}, {30, -60}};
+    for (const Caso& c : casos) {
+        const double fi = GradosARad(c.latitud), D = GradosARad(c.declinacion);
+        const TPared pared{fi, D, 1.0, 0.0};
+        // The style's elevation over the wall plane.
+        const double estilar = std::asin(std::fabs(Punto(pared.Polo(), pared.Normal())));
+        EXPECT_NEAR(CalculaEstilar(fi, D), estilar, 1e-12) << c.latitud << " " << c.declinacion;
+        // The tip's foot on the wall, from the centre: the substyle; the record counts it
+        // positive towards the frame's left, the side the wall turns to.
+        const TV punta = pared.Punta();
+        const TV pie = punta - Punto(punta, pared.Normal()) * pared.Normal();
+        const double subestilar = -std::atan2(Punto(pie, pared.Derecha()), -pie.z);
+        EXPECT_NEAR(CalculaSubestilar(fi, D), subestilar, 1e-12) << c.latitud << " " << c.declinacion;
+    }
+    // The style length: on a south wall, the tip's noon shadow at the summer solstice (23.45)
+    // falls the whole height below the centre. The shadow's depth grows with the length.
+    for (double latitud : {40.0, 45.4, 60.0}) {
+        const TPared unidad{GradosARad(latitud), 0.0, 1.0, 0.0};
+        TPunto2 sombra{};
+        ASSERT_TRUE(unidad.Sombra(0.0, GradosARad(23.45), sombra));
+        EXPECT_NEAR(CalculaGnomon(100, GradosARad(latitud)), 100.0 / sombra.y, 1e-9) << latitud;
+    }
 }
 
+// The declination and the equation of time are empirical fits of this program, not the sun:
+// the four-decimal values below are the fits' own values at those days, recorded from this
+// implementation. They pin the curves every golden drawing is made with. How far the fits are
+// from the real sun is measured against ERFA in the next tests.
 TEST_F(Formulas, SolarDeclinationByDay) {
     struct Caso { int dia; double grados; } casos[] = {
         {79, -0.1897}, {80, -0.0003}, {263, -0.3912}, {264, -0.5156}, {172, 23.4453},
@@ -76,6 +102,38 @@ TEST_F(Formulas, SolarDeclinationByDay) {
     EXPECT_NEAR(minimo, -23.2047, 5e-5);
 }
 
+// The fits against the sun of ERFA (data/SolPreciso.h), at noon UTC on each day of 2026:
+// the day fit runs up to 1.4 degrees from it (a day or two behind in January and February,
+// more than a degree after the autumn equinox, 0.35 at the spring one and the winter solstice,
+// 0.01 at the summer one); the equation of time stays within 0.75 minutes.
+TEST_F(Formulas, TheFitsFollowTheSunOfTheEphemeris) {
+    const double enero2026 = 20454.0 * 86400.0;  // 2026-01-01T00:00Z
+    auto sol = [&](int dia) {
+        TPosicionSol p{};
+        EXPECT_TRUE(CalculaSolPreciso(enero2026 + (dia - 1) * 86400.0 + 43200.0, 0.0, 0.0, p));
+        return p;
+    };
+    for (int n = 1; n <= 365; ++n) {
+        const TPosicionSol p = sol(n);
+        EXPECT_NEAR(DeclinacionDia(n), p.Declinacion, 1.4) << n;
+        EXPECT_NEAR(EcuacionTiempo(n), p.EcuacionTiempo, 0.75) << n;
+    }
+    for (int n : {79, 80, 355}) EXPECT_NEAR(DeclinacionDia(n), sol(n).Declinacion, 0.36) << n;
+    EXPECT_NEAR(DeclinacionDia(172), sol(172).Declinacion, 0.01);
+}
+
+// The month fit against the closed form of a sun moving 30 degrees of ecliptic longitude a
+// month from the spring equinox: sin(declination) = sin(obliquity) sin(longitude).
+TEST_F(Formulas, TheMonthFitFollowsTheEcliptic) {
+    const double oblicuidad = GradosARad(23.44);
+    for (double x = 1.0; x <= 13.0; x += 0.25) {
+        const double longitud = GradosARad(30.0 * (x - 1.0));
+        const double esperada = RadAGrados(std::asin(std::sin(oblicuidad) * std::sin(longitud)));
+        EXPECT_NEAR(DeclinacionMes(x), esperada, 0.45) << x;
+    }
+}
+
+// The month fit's own values (see above), mirrored after the autumn equinox.
 TEST_F(Formulas, SolarDeclinationByMonthIsMirroredAfterTheAutumnEquinox) {
     struct Caso { double mes; double grados; } casos[] = {
         {1, -0.0011}, {7, -0.0011}, {2, 11.3368}, {3, 20.1431}, {4, 23.4725}, {6, 11.1368},
@@ -83,6 +141,7 @@ TEST_F(Formulas, SolarDeclinationByMonthIsMirroredAfterTheAutumnEquinox) {
     for (const auto& c : casos) EXPECT_NEAR(DeclinacionMes(c.mes), c.grados, 5e-5) << c.mes;
 }
 
+// The equation-of-time fit's own values (see above) and its extremes over the year.
 TEST_F(Formulas, EquationOfTime) {
     EXPECT_NEAR(EcuacionTiempo(45), -14.1179, 5e-5);
     EXPECT_NEAR(EcuacionTiempo(305), 16.4164, 5e-5);
@@ -97,21 +156,39 @@ TEST_F(Formulas, EquationOfTime) {
     EXPECT_NEAR(minimo, -14.1179, 5e-5);
 }
 
+// The hour line of hour t on the 3-D model: where the plane of the style and the sun meets the
+// wall, through the centre; its angle from the noon line, afternoon lines in (0, 180) degrees
+// and morning ones in (-180, 0), as the program orients them.
+double LineaDelModelo(double t, double D, double fi) {
+    const TPared pared{fi, D, 1.0, 0.0};
+    const TV sol = pared.Sol(GradosARad(15.0 * t), GradosARad(10.0));
+    const TV punta = pared.Punta();
+    // The line from the tip along the sun, whichever side of the wall the sun is on.
+    const TV x = punta + (-Punto(punta, pared.Normal()) / Punto(sol, pared.Normal())) * sol;
+    double a = std::atan2(Punto(x, pared.Derecha()), -x.z);
+    if (t > 0 && a < 0) a += Pi;
+    if (t < 0 && a > 0) a -= Pi;
+    return a;
+}
+
 TEST_F(Formulas, HourLineAnglesOfADecliningWall) {
-    const double D = GradosARad(20.0);
-    struct Caso { double t; double grados; } casos[] = {
-        {-4, -45.1374}, {-3, -33.4506}, {-1, -11.6153}, {1, 13.1183},
-        {3, 46.7808}, {4, 67.1574}, {6, 106.0129}};
-    for (const auto& c : casos) EXPECT_NEAR(RadAGrados(AnguloHora(c.t, D, Lat40)), c.grados, 5e-5) << c.t;
-    for (const auto& c : casos)
-        EXPECT_NEAR(RadAGrados(AnguloHoraSolar(c.t, D, Lat40)), c.grados, 5e-5) << c.t;
+    for (double declinacion : {20.0, -35.0}) {
+        const double D = GradosARad(declinacion);
+        for (double t : {-4.0, -3.0, -1.0, 1.0, 3.0, 4.0, 6.0}) {
+            const double esperada = LineaDelModelo(t, D, Lat40);
+            EXPECT_NEAR(AnguloHora(t, D, Lat40), esperada, 1e-9) << declinacion << " " << t;
+            EXPECT_NEAR(AnguloHoraSolar(t, D, Lat40), esperada, 1e-9) << declinacion << " " << t;
+        }
+    }
 }
 
 TEST_F(Formulas, HourLineAnglesOfASouthWallAreSymmetric) {
-    struct Caso { double t; double grados; } casos[] = {{1, 11.5995}, {3, 37.4537}, {4, 52.9955}};
-    for (const auto& c : casos) {
-        EXPECT_NEAR(RadAGrados(AnguloHora(c.t, 0.0, Lat40)), c.grados, 5e-5);
-        EXPECT_NEAR(RadAGrados(AnguloHora(-c.t, 0.0, Lat40)), -c.grados, 5e-5);
+    for (double t : {1.0, 3.0, 4.0, 5.5}) {
+        // The south wall's closed form: tan(angle) = sin(colatitude) tan(hour angle).
+        const double esperada = std::atan(std::cos(Lat40) * std::tan(GradosARad(15.0 * t)));
+        EXPECT_NEAR(AnguloHora(t, 0.0, Lat40), esperada, 1e-12) << t;
+        EXPECT_NEAR(AnguloHora(-t, 0.0, Lat40), -esperada, 1e-12) << t;
+        EXPECT_NEAR(LineaDelModelo(t, 0.0, Lat40), esperada, 1e-9) << t;
     }
     EXPECT_NEAR(std::fabs(RadAGrados(AnguloHora(6, 0.0, Lat40))), 90.0, 1e-6);
     EXPECT_NEAR(std::fabs(RadAGrados(AnguloHora(-6, 0.0, Lat40))), 90.0, 1e-6);
@@ -126,23 +203,47 @@ TEST_F(Formulas, NoonLineAndTheLongitudeCorrection) {
     EXPECT_LT(AnguloHora(0, GradosARad(20), Lat40), 0.0);
 }
 
+// The date line of the solstices on the 3-D model of a wall at latitude 40 turned 20 degrees
+// east, style 100 long: its vertices are where the tip's shadow crosses the substyle on that
+// date, and any shadow of the date lies on the hyperbola through them.
 TEST_F(Formulas, DateHyperbolaOfTheSolstices) {
-    const double e = GradosARad(46.0418);
-    const double verano = GradosARad(23.44);
-    const double c = CalculaCentroHiperbola(verano, 100, e);
-    const double b = CalculaSemiejeReal(verano, 100, e);
-    EXPECT_NEAR(c, 180.5695, 5e-4);
-    EXPECT_NEAR(b, 81.1892, 5e-4);
-    EXPECT_NEAR(CalculaSemiejeConjugado(b, verano, e), 116.1022, 5e-4);
-    EXPECT_NEAR(c + b, 261.7586, 5e-4);
-
-    const double invierno = -verano;
-    const double ci = CalculaCentroHiperbola(invierno, 100, e);
-    const double bi = CalculaSemiejeReal(invierno, 100, e);
-    EXPECT_NEAR(ci, 180.5695, 5e-4);
-    EXPECT_NEAR(bi, -81.1892, 5e-4);
-    EXPECT_NEAR(CalculaSemiejeConjugado(bi, invierno, e), 116.1022, 5e-4);
-    EXPECT_NEAR(ci + bi, 99.3803, 5e-4);
+    const double L = 100.0;
+    const TPared pared{Lat40, GradosARad(20.0), L, 0.0};
+    const TV punta = pared.Punta();
+    const TV pie = punta - Punto(punta, pared.Normal()) * pared.Normal();
+    const TV eje = (1.0 / Norma(pie)) * pie;  // the substyle, on the wall
+    const TV normalEje = TV{eje.y * pared.Normal().z - eje.z * pared.Normal().y,
+                            eje.z * pared.Normal().x - eje.x * pared.Normal().z,
+                            eje.x * pared.Normal().y - eje.y * pared.Normal().x};
+    const double e = std::asin(std::fabs(Punto(pared.Polo(), pared.Normal())));
+    // The distance along the substyle where the shadow falls on the date of declination d.
+    auto vertice = [&](double d) {
+        double cerca = 1e-6 * L, lejos = 100.0 * L;  // the date's declination grows outwards
+        for (int i = 0; i < 200; ++i) {
+            const double r = 0.5 * (cerca + lejos);
+            const TV hacia = punta - r * eje;
+            (std::asin(Punto((1.0 / Norma(hacia)) * hacia, pared.Polo())) < d ? cerca : lejos) = r;
+        }
+        return 0.5 * (cerca + lejos);
+    };
+    const double verano = GradosARad(23.44), invierno = -verano;
+    const double rVerano = vertice(verano), rInvierno = vertice(invierno);
+    // The summer branch and the winter one are the two branches of one hyperbola.
+    for (double d : {verano, invierno}) {
+        const double c = CalculaCentroHiperbola(d, L, e);
+        const double b = CalculaSemiejeReal(d, L, e);
+        EXPECT_NEAR(c, 0.5 * (rVerano + rInvierno), 1e-9);
+        EXPECT_NEAR(c + b, d > 0 ? rVerano : rInvierno, 1e-9);
+        // The conjugate semi-axis from shadows of the date at several hours.
+        const double a = CalculaSemiejeConjugado(b, d, e);
+        for (double h : {-30.0, 0.0, 20.0, 45.0}) {
+            TPunto2 p{};
+            if (!pared.Sombra(GradosARad(h), d, p)) continue;
+            const TV x = pared.EnPared(p);
+            const double alo = Punto(x, eje) - c, ancho = Punto(x, normalEje);
+            EXPECT_NEAR(alo * alo / (b * b) - ancho * ancho / (a * a), 1.0, 1e-9) << h;
+        }
+    }
 
     EXPECT_EQ(CalculaSemiejeReal(0.0, 100, e), 0.0);
     EXPECT_EQ(CalculaSemiejeConjugado(0.0, 0.0, e), 0.0);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever goes in with one end inside the frame comes back as the piece inside: the inside
 // end kept as it was, the other on the border and on the segment's line.
-TEST(RecorteBarrido, UnExtremoDentroDaElTramoHastaElBorde) {
+TEST(ClipSweep, AnEndInsideGivesThePieceUpToTheEdge) {
     const double W = 400, H = 300;
     double peor = 0.0;
     int casos = 0;
@@ -113,7 +113,7 @@ TEST(RecorteBarrido, UnExtremoDentroDaElTramoHastaElBorde) {
     EXPECT_LT(peor, 1e-6);
 }
 
-TEST(RecorteNoFinito, NotANumberIsNothingToDraw) {
+TEST(ClipNonFinite, NotANumberIsNothingToDraw) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double x1 = 100, y1 = 100, x2 = nan, y2 = 200;
     RecortaSegmento(400.0, 300.0, x1, y1, x2, y2);

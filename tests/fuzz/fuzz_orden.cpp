@@ -14,6 +14,7 @@
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 void Falla(const char* por, const std::vector<std::string>& args) {

@@ -29,6 +29,7 @@
 #include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
 #include "data/Geometria.h"
+#include "RegistroPruebaDibujo.h"
 
 namespace {
 void Falla(const char* por) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: every window of the program created as at start with the
-// messages it would show collected instead, and a hand for the modal windows it opens.
+// messages it would show collected instead, the windows and the main window's document by
+// name, and a hand for the modal windows it opens.
 #pragma once
 
 #include <QApplication>
@@ -14,13 +15,56 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
+#include "shell/About.h"
 #include "shell/Aplicacion.h"
+#include "shell/Presentacion.h"
+#include "shell/VentanaPrincipal.h"
+#include "tools/VentanaEcuacionTiempo.h"
+#include "tools/VentanaMapa.h"
+#include "tools/VentanaPared.h"
+#include "tools/VentanaSombra.h"
+#include "windows/VentanaParametros.h"
 
-// A fresh record and fresh windows; every message shown lands in `mensajes` instead.
+// The program's windows of the running test, as the application object made them.
+inline std::unique_ptr<TAplicacion> Programa;
+inline Tcarga* carga = nullptr;
+inline TCaracteristicas* Caracteristicas = nullptr;
+inline TMainForm* MainForm = nullptr;
+inline TAboutBox* AboutBox = nullptr;
+inline QWidget* VentanaMapa = nullptr;
+inline QWidget* frm_pared = nullptr;
+inline QWidget* frm_Tiempo = nullptr;
+inline Tfrm_Sombra* frm_Sombra = nullptr;
+
+inline void CreaVentanas() {
+    Programa = std::make_unique<TAplicacion>();
+    carga = Programa->Presentacion();
+    Caracteristicas = Programa->Parametros();
+    MainForm = Programa->Principal();
+    AboutBox = Programa->AcercaDe();
+    VentanaMapa = Programa->Mapa();
+    frm_pared = Programa->Pared();
+    frm_Tiempo = Programa->Tiempo();
+    frm_Sombra = Programa->Sombra();
+}
+
+inline void DestruyeVentanas() {
+    Programa.reset();
+    carga = nullptr;
+    Caracteristicas = nullptr;
+    MainForm = nullptr;
+    AboutBox = nullptr;
+    VentanaMapa = frm_pared = frm_Tiempo = nullptr;
+    frm_Sombra = nullptr;
+}
+
+// The main window's current document.
+inline const TDiseno& Documento() { return MainForm->Diseno(); }
+
+// Fresh windows, with a fresh document; every message shown lands in `mensajes` instead.
 inline void CreaVentanasRecogiendo(std::vector<std::string>& mensajes) {
-    ReiniciaDatos();
     mensajes.clear();
     EstableceFuncionMensaje([&mensajes](const std::string& t) { mensajes.push_back(t); });
     CreaVentanas();

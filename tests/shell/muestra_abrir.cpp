@@ -6,8 +6,7 @@
 
 #include <cstdlib>
 
-#include "shell/Aplicacion.h"
-#include "shell/VentanaPrincipal.h"
+#include "shell/Ventanas.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

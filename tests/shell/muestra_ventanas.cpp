@@ -19,6 +19,7 @@
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "shell/About.h"
+#include "Ventanas.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
 #include "shell/Presentacion.h"

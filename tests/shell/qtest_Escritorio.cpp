@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
@@ -164,7 +164,7 @@ void PruebaEscritorio::abrirEmpiezaEnDocumentosYLuegoEnLaUltimaCarpeta() {
     // never from the program's own folder, which once installed is /usr/bin
     QCOMPARE(AbreYElige(otra + QStringLiteral("/reloj.sol")).carpeta, documentos);
     QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes.front().c_str());
-    QCOMPARE(LeeCadena(Datos.Lugar), std::string("Turín"));
+    QCOMPARE(LeeCadena(Documento().reloj.Lugar), std::string("Turín"));
     QCOMPARE(AbreYElige(QString()).carpeta, otra);
     // a failed open is no design: the folder stays the last good one
     const QString corto = casa->filePath(QStringLiteral("corto.sol"));
@@ -221,7 +221,7 @@ void PruebaEscritorio::abrirOfreceLosEjemplosInstalados() {
     // and the example opens from there
     AbreYElige(ejemplos + QStringLiteral("/ejemplo.sol"));
     QVERIFY(mensajes.empty());
-    QCOMPARE(LeeCadena(Datos.Lugar), std::string("Turín"));
+    QCOMPARE(LeeCadena(Documento().reloj.Lugar), std::string("Turín"));
 }
 
 // The splash and the about box give the same contact line, and neither cuts it.

@@ -31,6 +31,7 @@
 #include "idioma/Idioma.h"
 #include "shell/About.h"
 #include "shell/Ayuda.h"
+#include "shell/Dialogos.h"
 #include "shell/Presentacion.h"
 #include "shell/VentanaPrincipal.h"
 #include "tools/VentanaSombra.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "components/PanelDegradado.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -23,7 +23,7 @@
 #include "shell/Presentacion.h"
 #include "shell/Ventanas.h"
 
-class PruebaCargador : public QObject {
+class PruebaPresentacion : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -46,18 +46,18 @@ private:
     QTemporaryDir carpeta;
 };
 
-void PruebaCargador::init() {
+void PruebaPresentacion::init() {
     CreaVentanasRecogiendo(mensajes);
     cerrada = false;
     carga->AlCerrar = [this] { cerrada = true; };
     carga->EstableceArgumentos({});
 }
 
-void PruebaCargador::cleanup() {
+void PruebaPresentacion::cleanup() {
     DestruyeVentanasRecogidas();
 }
 
-QString PruebaCargador::GuardaDiseno(const QString& nombre) {
+QString PruebaPresentacion::GuardaDiseno(const QString& nombre) {
     Caracteristicas->EdLugar->setText(QStringLiteral("Zaragoza"));
     Caracteristicas->EdFecha->setText(QStringLiteral("junio"));
     Caracteristicas->EdAutor->setText(QStringLiteral("Luis"));
@@ -66,14 +66,14 @@ QString PruebaCargador::GuardaDiseno(const QString& nombre) {
     Caracteristicas->EdDeclinacionUni->setText(QStringLiteral("12"));
     Caracteristicas->BitBtn4Click();
     const QString ruta = carpeta.filePath(nombre);
-    GrabaFicheroSol(ruta.toStdString());
+    GrabaFicheroSol(ruta.toStdString(), Documento());
     // back to a fresh start
     Caracteristicas->EscribeParametros(TParametrosReloj{});
-    ReiniciaDatos();
+    MainForm->PonDiseno(TDiseno{});
     return ruta;
 }
 
-void PruebaCargador::ventanaDePresentacion() {
+void PruebaPresentacion::ventanaDePresentacion() {
     QCOMPARE(carga->size(), QSize(395, 264));
     QVERIFY(carga->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(carga->windowFlags() & Qt::WindowCloseButtonHint));
@@ -99,7 +99,7 @@ void PruebaCargador::ventanaDePresentacion() {
         QVERIFY(!w->isVisible());
 }
 
-void PruebaCargador::activacionMuestraElFicheroYArrancaLosRelojes() {
+void PruebaPresentacion::activacionMuestraElFicheroYArrancaLosRelojes() {
     carga->EstableceArgumentos({QStringLiteral("/tmp/uno.sol")});
     carga->show();
     QVERIFY(carga->Label3->isEnabled());
@@ -115,7 +115,7 @@ void PruebaCargador::activacionMuestraElFicheroYArrancaLosRelojes() {
     carga->hide();
 }
 
-void PruebaCargador::primerSegundoMuestraLaPrincipalInhabilitada() {
+void PruebaPresentacion::primerSegundoMuestraLaPrincipalInhabilitada() {
     carga->show();
     carga->Timer1Timer();
     QVERIFY(MainForm->isVisible());
@@ -127,7 +127,7 @@ void PruebaCargador::primerSegundoMuestraLaPrincipalInhabilitada() {
     QVERIFY(MainForm->grad1->isVisible());
 }
 
-void PruebaCargador::sinArgumentosMuestraLosParametros() {
+void PruebaPresentacion::sinArgumentosMuestraLosParametros() {
     carga->show();
     carga->Timer1Timer();
     carga->Timer2Timer();
@@ -140,7 +140,7 @@ void PruebaCargador::sinArgumentosMuestraLosParametros() {
     QVERIFY(mensajes.empty());
 }
 
-void PruebaCargador::conFicheroLoDibuja() {
+void PruebaPresentacion::conFicheroLoDibuja() {
     const QString ruta = GuardaDiseno(QStringLiteral("zaragoza.sol"));
     carga->EstableceArgumentos({ruta});
     carga->show();
@@ -160,7 +160,7 @@ void PruebaCargador::conFicheroLoDibuja() {
     QVERIFY(!Caracteristicas->EdEstilar->text().isEmpty());
 }
 
-void PruebaCargador::soloCuentaElPrimerArgumento() {
+void PruebaPresentacion::soloCuentaElPrimerArgumento() {
     const QString ruta = GuardaDiseno(QStringLiteral("primero.sol"));
     carga->EstableceArgumentos({ruta, carpeta.filePath(QStringLiteral("segundo.sol")), QStringLiteral("--otro")});
     carga->show();
@@ -171,7 +171,7 @@ void PruebaCargador::soloCuentaElPrimerArgumento() {
     QCOMPARE(MainForm->TextoPanel(0), QStringLiteral("Zaragoza"));
 }
 
-void PruebaCargador::ficheroIlegibleNoCalculaNiDibuja() {
+void PruebaPresentacion::ficheroIlegibleNoCalculaNiDibuja() {
     const QString ruta = carpeta.filePath(QStringLiteral("no-existe.sol"));
     carga->EstableceArgumentos({ruta});
     carga->show();
@@ -184,12 +184,12 @@ void PruebaCargador::ficheroIlegibleNoCalculaNiDibuja() {
     QVERIFY(!Caracteristicas->isVisible());
     QVERIFY(MainForm->grad1->isVisible());
     QVERIFY(Caracteristicas->EdEstilar->text().isEmpty());
-    const double latitud = Datos.Latitud;
+    const double latitud = Documento().reloj.Latitud;
     QCOMPARE(latitud, 0.0);
     QVERIFY(!MainForm->SaveItem->isEnabled());
 }
 
-void PruebaCargador::salirCierraElPrograma() {
+void PruebaPresentacion::salirCierraElPrograma() {
     carga->show();
     carga->Button2->click();
     QVERIFY(cerrada);
@@ -199,7 +199,7 @@ void PruebaCargador::salirCierraElPrograma() {
     QVERIFY(!MainForm->isVisible());
 }
 
-void PruebaCargador::cerrarLaPrincipalCierraLaPresentacion() {
+void PruebaPresentacion::cerrarLaPrincipalCierraLaPresentacion() {
     carga->show();
     carga->Timer1Timer();
     carga->Timer2Timer();
@@ -208,5 +208,5 @@ void PruebaCargador::cerrarLaPrincipalCierraLaPresentacion() {
     QVERIFY(cerrada);
 }
 
-QTEST_MAIN(PruebaCargador)
+QTEST_MAIN(PruebaPresentacion)
 #include "qtest_Presentacion.moc"

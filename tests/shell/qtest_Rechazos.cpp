@@ -16,7 +16,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"

@@ -28,7 +28,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -59,7 +59,7 @@ void EligeEnDialogo(QWidget* w, const QString& ruta) {
 }
 }  // namespace
 
-class PruebaSdimain : public QObject {
+class PruebaVentanaPrincipal : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -91,7 +91,7 @@ private:
     QTemporaryDir carpeta;
 };
 
-void PruebaSdimain::init() {
+void PruebaVentanaPrincipal::init() {
     CreaVentanasRecogiendo(mensajes);
     presentacionCerrada = false;
     carga->AlCerrar = [this] { presentacionCerrada = true; };
@@ -99,11 +99,11 @@ void PruebaSdimain::init() {
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 }
 
-void PruebaSdimain::cleanup() {
+void PruebaVentanaPrincipal::cleanup() {
     DestruyeVentanasRecogidas();
 }
 
-void PruebaSdimain::ventanaYBarraDeHerramientas() {
+void PruebaVentanaPrincipal::ventanaYBarraDeHerramientas() {
     QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2"));
     QCOMPARE(MainForm->SpeedPanel->height(), 33);
     struct Boton { QToolButton* b; const char* texto; const char* consejo; int ancho; };
@@ -137,7 +137,7 @@ void PruebaSdimain::ventanaYBarraDeHerramientas() {
     QCOMPARE(MainForm->Panel1->size(), QSize(305, 79));
 }
 
-void PruebaSdimain::menus_data() {
+void PruebaVentanaPrincipal::menus_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("atajo");
@@ -158,7 +158,7 @@ void PruebaSdimain::menus_data() {
     fila("About1", "&Acerca de...", "", true);
 }
 
-void PruebaSdimain::menus() {
+void PruebaVentanaPrincipal::menus() {
     QFETCH(QString, nombre);
     QFETCH(QString, texto);
     QFETCH(QString, atajo);
@@ -173,7 +173,7 @@ void PruebaSdimain::menus() {
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("A&yuda"));
 }
 
-void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
+void PruebaVentanaPrincipal::ordenesHabilitadasTrasElPrimerDibujo() {
     const QList<QObject*> ordenes{MainForm->SaveItem, MainForm->Imprimir1, MainForm->ExportarDXF1,
                                   MainForm->Plantilla1, MainForm->SaveBtn,
                                   MainForm->PrintBtn, MainForm->Optionbtn, MainForm->ReDrawBtn};
@@ -193,7 +193,7 @@ void PruebaSdimain::ordenesHabilitadasTrasElPrimerDibujo() {
 
 // A tool button is enabled with its command's action and runs it: the print button is off
 // while a screen drawing runs, as the menu item is.
-void PruebaSdimain::cadaBotonSigueASuOrden() {
+void PruebaVentanaPrincipal::cadaBotonSigueASuOrden() {
     const std::pair<QToolButton*, QAction*> pares[] = {
         {MainForm->SpeedButton1, MainForm->Nuevo1}, {MainForm->OpenBtn, MainForm->OpenItem},
         {MainForm->SaveBtn, MainForm->SaveItem},    {MainForm->PrintBtn, MainForm->Imprimir1},
@@ -212,17 +212,19 @@ void PruebaSdimain::cadaBotonSigueASuOrden() {
         QVERIFY2(veces == 1, qPrintable(boton->objectName()));
         disconnect(enlace);
     }
-    bool imprimirDuranteElDibujo = true;
-    TLienzoGrabador g;
-    TDispositivos d;
-    d.lienzo = &g;
+    // The window's own drawing, through the hooks it hands to it.
     Caracteristicas->BitBtn4Click();
-    EnlaceVentanas.HabilitaOrdenes = [&] { imprimirDuranteElDibujo = MainForm->PrintBtn->isEnabled(); };
-    QVERIFY(DibujaReloj(EDestino::Pantalla, d));
-    QVERIFY(!imprimirDuranteElDibujo);
+    std::vector<bool> imprimir;
+    const auto sigue = connect(MainForm->Imprimir1, &QAction::changed,
+                               [&imprimir] { imprimir.push_back(MainForm->PrintBtn->isEnabled()); });
+    QVERIFY(MainForm->DibujaPantalla());
+    disconnect(sigue);
+    QVERIFY(!imprimir.empty());
+    QVERIFY(!imprimir.front());
+    QVERIFY(MainForm->PrintBtn->isEnabled());
 }
 
-void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
+void PruebaVentanaPrincipal::dibujoEnPantallaYBarraDeEstado() {
     Caracteristicas->EdLugar->setText(QStringLiteral("Cádiz"));
     Caracteristicas->EdAutor->setText(QStringLiteral("Ana"));
     Caracteristicas->show();
@@ -245,7 +247,7 @@ void PruebaSdimain::dibujoEnPantallaYBarraDeEstado() {
     QCOMPARE(MainForm->ProgressBar2->maximum(), 100);
 }
 
-void PruebaSdimain::aperturaDeFicheroCorto() {
+void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     const QString ruta = carpeta.filePath(QStringLiteral("corto.sol"));
     {
         std::ofstream f(ruta.toStdString(), std::ios::binary);
@@ -253,12 +255,12 @@ void PruebaSdimain::aperturaDeFicheroCorto() {
     }
     Caracteristicas->BitBtn4Click();
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &Documento().reloj, sizeof Documento().reloj);
     Caracteristicas->EdLugar->setText(QStringLiteral("sin guardar"));
     AlAbrirseModal([&](QWidget* w) { EligeEnDialogo(w, ruta); });
     MainForm->OpenItemClick();
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &Documento().reloj, sizeof Documento().reloj), 0);
     QVERIFY(!Caracteristicas->isVisible());
     QCOMPARE(Caracteristicas->EdLugar->text(), QStringLiteral("sin guardar"));
     QVERIFY(!Caracteristicas->EdEstilar->text().isEmpty());
@@ -269,12 +271,12 @@ void PruebaSdimain::aperturaDeFicheroCorto() {
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
 }
 
-void PruebaSdimain::aperturaDeFicheroValidoMuestraLosParametros() {
+void PruebaVentanaPrincipal::aperturaDeFicheroValidoMuestraLosParametros() {
     Caracteristicas->EdLugar->setText(QStringLiteral("Huesca"));
     Caracteristicas->EdAltura->setText(QStringLiteral("75"));
     Caracteristicas->BitBtn4Click();
     const QString ruta = carpeta.filePath(QStringLiteral("huesca.sol"));
-    GrabaFicheroSol(ruta.toStdString());
+    GrabaFicheroSol(ruta.toStdString(), Documento());
     Caracteristicas->EscribeParametros(TParametrosReloj{});
     bool visto = false;
     AlAbrirseModal([&](QWidget* w) {
@@ -291,7 +293,7 @@ void PruebaSdimain::aperturaDeFicheroValidoMuestraLosParametros() {
     QVERIFY(MainForm->grad1->isVisible());
 }
 
-void PruebaSdimain::guardarAnadeLaExtension() {
+void PruebaVentanaPrincipal::guardarAnadeLaExtension() {
     Caracteristicas->BitBtn1Click();
     AlAbrirseModal([&](QWidget* w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("Guardar el Reloj..."));
@@ -303,10 +305,10 @@ void PruebaSdimain::guardarAnadeLaExtension() {
     QVERIFY(QFileInfo::exists(ruta));
     const std::string bytes = LeeTodo(ruta);
     QCOMPARE(bytes.size(), std::size_t(504));
-    QCOMPARE(std::memcmp(bytes.data(), &Datos, 504), 0);
+    QCOMPARE(std::memcmp(bytes.data(), &Documento().reloj, 504), 0);
 }
 
-void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
+void PruebaVentanaPrincipal::guardarSinPoderEscribirNombraElFichero() {
     const QString ruta = carpeta.filePath(QStringLiteral("no-hay-carpeta/reloj.sol"));
     QVERIFY(!MainForm->GuardaFichero(ruta));
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -319,7 +321,9 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QVERIFY(MainForm->GuardaFichero(protegido));
     const std::string antes = LeeTodo(protegido);
     QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    Datos.Latitud += 0.1;
+    TDiseno otro = Documento();
+    otro.reloj.Latitud += 0.1;
+    MainForm->PonDiseno(otro);
     mensajes.clear();
     QVERIFY(!MainForm->GuardaFichero(protegido));
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -330,10 +334,10 @@ void PruebaSdimain::guardarSinPoderEscribirNombraElFichero() {
     QVERIFY(::link(QFile::encodeName(protegido).constData(), QFile::encodeName(otroNombre).constData()) == 0);
     QFile::setPermissions(protegido, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(MainForm->GuardaFichero(otroNombre));
-    QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Datos), sizeof Datos));
+    QCOMPARE(LeeTodo(protegido), std::string(reinterpret_cast<const char*>(&Documento().reloj), sizeof Documento().reloj));
 }
 
-void PruebaSdimain::exportarDXF() {
+void PruebaVentanaPrincipal::exportarDXF() {
     Caracteristicas->BitBtn1Click();
     const QString ruta = carpeta.filePath(QStringLiteral("reloj.DXF"));
     QVERIFY(MainForm->ExportaDXF(ruta));
@@ -357,14 +361,14 @@ void PruebaSdimain::exportarDXF() {
 
 // The template command: the dialog's kind gives a name without extension its own, PDF sheets
 // or one SVG drawing; the record stays as the screen drawing left it.
-void PruebaSdimain::plantillaATamanoReal() {
+void PruebaVentanaPrincipal::plantillaATamanoReal() {
     Caracteristicas->BitBtn1Click();
     QVERIFY(MainForm->Plantilla1->isEnabled());
     // The status bar's new texts may change the drawing area: let that redraw happen first.
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     MainForm->TemporizadorTamano->stop();
     MainForm->TamanoAsentado();
-    const std::string registro(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj));
+    const std::string registro(reinterpret_cast<const char*>(&Documento().reloj), sizeof(TDatosReloj));
     struct TCaso {
         QString nombre, filtro, fichero;
         std::string empieza;
@@ -386,7 +390,7 @@ void PruebaSdimain::plantillaATamanoReal() {
         QVERIFY2(bytes.rfind(c.empieza, 0) == 0,
                  qPrintable(c.fichero + QStringLiteral(" among ") + QDir(carpeta.path()).entryList().join(' ')));
     }
-    QVERIFY(std::memcmp(registro.data(), &Datos, sizeof(TDatosReloj)) == 0);
+    QVERIFY(std::memcmp(registro.data(), &Documento().reloj, sizeof(TDatosReloj)) == 0);
     // the save dialog is the record's again
     QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
     QCOMPARE(MainForm->SaveDialog->windowTitle(), QStringLiteral("Guardar el Reloj..."));
@@ -394,7 +398,7 @@ void PruebaSdimain::plantillaATamanoReal() {
 
 // Save, export and print to a PDF file, onto targets that cannot take them: the file that
 // was there stays byte for byte, nothing else is left, and the message names the file.
-void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
+void PruebaVentanaPrincipal::discosQueFallanConservanElFicheroAnterior() {
     Caracteristicas->BitBtn1Click();
     QDir dir(carpeta.path());
     dir.mkpath(QStringLiteral("fallos"));
@@ -446,7 +450,7 @@ void PruebaSdimain::discosQueFallanConservanElFicheroAnterior() {
                                   "ocupado.PDF", "ocupado.pdf", "ocupado.sol", "ocupado.svg"}));
 }
 
-void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
+void PruebaVentanaPrincipal::imprimirYExportarUnRegistroSinComprobar() {
     Caracteristicas->BitBtn1Click();  // the commands are enabled
     // a design file whose doubles are not numbers, opened and not computed
     const QString ruta = carpeta.filePath(QStringLiteral("basura.sol"));
@@ -470,16 +474,16 @@ void PruebaSdimain::imprimirYExportarUnRegistroSinComprobar() {
     QVERIFY(MainForm->Panel1->isHidden());
 }
 
-void PruebaSdimain::declinacionAntesDeCalcular() {
+void PruebaVentanaPrincipal::declinacionAntesDeCalcular() {
     // The wall is measured before any dial: the tool opens with its note.
-    QCOMPARE(Datos.Latitud, 0.0);
+    QCOMPARE(Documento().reloj.Latitud, 0.0);
     MainForm->DeclinaClick();
     QCOMPARE(mensajes.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(mensajes[0]).startsWith(QStringLiteral("NOTA: Bienvenido")));
     QVERIFY(frm_pared->isVisible());
 }
 
-void PruebaSdimain::declinacionDespuesDeCalcular() {
+void PruebaVentanaPrincipal::declinacionDespuesDeCalcular() {
     Caracteristicas->BitBtn1Click();
     MainForm->DeclinaClick();
     QCOMPARE(mensajes.size(), std::size_t(1));
@@ -493,7 +497,7 @@ void PruebaSdimain::declinacionDespuesDeCalcular() {
     frm_pared->hide();
 }
 
-void PruebaSdimain::ayudaAbreElContenido() {
+void PruebaVentanaPrincipal::ayudaAbreElContenido() {
     QCOMPARE(ArchivoAyuda, QStringLiteral("Helpsol.hlp"));
     MainForm->btnHelpClick();
     QVERIFY(MainForm->VentanaAyuda);
@@ -506,7 +510,7 @@ void PruebaSdimain::ayudaAbreElContenido() {
         QVERIFY2(QFile::exists(QStringLiteral(":/ayuda/Helpsol/%1.html").arg(QLatin1String(pagina))), pagina);
 }
 
-void PruebaSdimain::acercaDe() {
+void PruebaVentanaPrincipal::acercaDe() {
     MainForm->About1Click();
     QVERIFY(AboutBox->isVisible());
     QVERIFY(AboutBox->isModal() == false);
@@ -527,13 +531,13 @@ void PruebaSdimain::acercaDe() {
     QTRY_VERIFY(!AboutBox->isVisible());
 }
 
-void PruebaSdimain::salirCierraLaPresentacion() {
+void PruebaVentanaPrincipal::salirCierraLaPresentacion() {
     MainForm->ExitItemClick();
     QVERIFY(!MainForm->isVisible());
     QVERIFY(presentacionCerrada);
 }
 
-void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
+void PruebaVentanaPrincipal::elBotonDelMapaLoMuestraModal() {
     Caracteristicas->show();
     QWidget* visto = nullptr;
     AlAbrirseModal([&](QWidget* w) {
@@ -547,5 +551,5 @@ void PruebaSdimain::elBotonDelMapaLoMuestraModal() {
     QVERIFY(Caracteristicas->isVisible());
 }
 
-QTEST_MAIN(PruebaSdimain)
+QTEST_MAIN(PruebaVentanaPrincipal)
 #include "qtest_VentanaPrincipal.moc"

@@ -23,7 +23,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "data/SombraGnomon.h"
@@ -36,22 +36,18 @@
 #include "shell/Ventanas.h"
 
 namespace {
-std::string Registro() { return std::string(reinterpret_cast<const char*>(&Datos), sizeof(TDatosReloj)); }
+std::string Registro() { return std::string(reinterpret_cast<const char*>(&Documento().reloj), sizeof(TDatosReloj)); }
 
-// The record drawn afresh on a bitmap of the size, as the screen target draws it.
+// The document drawn afresh on a bitmap of the size, as the screen target draws it.
 QImage DibujoDeDatos(QSize tamano, bool unaHoraMas = false) {
-    const TDatosReloj antes = Datos;
+    TDiseno copia = Documento();
+    copia.unaHoraMas = unaHoraMas;
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = tamano.width();
     d.altoPantalla = tamano.height();
     d.imagen = &imagen;
-    d.unaHoraMas = unaHoraMas;
-    const TEnlaceVentanas enlace = EnlaceVentanas;
-    EnlaceVentanas = TEnlaceVentanas{};
-    DibujaReloj("pantalla", d);
-    EnlaceVentanas = enlace;
-    Datos = antes;
+    DibujaReloj(copia, EDestino::Pantalla, d);
     return imagen;
 }
 }  // namespace
@@ -120,14 +116,14 @@ void PruebaVistaViva::unCambioDeTamanoDibujaDeNuevo() {
     QCOMPARE(MainForm->Image1->Imagen().size(), area);
     // Drawn for the area, not scaled: the record's frame follows, and the bitmap is what the
     // screen target draws at that size.
-    QVERIFY(Datos.MarcoIzquierda + Datos.MarcoAncho <= area.width());
-    QVERIFY(Datos.MarcoArriba + Datos.MarcoAlto <= area.height());
+    QVERIFY(Documento().reloj.MarcoIzquierda + Documento().reloj.MarcoAncho <= area.width());
+    QVERIFY(Documento().reloj.MarcoArriba + Documento().reloj.MarcoAlto <= area.height());
     QVERIFY(MainForm->Image1->Imagen() == DibujoDeDatos(area));
     // And larger again.
     MainForm->resize(1400, 900);
     Asienta();
     QCOMPARE(MainForm->Image1->Imagen().size(), MainForm->Image1->size());
-    QVERIFY(Datos.MarcoAlto > 700);
+    QVERIFY(Documento().reloj.MarcoAlto > 700);
     QVERIFY(mensajes.empty());
 }
 
@@ -159,7 +155,7 @@ void PruebaVistaViva::vistaPreviaHastaOK() {
     QVERIFY(mensajes.empty());
     QVERIFY(!MainForm->EnVistaPrevia());
     QVERIFY(Registro() != registro);
-    QCOMPARE(LeeCadena(Datos.LatitudUni), std::string("52"));
+    QCOMPARE(LeeCadena(Documento().reloj.LatitudUni), std::string("52"));
     QVERIFY(MainForm->Image1->Imagen() == segunda);
     QVERIFY(Caracteristicas->EdEstilar->text() != estilar);
 }
@@ -267,15 +263,15 @@ void PruebaVistaViva::sombraSobreElReloj() {
     frm_Sombra->PonInstante(tarde);
     QVERIFY(MainForm->Image1->Sombra().has_value());
     const TSombraPunta s = *MainForm->Image1->Sombra();
-    const TSombraPunta esperada = SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(tarde, 2));
+    const TSombraPunta esperada = SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj), SegundosUnixLegal(tarde, 2));
     QVERIFY(s.HaySol());
     QCOMPARE(s.x, esperada.x);
     QCOMPARE(s.y, esperada.y);
-    QVERIFY(s.x > Datos.CentroX && s.x < Datos.MarcoAncho && s.y < Datos.MarcoAlto);
+    QVERIFY(s.x > Documento().reloj.CentroX && s.x < Documento().reloj.MarcoAncho && s.y < Documento().reloj.MarcoAlto);
     QVERIFY(frm_Sombra->LabelSombra->text().startsWith(QStringLiteral("Sombra de la punta")));
     // The dot is on the picture, where the drawing put the frame.
     const QImage vista = MainForm->Image1->grab().toImage();
-    const QColor punto = vista.pixelColor(qRound(Datos.MarcoIzquierda + s.x), qRound(Datos.MarcoArriba + s.y));
+    const QColor punto = vista.pixelColor(qRound(Documento().reloj.MarcoIzquierda + s.x), qRound(Documento().reloj.MarcoArriba + s.y));
     QVERIFY2(punto.red() > 200 && punto.blue() < 80, qPrintable(punto.name()));
     // The window's hours-ahead choice: one hour later by the clock is the same sun.
     Caracteristicas->UnaHoraMas->setChecked(true);
@@ -289,7 +285,7 @@ void PruebaVistaViva::sombraSobreElReloj() {
     Asienta();
     const TSombraPunta nueva = *MainForm->Image1->Sombra();
     QVERIFY(std::fabs(nueva.x - s.x) > 5.0);
-    QCOMPARE(nueva.x, SombraEnInstante(Datos, GeometriaSombra(Datos), SegundosUnixLegal(tarde, 2)).x);
+    QCOMPARE(nueva.x, SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj), SegundosUnixLegal(tarde, 2)).x);
     // Night: no shadow, and the window says so.
     frm_Sombra->PonInstante(TInstanteLegal{2026, 4, 15, 23, 30});
     QCOMPARE(MainForm->Image1->Sombra()->estado, ESombra::Noche);
@@ -323,7 +319,6 @@ void PruebaVistaViva::cambioDeTamanoConLosParametrosAbiertos() {
 // explained in the window.
 void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     DestruyeVentanas();
-    ReiniciaDatos();
     CreaVentanas();
     carga->AlCerrar = [] {};
     MainForm->show();

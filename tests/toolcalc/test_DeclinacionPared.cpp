@@ -64,7 +64,7 @@ const TCaso Casos[] = {
 };
 }  // namespace
 
-TEST(DeclinacionPared, ObservacionesDeUnaParedConocidaDanEsaPared) {
+TEST(DeclinacionPared, ObservationsOfAKnownWallGiveThatWall) {
     for (const TCaso& c : Casos) {
         SCOPED_TRACE(c.nombre);
         TObservacionPared o;
@@ -97,7 +97,7 @@ TEST(DeclinacionPared, ObservacionesDeUnaParedConocidaDanEsaPared) {
     }
 }
 
-TEST(DeclinacionPared, LasObservacionesImposiblesSeRechazanDiciendoPorQue) {
+TEST(DeclinacionPared, ImpossibleObservationsAreRefusedSayingWhy) {
     const auto observa = [](const char* fecha, const char* hora, const char* zona, double mu) {
         TObservacionPared o;
         o.fecha = QDate::fromString(fecha, Qt::ISODate);
@@ -141,7 +141,7 @@ TEST(DeclinacionPared, LasObservacionesImposiblesSeRechazanDiciendoPorQue) {
     EXPECT_GT(casos[0].r.altura, -26.6);
 }
 
-TEST(DeclinacionPared, ZonasPorNombreOPorDesfase) {
+TEST(DeclinacionPared, ZonesByNameOrByOffset) {
     QTimeZone z;
     struct {
         const char* texto;
@@ -164,7 +164,7 @@ TEST(DeclinacionPared, ZonasPorNombreOPorDesfase) {
     EXPECT_EQ(TextoDesfase(0), "UTC+00:00");
 }
 
-TEST(DeclinacionPared, MediaYDispersionDeLasAceptadas) {
+TEST(DeclinacionPared, MeanAndSpreadOfTheAccepted) {
     std::vector<TResultadoPared> v(4);
     v[0].aceptada = true, v[0].declinacion = 20.0;
     v[1].aceptada = true, v[1].declinacion = 22.0;
@@ -182,7 +182,7 @@ TEST(DeclinacionPared, MediaYDispersionDeLasAceptadas) {
     EXPECT_EQ(FormateaDeclinacion(-0.004), "0.00 E");
 }
 
-TEST(DeclinacionPared, ElCsvSeLeeYSusLineasMalasSeNombran) {
+TEST(DeclinacionPared, TheCsvIsReadAndItsBadLinesNamed) {
     std::istringstream bueno(
         "\xEF\xBB\xBF" "fecha,hora,zona,latitud,longitud,mu\r\n"
         "2026-06-10,9:00,Europe/Madrid,40.4168,-3.7038,55.5\r\n"
@@ -228,7 +228,7 @@ TEST(DeclinacionPared, ElCsvSeLeeYSusLineasMalasSeNombran) {
     }
 }
 
-TEST(DeclinacionPared, DesdeElNorteEnElHemisferioSur) {
+TEST(DeclinacionPared, FromTheNorthInTheSouthernHemisphere) {
     const struct {
         double desdeSur, desdeNorte;
     } casos[] = {{180, 0}, {170, 10}, {-170, -10}, {120, 60}, {-100, -80}, {90, 90}, {-90, -90}, {0, 180}};

@@ -7,7 +7,7 @@
 
 #include "toolcalc/GeografiaMapa.h"
 
-TEST(GeografiaMapa, EsquinasYMasAlla) {
+TEST(GeografiaMapa, CornersAndBeyond) {
     const TLimitesMapa b;
     double la = 0, lo = 0;
     PixelAPosicion(b, 0, 0, 400, 286, la, lo);
@@ -24,7 +24,7 @@ TEST(GeografiaMapa, EsquinasYMasAlla) {
     EXPECT_EQ(Y, 130);  // (44.5 - 40.4168) / 9 * 286 = 129.8
 }
 
-TEST(GeografiaMapa, CadaCiudadCaeEnSuPixelYVuelve) {
+TEST(GeografiaMapa, EachCityFallsOnItsPixelAndBack) {
     const TLimitesMapa b;
     for (const TCiudadMapa& c : CiudadesMapa) {
         SCOPED_TRACE(c.Nombre);
@@ -42,7 +42,7 @@ TEST(GeografiaMapa, CadaCiudadCaeEnSuPixelYVuelve) {
     }
 }
 
-TEST(GeografiaMapa, LoQueSeMuestraEsLoQueSeLee) {
+TEST(GeografiaMapa, WhatIsShownIsWhatIsRead) {
     struct {
         double v;
         const char* texto;
@@ -68,7 +68,7 @@ TEST(GeografiaMapa, LoQueSeMuestraEsLoQueSeLee) {
     for (const char* malo : {"", "abc", "40.4.7", "4O", "nan"}) EXPECT_FALSE(LeePosicion(malo, v)) << malo;
 }
 
-TEST(GeografiaMapa, PosicionPartidaParaLaVentanaDeParametros) {
+TEST(GeografiaMapa, SplitPositionForTheParameterWindow) {
     const struct {
         const char* nombre;
         double grados;

@@ -9,7 +9,7 @@
 #include "data/SolPreciso.h"
 #include "toolcalc/GraficaTiempo.h"
 
-TEST(GraficaTiempo, LaCurvaSigueALaEcuacionDelTiempoVerdadera) {
+TEST(GraficaTiempo, TheCurveFollowsTheTrueEquationOfTime) {
     // Day d of 2026 at noon UTC from the full solar theory: the chart's fit stays within a
     // minute all year, and its extremes fall where the sun's do.
     double peor = 0;
@@ -32,7 +32,7 @@ TEST(GraficaTiempo, LaCurvaSigueALaEcuacionDelTiempoVerdadera) {
     EXPECT_NEAR(EcuacionTiempoDia(diaMaximo), maximo, 0.3);
 }
 
-TEST(GraficaTiempo, LasEtiquetasLlevanElSignoDeLaCurvaASuAltura) {
+TEST(GraficaTiempo, LabelsCarryTheCurvesSignAtItsHeight) {
     // Wherever the curve passes a labelled line, the label's sign is the value's sign.
     int comprobadas = 0;
     for (int d = 1; d <= 365; ++d) {
@@ -48,7 +48,7 @@ TEST(GraficaTiempo, LasEtiquetasLlevanElSignoDeLaCurvaASuAltura) {
     EXPECT_NE(std::strstr(ConvenioTiempo, "+ el reloj de sol adelanta"), nullptr);
 }
 
-TEST(GraficaTiempo, LaCurvaNoRecorreElEje) {
+TEST(GraficaTiempo, TheCurveDoesNotRunAlongTheAxis) {
     // It starts at the left edge at its own height: no segment runs up the left axis.
     const auto p = PuntosCurvaTiempo();
     ASSERT_EQ(p.size(), 366u);
@@ -61,7 +61,7 @@ TEST(GraficaTiempo, LaCurvaNoRecorreElEje) {
     }
 }
 
-TEST(GraficaTiempo, LecturaConSuFecha) {
+TEST(GraficaTiempo, ReadingWithItsDate) {
     const struct {
         const char* nombre;
         int X, Y;

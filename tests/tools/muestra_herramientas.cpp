@@ -20,9 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "data/Datos.h"
 #include "windows/VentanaParametros.h"
-#include "shell/Aplicacion.h"
+#include "shell/Ventanas.h"
 #include "formulas/formulas.h"
 #include "windows/SelectorZona.h"
 #include "tools/VentanaMapa.h"
@@ -34,8 +33,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* que = argc > 1 ? argv[1] : "mapa-madrid";
     const int segundos = argc > 2 ? std::atoi(argv[2]) : 4;
-    Datos.Latitud = GradosARad(40.0);
-    Datos.Longitud = -3.7;
 
     QWidget* w = nullptr;
     if (std::strcmp(que, "adelanto") == 0) {

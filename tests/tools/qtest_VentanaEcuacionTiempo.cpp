@@ -10,7 +10,7 @@
 
 #include "tools/VentanaEcuacionTiempo.h"
 
-class PruebaTiempo : public QObject {
+class PruebaVentanaEcuacionTiempo : public QObject {
     Q_OBJECT
 
     static QImage Pinta(const QPicture& picture) {
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PruebaTiempo)
+QTEST_MAIN(PruebaVentanaEcuacionTiempo)
 #include "qtest_VentanaEcuacionTiempo.moc"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "windows/SelectorZona.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -29,8 +29,6 @@ class PruebaMapaMundoParametros : public QObject {
 
 private slots:
     void init() {
-        ReiniciaDatos();
-        CorreccionHoraria = 0.0;
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     }
@@ -85,9 +83,9 @@ private slots:
         // The place passes the window's checks and becomes the design.
         v.BitBtn4Click();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QCOMPARE(DatosMundo.Sur, sur);
-        QCOMPARE(DatosMundo.Zona, zona.toStdString());
-        QVERIFY(std::fabs(CorreccionHoraria) <= 15.0);
+        QCOMPARE(v.Diseno().mundo.Sur, sur);
+        QCOMPARE(v.Diseno().mundo.Zona, zona.toStdString());
+        QVERIFY(std::fabs(v.Diseno().correccion) <= 15.0);
     }
 
     void pointingAtTheWorldKeepsTheZone() {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "data/Geometria.h"
@@ -23,7 +23,6 @@ class PruebaMapaParametros : public QObject {
 
 private slots:
     void init() {
-        ReiniciaDatos();
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     }
@@ -55,9 +54,9 @@ private slots:
 
         parametros.CalculaReloj();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QVERIFY(std::fabs(RadAGrados(Datos.Latitud) - latitud) < 1e-9);
-        QVERIFY(std::fabs(Datos.Longitud - longitud) < 1e-9);
-        QCOMPARE(CorreccionHoraria, Datos.Longitud);
+        QVERIFY(std::fabs(RadAGrados(parametros.Diseno().reloj.Latitud) - latitud) < 1e-9);
+        QVERIFY(std::fabs(parametros.Diseno().reloj.Longitud - longitud) < 1e-9);
+        QCOMPARE(parametros.Diseno().correccion, parametros.Diseno().reloj.Longitud);
         QCOMPARE(parametros.N->isChecked(), true);
         QCOMPARE(parametros.E->isChecked(), longitud >= 0);
         QCOMPARE(parametros.W->isChecked(), longitud < 0);

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Calculo.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "formulas/formulas.h"
@@ -54,7 +55,6 @@ class PruebaPared : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() {
-        ReiniciaDatos();
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     }
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(parametros.WD->isChecked());
         parametros.CalculaReloj();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QVERIFY(std::fabs(RadAGrados(Datos.Declinacion) + 35.0) < 1e-9);
+        QVERIFY(std::fabs(RadAGrados(parametros.Diseno().reloj.Declinacion) + 35.0) < 1e-9);
 
         // Removing: the selected row, then the last one when none is selected.
         v.tabla->selectRow(0);
@@ -241,6 +241,30 @@ private slots:
         // ...until the user takes the dial's place again.
         QTest::mouseClick(v.btn_lugar, Qt::LeftButton);
         QCOMPARE(v.EdLatitud->text(), QString("37.38"));
+    }
+
+    // The tool takes the dial's place exactly when the computation reads it, and as it reads it:
+    // a trailing blank or empty decimals are refused, "$28" is 40.
+    void lugarLeidoComoLoLeeElCalculo() {
+        struct Caso {
+            const char *uni, *dec;
+            const char* leida;  // nullptr: not a place, the box keeps what it held
+        } casos[] = {{"40 ", "0", nullptr}, {"$28", "5", "40.5"}, {"40", "", nullptr},
+                     {"  41", "25", "41.25"}, {"x2A", "0", "42"}, {"cuarenta", "0", nullptr}};
+        for (const Caso& c : casos) {
+            TCaracteristicas parametros;
+            parametros.EdLatitudUni->setText(c.uni);
+            parametros.EdLatitudDec->setText(c.dec);
+            Tfrm_pared v;
+            v.EstableceVentanaParametros(&parametros);
+            v.show();
+            v.EdLatitud->setText("1.5");
+            QTest::mouseClick(v.btn_lugar, Qt::LeftButton);
+            QCOMPARE(v.EdLatitud->text(), QString::fromLatin1(c.leida ? c.leida : "1.5"));
+            const TCalculo calculo = CalculaDiseno(parametros.LeeParametros(), TDiseno{});
+            QCOMPARE(calculo.aceptado, c.leida != nullptr);
+            if (!calculo.aceptado) QCOMPARE(calculo.rechazo.campo, ECampoRechazado::Latitud);
+        }
     }
 
     void ahoraSelloAlSegundoEnLaZona() {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
 #include "toolcalc/DeclinacionPared.h"
@@ -30,7 +30,6 @@ class PruebaParedMundo : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        ReiniciaDatos();
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     }
@@ -83,7 +82,7 @@ private slots:
         QCOMPARE(parametros.EdDeclinacionUni->text(), QString("60"));
         QVERIFY(parametros.WD->isChecked());
         QVERIFY(parametros.CalculaReloj());
-        QVERIFY(DatosMundo.Sur);
+        QVERIFY(parametros.Diseno().mundo.Sur);
     }
 };
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 
@@ -30,6 +30,9 @@ public:
     int fondosOcultos = 0;
     QWidget* ventana = nullptr;
     bool visibleAlDibujar = true;
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int panel, const QString& texto) override { paneles[panel] = texto; }
     bool DibujaPantalla() override {
         ++dibujos;
@@ -45,7 +48,7 @@ public:
 QString Relleno(const char* t) { return QString::fromLatin1(t).rightJustified(10, QLatin1Char(' ')); }
 }  // namespace
 
-class PruebaUnit1 : public QObject {
+class PruebaVentanaParametros : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -72,8 +75,8 @@ private:
     std::vector<std::string> mensajes;
 };
 
-void PruebaUnit1::init() {
-    ReiniciaDatos();
+void PruebaVentanaParametros::init() {
+    principal.diseno = TDiseno{};
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     v = new TCaracteristicas;
@@ -82,13 +85,13 @@ void PruebaUnit1::init() {
     v->EstableceVentanaPrincipal(&principal);
 }
 
-void PruebaUnit1::cleanup() {
+void PruebaVentanaParametros::cleanup() {
     delete v;
     v = nullptr;
     EstableceFuncionMensaje({});
 }
 
-void PruebaUnit1::valoresPorDefecto_data() {
+void PruebaVentanaParametros::valoresPorDefecto_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("esperado");
     auto fila = [](const char* c, const char* e) { QTest::newRow(c) << QString::fromLatin1(c) << QString::fromUtf8(e); };
@@ -126,7 +129,7 @@ void PruebaUnit1::valoresPorDefecto_data() {
     fila("EdHoraFinal", "7 in 0..9");
 }
 
-void PruebaUnit1::valoresPorDefecto() {
+void PruebaVentanaParametros::valoresPorDefecto() {
     QFETCH(QString, control);
     QFETCH(QString, esperado);
     QObject* o = v->findChild<QObject*>(control);
@@ -139,7 +142,7 @@ void PruebaUnit1::valoresPorDefecto() {
     QCOMPARE(visto, esperado);
 }
 
-void PruebaUnit1::paginasYBotones() {
+void PruebaVentanaParametros::paginasYBotones() {
     QCOMPARE(v->windowTitle(), QStringLiteral("Características del Reloj de Sol Vertical"));
     QCOMPARE(v->size(), QSize(528, 268));
     QCOMPARE(v->CUADERNO1->count(), 4);
@@ -166,7 +169,7 @@ void PruebaUnit1::paginasYBotones() {
     }
 }
 
-void PruebaUnit1::sugerencias() {
+void PruebaVentanaParametros::sugerencias() {
     QCOMPARE(v->EdLatitudDec->toolTip(), QStringLiteral("N -> Hemisferio Norte  : S -> Hem. Sur"));
     QCOMPARE(v->N->toolTip(), QStringLiteral("N -> Hemisferio Norte  - S -> Hem. Sur"));
     QCOMPARE(v->EdLongitudUni->toolTip(), QStringLiteral("E -> Longitud Este :  W -> Longitud Oeste"));
@@ -177,7 +180,7 @@ void PruebaUnit1::sugerencias() {
     QVERIFY(v->EdHoraInicio->toolTip().isEmpty());
 }
 
-void PruebaUnit1::ordenDeTabulacion() {
+void PruebaVentanaParametros::ordenDeTabulacion() {
     const QList<QWidget*> orden{v->EdLatitudUni, v->EdLatitudDec, v->EdLongitudUni, v->EdLongitudDec,
                                 v->EdDeclinacionUni, v->EdDeclinacionDec, v->EdAltura, v->EdAnchura, v->BitBtn4};
     v->show();
@@ -191,7 +194,7 @@ void PruebaUnit1::ordenDeTabulacion() {
     QCOMPARE(QApplication::focusWidget(), orden.last());
 }
 
-void PruebaUnit1::calcularConLosValoresPorDefecto() {
+void PruebaVentanaParametros::calcularConLosValoresPorDefecto() {
     v->show();
     v->BitBtn4->click();
     QVERIFY(mensajes.empty());
@@ -200,11 +203,11 @@ void PruebaUnit1::calcularConLosValoresPorDefecto() {
     QCOMPARE(v->EdGnomon->text(), Relleno("40.7450"));
     QVERIFY(v->isVisible());
     QCOMPARE(principal.dibujos, 0);
-    const double lat = Datos.Latitud;
+    const double lat = principal.diseno.reloj.Latitud;
     QVERIFY(std::fabs(lat - 45.4 * M_PI / 180) < 1e-12);
 }
 
-void PruebaUnit1::aceptarRecorreLaSecuencia() {
+void PruebaVentanaParametros::aceptarRecorreLaSecuencia() {
     v->EdLugar->setText(QStringLiteral("Cádiz"));
     v->EdComentario->setText(QStringLiteral("junto a la puerta"));
     v->show();
@@ -221,10 +224,10 @@ void PruebaUnit1::aceptarRecorreLaSecuencia() {
     QCOMPARE(v->EdGnomon->text(), Relleno("40.7450"));
 }
 
-void PruebaUnit1::aceptarConLatitud81() {
+void PruebaVentanaParametros::aceptarConLatitud81() {
     v->BitBtn4->click();  // a first computed dial
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj);
     v->EdLatitudUni->setText(QStringLiteral("81"));
     v->show();
     v->BitBtn1->click();
@@ -234,13 +237,13 @@ void PruebaUnit1::aceptarConLatitud81() {
     QCOMPARE(principal.dibujos, 1);
     QVERIFY(!v->isVisible());
     // the dial drawn is the one still held
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj), 0);
     QCOMPARE(v->EdEstilar->text(), Relleno("44.6000"));
 }
 
-void PruebaUnit1::cancelarConservaLoEscrito() {
+void PruebaVentanaParametros::cancelarConservaLoEscrito() {
     TDatosReloj antes;
-    std::memcpy(&antes, &Datos, sizeof Datos);
+    std::memcpy(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj);
     v->show();
     v->EdLugar->setText(QStringLiteral("Sevilla"));
     v->EdAltura->setText(QStringLiteral("80"));
@@ -249,14 +252,14 @@ void PruebaUnit1::cancelarConservaLoEscrito() {
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(QDialog::Rejected));
     QCOMPARE(principal.dibujos, 0);
-    QCOMPARE(std::memcmp(&antes, &Datos, sizeof Datos), 0);
+    QCOMPARE(std::memcmp(&antes, &principal.diseno.reloj, sizeof principal.diseno.reloj), 0);
     v->show();
     QCOMPARE(v->EdLugar->text(), QStringLiteral("Sevilla"));
     QCOMPARE(v->EdAltura->text(), QStringLiteral("80"));
     QVERIFY(!v->CheckHiperbolas->isChecked());
 }
 
-void PruebaUnit1::intro_data() {
+void PruebaVentanaParametros::intro_data() {
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QString>("foco");
     QTest::addColumn<bool>("acepta");
@@ -267,7 +270,7 @@ void PruebaUnit1::intro_data() {
     QTest::newRow("first page, focused Cancel takes it") << 0 << "BitBtn2" << false << false;
 }
 
-void PruebaUnit1::intro() {
+void PruebaVentanaParametros::intro() {
     QFETCH(int, pagina);
     QFETCH(QString, foco);
     QFETCH(bool, acepta);
@@ -284,7 +287,7 @@ void PruebaUnit1::intro() {
     QCOMPARE(v->isVisible(), !acepta && foco != QLatin1String("BitBtn2"));
 }
 
-void PruebaUnit1::escapeCancela() {
+void PruebaVentanaParametros::escapeCancela() {
     v->show();
     QVERIFY(QTest::qWaitForWindowExposed(v));
     v->EdLatitudUni->setFocus();
@@ -297,7 +300,7 @@ void PruebaUnit1::escapeCancela() {
     QCOMPARE(v->EdLatitudUni->text(), QStringLiteral("50"));
 }
 
-void PruebaUnit1::horaInicioBajaConLaFlechaArriba() {
+void PruebaVentanaParametros::horaInicioBajaConLaFlechaArriba() {
     v->EdHoraInicio->stepUp();
     QCOMPARE(v->EdHoraInicio->value(), 6);
     v->EdHoraInicio->stepDown();
@@ -307,7 +310,7 @@ void PruebaUnit1::horaInicioBajaConLaFlechaArriba() {
     QCOMPARE(v->EdHoraFinal->value(), 8);
 }
 
-void PruebaUnit1::copiaDatosAVentana() {
+void PruebaVentanaParametros::copiaDatosAVentana() {
     v->EdLugar->setText(QStringLiteral("Teruel"));
     v->EdFecha->setText(QStringLiteral("marzo"));
     v->EdAutor->setText(QStringLiteral("Ana"));
@@ -360,7 +363,7 @@ void PruebaUnit1::copiaDatosAVentana() {
     QVERIFY(v->UnaHoraMas->isChecked());
 }
 
-void PruebaUnit1::mapaDesdeBotonYEtiqueta() {
+void PruebaVentanaParametros::mapaDesdeBotonYEtiqueta() {
     int mapas = 0;
     v->MuestraMapa = [&] { ++mapas; };
     v->show();
@@ -371,5 +374,5 @@ void PruebaUnit1::mapaDesdeBotonYEtiqueta() {
     QCOMPARE(mapas, 2);
 }
 
-QTEST_MAIN(PruebaUnit1)
+QTEST_MAIN(PruebaVentanaParametros)
 #include "qtest_VentanaParametros.moc"

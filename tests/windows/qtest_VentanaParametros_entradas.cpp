@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
@@ -22,6 +22,9 @@ class TPrincipalDibuja : public IVentanaPrincipal {
 public:
     int dibujos = 0;
     bool ultimoDibujo = false;
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int, const QString&) override {}
     bool DibujaPantalla() override {
         ++dibujos;
@@ -30,7 +33,7 @@ public:
         d.anchoPantalla = 640;
         d.altoPantalla = 400;
         d.imagen = &imagen;
-        ultimoDibujo = DibujaReloj("pantalla", d);
+        ultimoDibujo = DibujaReloj(diseno, EDestino::Pantalla, d);
         return ultimoDibujo;
     }
     void OcultaFondo() override {}
@@ -54,8 +57,7 @@ private:
 };
 
 void PruebaEntradas::init() {
-    ReiniciaDatos();
-    CorreccionHoraria = 0.0;
+    principal.diseno = TDiseno{};
     mensajes.clear();
     principal = TPrincipalDibuja{};
     previa = EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
@@ -105,13 +107,13 @@ void PruebaEntradas::entradaAbsurda() {
     ventana->BitBtn1Click();
     if (mensaje.isEmpty()) {
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QVERIFY(Datos.Latitud != 0.0);
+        QVERIFY(principal.diseno.reloj.Latitud != 0.0);
         QVERIFY(principal.ultimoDibujo);
     } else {
         QVERIFY(!mensajes.empty());
         QCOMPARE(QString::fromStdString(mensajes[0]), mensaje);
         // Nothing was computed: the record still holds no dial.
-        QCOMPARE(Datos.Latitud, 0.0);
+        QCOMPARE(principal.diseno.reloj.Latitud, 0.0);
     }
     // The accept sequence draws in every case; a record with no dial is refused, not drawn.
     QCOMPARE(principal.dibujos, 1);
@@ -124,13 +126,13 @@ void PruebaEntradas::textosQueNoCabenEnElRegistro() {
     ventana->EdComentario->setText(QString::fromUtf8("\x01\x02\x7f\t\r"));
     ventana->BitBtn4Click();
     QVERIFY(mensajes.empty());
-    QCOMPARE(Datos.Lugar.Longitud, 30);
+    QCOMPARE(principal.diseno.reloj.Lugar.Longitud, 30);
     std::string enes;
     for (int i = 0; i < 30; ++i) enes += "Ñ";
-    QCOMPARE(LeeCadena(Datos.Lugar), enes);
+    QCOMPARE(LeeCadena(principal.diseno.reloj.Lugar), enes);
     // One '?' per character the code page lacks; the emoji is one character.
-    QCOMPARE(LeeCadena(Datos.Autor), std::string("??? ? ? ?\xC3\xB3" "d?"));
-    QCOMPARE(LeeCadena(Datos.Comentario), std::string("\x01\x02\x7f\t\r"));
+    QCOMPARE(LeeCadena(principal.diseno.reloj.Autor), std::string("??? ? ? ?\xC3\xB3" "d?"));
+    QCOMPARE(LeeCadena(principal.diseno.reloj.Comentario), std::string("\x01\x02\x7f\t\r"));
     // Reopened, the window shows what the record holds.
     ventana->CopiaDatosAVentana();
     QCOMPARE(ventana->EdAutor->text(), QString::fromUtf8("??? ? ? ?ód?"));

@@ -13,7 +13,7 @@
 
 #include "windows/SelectorZona.h"
 #include "data/Calculo.h"
-#include "data/Datos.h"
+#include "data/Diseno.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
 #include "windows/VentanaParametros.h"
@@ -23,18 +23,20 @@ namespace {
 class TPrincipalFalsa : public IVentanaPrincipal {
 public:
     QStringList paneles = QStringList(7, QStringLiteral("?"));
+    TDiseno diseno;
+    const TDiseno& Diseno() const override { return diseno; }
+    void PonDiseno(const TDiseno& d) override { diseno = d; }
     void PonTextoPanel(int panel, const QString& texto) override { paneles[panel] = texto; }
     bool DibujaPantalla() override { return true; }
     void OcultaFondo() override {}
 };
 }  // namespace
 
-class PruebaUnit1Mundo : public QObject {
+class PruebaVentanaParametrosMundo : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        ReiniciaDatos();
-        CorreccionHoraria = 0.0;
+        principal.diseno = TDiseno{};
         mensajes.clear();
         EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
         v = new TCaracteristicas;
@@ -55,7 +57,7 @@ private slots:
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
         v->BitBtn1Click();
-        QVERIFY(DatosMundo.PorDefecto());
+        QVERIFY(principal.diseno.mundo.PorDefecto());
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 45º"));
         QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 7º"));
     }
@@ -101,11 +103,11 @@ private slots:
         QCOMPARE(mensajes.size(), std::size_t{1});
         QCOMPARE(v->EdEstilar->text(), QStringLiteral("   51.9429"));
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("   25.3017"));
-        QVERIFY(DatosMundo.Sur);
-        QCOMPARE(DatosMundo.Meridiano, 150);
-        QCOMPARE(DatosMundo.Zona, std::string("Australia/Sydney"));
-        QVERIFY(std::fabs(CorreccionHoraria - 1.21) < 1e-9);
-        QCOMPARE(Datos.Longitud, 151.21);
+        QVERIFY(principal.diseno.mundo.Sur);
+        QCOMPARE(principal.diseno.mundo.Meridiano, 150);
+        QCOMPARE(principal.diseno.mundo.Zona, std::string("Australia/Sydney"));
+        QVERIFY(std::fabs(principal.diseno.correccion - 1.21) < 1e-9);
+        QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33º S"));
         QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151º  Australia/Sydney"));
         // The tropics stay refused, with today's message.
@@ -116,11 +118,11 @@ private slots:
     }
 
     void aSouthernDesignCopiedBack() {
-        DatosMundo.Sur = true;
-        DatosMundo.Meridiano = -60;
-        DatosMundo.AdelantoInvierno = 1;
-        DatosMundo.AdelantoVerano = 1;
-        DatosMundo.Zona = "America/Argentina/Buenos_Aires";
+        principal.diseno.mundo.Sur = true;
+        principal.diseno.mundo.Meridiano = -60;
+        principal.diseno.mundo.AdelantoInvierno = 1;
+        principal.diseno.mundo.AdelantoVerano = 1;
+        principal.diseno.mundo.Zona = "America/Argentina/Buenos_Aires";
         v->CopiaDatosAVentana();
         QVERIFY(v->S->isChecked());
         QVERIFY(!v->N->isChecked());
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(v->EdAdelantoVerano->value(), 1);
         QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
         // And a plain record brings the window back to the north at Greenwich.
-        DatosMundo = TDatosMundo{};
+        principal.diseno.mundo = TDatosMundo{};
         v->CopiaDatosAVentana();
         QVERIFY(v->N->isChecked());
         QCOMPARE(v->EdMeridiano->value(), 0);
@@ -143,5 +145,5 @@ private:
     std::vector<std::string> mensajes;
 };
 
-QTEST_MAIN(PruebaUnit1Mundo)
+QTEST_MAIN(PruebaVentanaParametrosMundo)
 #include "qtest_VentanaParametros_mundo.moc"
