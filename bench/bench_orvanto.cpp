@@ -92,6 +92,7 @@ void Pantalla(benchmark::State& state, TParametrosReloj p, int ancho, int alto) 
     long segmentos = 0;
     for (auto _ : state) {
         VaciaCacheHoras();  // a drawing from scratch: the hour lines computed every time
+        VaciaCapaPantalla();  // and every pixel painted
         QImage imagen;
         if (!DibujaReloj("pantalla", DePantalla(ancho, alto, nullptr, &imagen))) std::abort();
         benchmark::DoNotOptimize(imagen.constBits());
@@ -176,6 +177,7 @@ BENCHMARK_CAPTURE(SoloCalculo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Un
 void VistaPreviaLatitud(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     VaciaCacheHoras();
+    VaciaCapaPantalla();
     TDibujoPantalla d;
     std::string motivo;
     int i = 0;
@@ -194,6 +196,7 @@ BENCHMARK_CAPTURE(VistaPreviaLatitud, pesado_1280x800, DisenoPesado(), 1280, 800
 void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     VaciaCacheHoras();
+    VaciaCapaPantalla();
     TDibujoPantalla mostrado;
     std::string motivo;
     int i = 0;
@@ -219,6 +222,8 @@ BENCHMARK_CAPTURE(VistaPrevia, pesado_5120x2880, DisenoPesado(), 5120, 2880)->Un
 void Redibujo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
     Calcula(p);
     VaciaCacheHoras();
+    VaciaCapaPantalla();
+    const long pintadas = EstadoCapaPantalla().pintadas;
     QImage mostrada;
     int i = 0;
     std::int32_t marco[2] = {0, 0};
@@ -237,6 +242,8 @@ void Redibujo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) 
     }
     const TEstadoCacheHoras e = EstadoCacheHoras();
     state.counters["horas_calculadas"] = static_cast<double>(e.calculos);
+    // Every redraw but the first takes the last bitmap's pixels instead of painting them.
+    state.counters["pintadas"] = static_cast<double>(EstadoCapaPantalla().pintadas - pintadas);
 }
 BENCHMARK_CAPTURE(Redibujo, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Redibujo, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);

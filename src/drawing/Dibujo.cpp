@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <utility>
 #include <limits>
 #include <memory>
@@ -209,6 +212,218 @@ QImage TomaBitmap(int ancho, int alto) {
     return imagen;
 }
 
+// The screen drawing is first taken down call by call, then painted. When a drawing's calls,
+// moved by the frame's corner, are those of the last bitmap, and the edges of the bitmap cut
+// them at the same places, the pixels are those of the last bitmap moved by whole pixels:
+// aliased painting at whole coordinates does not depend on where it happens.
+enum class EOrden : std::uint8_t { Ancho, Color, Estilo, Brocha, Letra, Linea, Rectangulo, Fondo, Texto, Recorte };
+
+struct TOrden {
+    EOrden tipo;
+    int a = 0, b = 0, c = 0, d = 0;  // a corner or two, or the value set (a text's index in c)
+    friend bool operator==(const TOrden&, const TOrden&) = default;
+};
+
+class TLienzoOrdenes : public TLienzo {
+public:
+    void PonAnchoPluma(int a) override {
+        ancho_ = a;
+        Pon(EOrden::Ancho, a);
+    }
+    void PonColorPluma(TColor c) override {
+        color_ = c;
+        Pon(EOrden::Color, c.r, c.g, c.b);
+    }
+    void PonEstiloPluma(EEstiloPluma e) override { Pon(EOrden::Estilo, static_cast<int>(e)); }
+    int AnchoPluma() const override { return ancho_; }
+    TColor ColorPluma() const override { return color_; }
+    void PonBrocha(TColor c) override {
+        brocha_ = c;
+        Pon(EOrden::Brocha, c.r, c.g, c.b);
+    }
+    void PonTamanoLetra(int p) override {
+        letra_ = p;
+        Pon(EOrden::Letra, p);
+    }
+    void Linea(int x1, int y1, int x2, int y2) override {
+        pintado_ = true;
+        Pon(EOrden::Linea, x1, y1, x2, y2);
+    }
+    void Rectangulo(int x1, int y1, int x2, int y2) override {
+        // White on the white bitmap before anything else: a place of its own, no pixel changed.
+        const bool fondo = !pintado_ && color_ == Colores::Blanco && brocha_ == Colores::Blanco;
+        pintado_ = pintado_ || !fondo;
+        Pon(fondo ? EOrden::Fondo : EOrden::Rectangulo, x1, y1, x2, y2);
+    }
+    void Texto(int x, int y, const std::string& t) override {
+        pintado_ = true;
+        textos.push_back(t);
+        Pon(EOrden::Texto, x, y, static_cast<int>(textos.size() - 1));
+    }
+    int AnchoTexto(const std::string& t) const override {
+        // Measured with the screen's letters on a bitmap of the same kind.
+        if (!medida_) {
+            medida_ = std::make_unique<TMedida>();
+        }
+        medida_->lienzo.PonTamanoLetra(letra_);
+        return medida_->lienzo.AnchoTexto(t);
+    }
+    void Recorte(int x1, int y1, int x2, int y2) override {
+        pintado_ = true;
+        Pon(EOrden::Recorte, x1, y1, x2, y2);
+    }
+
+    // The coordinates made relative to (x, y).
+    void Mueve(int x, int y) {
+        for (TOrden& o : ordenes) {
+            if (o.tipo == EOrden::Linea || o.tipo == EOrden::Rectangulo || o.tipo == EOrden::Recorte) {
+                o.a -= x;
+                o.b -= y;
+                o.c -= x;
+                o.d -= y;
+            } else if (o.tipo == EOrden::Texto) {
+                o.a -= x;
+                o.b -= y;
+            }
+        }
+    }
+
+    std::vector<TOrden> ordenes;
+    std::vector<std::string> textos;
+
+private:
+    void Pon(EOrden t, int a, int b = 0, int c = 0, int d = 0) { ordenes.push_back({t, a, b, c, d}); }
+    struct TMedida {
+        QImage imagen{1, 1, QImage::Format_RGB32};
+        QPainter pintor{&imagen};
+        TLienzoPintor lienzo{pintor};
+    };
+    mutable std::unique_ptr<TMedida> medida_;
+    int ancho_ = 1, letra_ = 8;
+    TColor color_ = Colores::Negro, brocha_ = Colores::Blanco;
+    bool pintado_ = false;
+};
+
+// A rectangle as half-open intervals.
+struct TZona {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    friend bool operator==(const TZona&, const TZona&) = default;
+    TZona Con(const TZona& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Vacia() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The calls painted on `lienzo` with the frame's corner at (x, y); returns the zone, relative
+// to the corner, that holds every pixel they may have set.
+TZona PintaOrdenes(const TLienzoOrdenes& r, int x, int y, QPainter& pintor, TLienzoPantalla& lienzo) {
+    constexpr int nada = std::numeric_limits<int>::max();
+    TZona z{nada, nada, -nada, -nada};
+    const auto cubre = [&z](int x0, int y0, int x1, int y1) {
+        z.x0 = std::min(z.x0, x0);
+        z.y0 = std::min(z.y0, y0);
+        z.x1 = std::max(z.x1, x1);
+        z.y1 = std::max(z.y1, y1);
+    };
+    int ancho = 1;
+    for (const TOrden& o : r.ordenes) {
+        switch (o.tipo) {
+        case EOrden::Ancho:
+            ancho = o.a;
+            lienzo.PonAnchoPluma(o.a);
+            break;
+        case EOrden::Color: lienzo.PonColorPluma({o.a, o.b, o.c}); break;
+        case EOrden::Estilo: lienzo.PonEstiloPluma(static_cast<EEstiloPluma>(o.a)); break;
+        case EOrden::Brocha: lienzo.PonBrocha({o.a, o.b, o.c}); break;
+        case EOrden::Letra: lienzo.PonTamanoLetra(o.a); break;
+        case EOrden::Linea: {
+            lienzo.Linea(o.a + x, o.b + y, o.c + x, o.d + y);
+            // Round ends and joints reach half the pen beyond the points; a pixel more spare.
+            const int m = std::max(ancho, 1) + 2;
+            cubre(std::min(o.a, o.c) - m, std::min(o.b, o.d) - m, std::max(o.a, o.c) + m, std::max(o.b, o.d) + m);
+            break;
+        }
+        case EOrden::Rectangulo: {
+            lienzo.Rectangulo(o.a + x, o.b + y, o.c + x, o.d + y);
+            const int m = std::max(ancho, 1) + 2;
+            cubre(std::min(o.a, o.c) - m, std::min(o.b, o.d) - m, std::max(o.a, o.c) + m, std::max(o.b, o.d) + m);
+            break;
+        }
+        case EOrden::Fondo: lienzo.Rectangulo(o.a, o.b, o.c, o.d); break;
+        case EOrden::Texto: {
+            const std::string& t = r.textos[static_cast<std::size_t>(o.c)];
+            lienzo.Texto(o.a + x, o.b + y, t);
+            // The box filled behind the text, and the letters' own height around it for any
+            // stroke that leaves it.
+            const int opciones = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+            const QRect caja = pintor.boundingRect(QRect(o.a, o.b, 0, 0), opciones, QString::fromStdString(t));
+            const int m = pintor.fontMetrics().height() + 2;
+            cubre(caja.left() - m, caja.top() - m, caja.left() + caja.width() + m, caja.top() + caja.height() + m);
+            break;
+        }
+        case EOrden::Recorte:
+            lienzo.Recorte(o.a + x, o.b + y, o.c + x, o.d + y);
+            // A cut may let anything through: only a bitmap of the same place can be reused.
+            cubre(-nada / 2, -nada / 2, nada / 2, nada / 2);
+            break;
+        }
+    }
+    lienzo.Vacia();
+    return z;
+}
+
+// The last screen bitmap and the calls it was painted from.
+struct TCapaPantalla {
+    std::vector<TOrden> ordenes;
+    std::vector<std::string> textos;
+    TZona zona;          // relative to the frame's corner: every pixel the calls may set
+    int x = 0, y = 0;    // the frame's corner on the bitmap
+    QImage imagen;       // the bitmap, only read from
+    long pintadas = 0, movidas = 0;
+};
+TCapaPantalla& CapaPantalla() {
+    static TCapaPantalla capa;
+    return capa;
+}
+
+// The part of the kept bitmap that the new one of ancho x alto with the frame's corner at
+// (x, y) takes as it is, relative to the corner; false when the new one must be painted.
+bool ZonaReutilizable(const TCapaPantalla& k, const TLienzoOrdenes& r, int ancho, int alto, int x, int y,
+                      TZona& comun) {
+    if (k.imagen.isNull() || k.ordenes != r.ordenes || k.textos != r.textos) return false;
+    const TZona antes{-k.x, -k.y, k.imagen.width() - k.x, k.imagen.height() - k.y};
+    const TZona ahora{-x, -y, ancho - x, alto - y};
+    const TZona& z = k.zona;
+    // Each edge of a bitmap that cuts the calls cuts them at the same place in both.
+    if (!(antes.x0 == ahora.x0 || (z.x0 >= antes.x0 && z.x0 >= ahora.x0))) return false;
+    if (!(antes.y0 == ahora.y0 || (z.y0 >= antes.y0 && z.y0 >= ahora.y0))) return false;
+    if (!(antes.x1 == ahora.x1 || (z.x1 <= antes.x1 && z.x1 <= ahora.x1))) return false;
+    if (!(antes.y1 == ahora.y1 || (z.y1 <= antes.y1 && z.y1 <= ahora.y1))) return false;
+    comun = z.Con(ahora);
+    return true;
+}
+
+// The new bitmap white but for the zone (relative to the frame's corner at x, y), which is
+// copied from the kept one.
+void CopiaZona(const TCapaPantalla& k, QImage& imagen, int x, int y, const TZona& zona) {
+    const int ancho = imagen.width(), alto = imagen.height();
+    const qsizetype fila = imagen.bytesPerLine();
+    uchar* bits = imagen.bits();
+    const int ya = zona.Vacia() ? alto : zona.y0 + y, yb = zona.Vacia() ? alto : zona.y1 + y;
+    const int xa = zona.x0 + x, xb = zona.x1 + x;
+    for (int j = 0; j < alto; ++j) {
+        uchar* p = bits + j * fila;
+        if (j < ya || j >= yb) {
+            std::memset(p, 0xFF, static_cast<std::size_t>(ancho) * 4);
+            continue;
+        }
+        const uchar* q = k.imagen.constScanLine(j - y + k.y) + static_cast<std::size_t>(zona.x0 + k.x) * 4;
+        std::memset(p, 0xFF, static_cast<std::size_t>(xa) * 4);
+        std::memcpy(p + static_cast<std::size_t>(xa) * 4, q, static_cast<std::size_t>(xb - xa) * 4);
+        std::memset(p + static_cast<std::size_t>(xb) * 4, 0xFF, static_cast<std::size_t>(ancho - xb) * 4);
+    }
+}
+
 void Pantalla(TContextoDibujo& c) {
     const TDispositivos& d = c.dispositivos;
     c.anchoSuperficie = d.anchoPantalla;
@@ -218,15 +433,34 @@ void Pantalla(TContextoDibujo& c) {
         DibujaEnPantalla(c, *d.lienzo);
         return;
     }
+    TLienzoOrdenes ordenes;
+    DibujaEnPantalla(c, ordenes);
+    c.lienzo = nullptr;
+    const int x = c.reloj.MarcoIzquierda, y = c.reloj.MarcoArriba;
+    ordenes.Mueve(x, y);
     QImage imagen = TomaBitmap(d.anchoPantalla, d.altoPantalla);
     if (imagen.isNull()) throw EFalloDibujo(MensajeDibujo::Imagen);
-    imagen.fill(Qt::white);
-    {
-        QPainter pintor(&imagen);
-        TLienzoPantalla lienzo(pintor);
-        DibujaEnPantalla(c, lienzo);
-        c.lienzo = nullptr;
+    TCapaPantalla& k = CapaPantalla();
+    TZona comun;
+    if (ZonaReutilizable(k, ordenes, d.anchoPantalla, d.altoPantalla, x, y, comun)) {
+        CopiaZona(k, imagen, x, y, comun);
+        ++k.movidas;
+    } else {
+        imagen.fill(Qt::white);
+        TZona zona;
+        {
+            QPainter pintor(&imagen);
+            TLienzoPantalla lienzo(pintor);
+            zona = PintaOrdenes(ordenes, x, y, pintor, lienzo);
+        }
+        k.ordenes = std::move(ordenes.ordenes);
+        k.textos = std::move(ordenes.textos);
+        k.zona = zona;
+        ++k.pintadas;
     }
+    k.x = x;
+    k.y = y;
+    k.imagen = imagen;
     if (d.imagen) *d.imagen = imagen;
 }
 
@@ -508,8 +742,21 @@ bool DatosDibujables(const TDiseno& diseno, EDestino destino) {
 }
 
 void DevuelveBitmap(QImage&& imagen) {
+    // The kept bitmap handed back lets go too: its memory is wanted for the next one.
+    TCapaPantalla& k = CapaPantalla();
+    if (!imagen.isNull() && !k.imagen.isNull() && imagen.constBits() == k.imagen.constBits()) k.imagen = QImage();
     // The memory goes back with the last copy (SueltaMemoria).
     imagen = QImage();
+}
+
+TEstadoCapaPantalla EstadoCapaPantalla() {
+    const TCapaPantalla& k = CapaPantalla();
+    return {k.pintadas, k.movidas};
+}
+
+void VaciaCapaPantalla() {
+    TCapaPantalla& k = CapaPantalla();
+    k = TCapaPantalla{};
 }
 
 bool ImprimeReloj(QPrinter& impresora, TDiseno& diseno, const TEnlaceVentanas* enlace) {

@@ -81,6 +81,14 @@ struct TEstadoCacheHoras {
 TEstadoCacheHoras EstadoCacheHoras();
 // Forgets what was kept (tests, benchmarks).
 void VaciaCacheHoras();
+// The screen bitmap last drawn is kept with its calls (drawing/Dibujo.cpp): how many drawings
+// were painted and how many took its pixels moved by whole pixels.
+struct TEstadoCapaPantalla {
+    long pintadas = 0, movidas = 0;
+};
+TEstadoCapaPantalla EstadoCapaPantalla();
+// Forgets the kept bitmap (tests, benchmarks).
+void VaciaCapaPantalla();
 // Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.
 void QuitaCamposAjenosHoras(TDatosReloj& r);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);

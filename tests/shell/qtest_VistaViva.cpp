@@ -29,6 +29,7 @@
 #include "data/SombraGnomon.h"
 #include "windows/VentanaParametros.h"
 #include "drawing/Dibujo.h"
+#include "drawing/DibujoInterno.h"
 #include "shell/Aplicacion.h"
 #include "shell/VentanaPrincipal.h"
 #include "shell/Presentacion.h"
@@ -67,6 +68,7 @@ private slots:
     void elDibujoSeVeTalCual();
     void cambioDeTamanoConLosParametrosAbiertos();
     void antesDelPrimerDibujoSoloLasComprobaciones();
+    void aResizeThatOnlyMovesTheFrameTakesTheKeptPixels();
 
 private:
     // The resize timer's 100 ms, without waiting for them: pending events, then its timeout.
@@ -359,6 +361,27 @@ void PruebaVistaViva::elDibujoSeVeTalCual() {
     Asienta();
     QCOMPARE(imagen->Imagen().size(), imagen->size());
     QVERIFY(pantalla() == imagen->Imagen());
+}
+
+// A resize along the side that does not limit the frame only moves it: the new bitmap is the
+// last one's pixels moved, and the bitmap painted afresh at that size.
+void PruebaVistaViva::aResizeThatOnlyMovesTheFrameTakesTheKeptPixels() {
+    const TDatosReloj antes = Documento().reloj;
+    const bool ancho = antes.MarcoArriba == 0;  // the height limits the frame: widen
+    const long movidas = EstadoCapaPantalla().movidas;
+    MainForm->resize(MainForm->size() + (ancho ? QSize(40, 0) : QSize(0, 40)));
+    Asienta();
+    const QSize area = MainForm->Image1->size();
+    QCOMPARE(MainForm->Image1->Imagen().size(), area);
+    QCOMPARE(Documento().reloj.MarcoAncho, antes.MarcoAncho);
+    QCOMPARE(Documento().reloj.MarcoAlto, antes.MarcoAlto);
+    QVERIFY(Documento().reloj.MarcoIzquierda != antes.MarcoIzquierda ||
+            Documento().reloj.MarcoArriba != antes.MarcoArriba);
+    QCOMPARE(EstadoCapaPantalla().movidas, movidas + 1);
+    const QImage mostrada = MainForm->Image1->Imagen();
+    VaciaCapaPantalla();
+    QVERIFY(mostrada == DibujoDeDatos(area));
+    QVERIFY(mensajes.empty());
 }
 
 QTEST_MAIN(PruebaVistaViva)
