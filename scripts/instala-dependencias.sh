@@ -17,6 +17,8 @@ PAQUETES=(
   fonts-dejavu-core
   # the tests read the program's PDF, PNG and DXF files with other programs' readers
   poppler-utils imagemagick libdxflib-dev
+  # the workshop DXF is written with dxflib and read back by ezdxf, GDAL and LibreCAD
+  python3-ezdxf gdal-bin librecad
   # fuzzing and the sanitizer runs
   clang libfuzzer-14-dev libclang-rt-14-dev
   # screenshots of real windows (scripts/captura.sh)

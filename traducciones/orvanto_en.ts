@@ -108,6 +108,90 @@ For scripts and batch work: orvanto-cli --help.
         <source>Sin sol</source>
         <translation>No sun</translation>
     </message>
+    <message>
+        <source>Gnomon dibujado: %1 cm reales, %2 mm en la hoja</source>
+        <translation>Style drawn: %1 cm real, %2 mm on the sheet</translation>
+    </message>
+    <message>
+        <source>ORVANTO v%1 · plantilla del estilo</source>
+        <translation>ORVANTO v%1 · style template</translation>
+    </message>
+    <message>
+        <source>Estilo de %1 cm, el de la ventana de parámetros (para la altura completa del reloj): corte el triángulo por sus lados de color.</source>
+        <translation>Style of %1 cm, the one in the parameter window (for the dial&apos;s full height): cut the triangle along its coloured sides.</translation>
+    </message>
+    <message>
+        <source> º</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Subestilo %1</source>
+        <translation>Substyle %1</translation>
+    </message>
+    <message>
+        <source>Soporte %1</source>
+        <translation>Support %1</translation>
+    </message>
+    <message>
+        <source>Estilo %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>Ángulo estilar, en C: %1</source>
+        <translation>Stylar angle, at C: %1</translation>
+    </message>
+    <message>
+        <source>Estilo, de C (la cruz del centro) a T (la punta): %1</source>
+        <translation>Style, from C (the centre cross) to T (the tip): %1</translation>
+    </message>
+    <message>
+        <source>Subestilo, de C a F sobre la pared: %1</source>
+        <translation>Substyle, from C to F on the wall: %1</translation>
+    </message>
+    <message>
+        <source>Soporte, de F a T, perpendicular a la pared: %1</source>
+        <translation>Support, from F to T, perpendicular to the wall: %1</translation>
+    </message>
+    <message>
+        <source>Pie F en el reloj, sobre la línea del subestilo:</source>
+        <translation>Foot F on the dial, on the substyle line:</translation>
+    </message>
+    <message>
+        <source>   a %1 del borde izquierdo del marco</source>
+        <translation>   %1 from the frame&apos;s left edge</translation>
+    </message>
+    <message>
+        <source>   y a %1 de su borde superior</source>
+        <translation>   and %1 from its top edge</translation>
+    </message>
+    <message>
+        <source>21 mar / 23 sep</source>
+        <translation>21 Mar / 23 Sep</translation>
+    </message>
+    <message>
+        <source>20 abr / 23 ago</source>
+        <translation>20 Apr / 23 Aug</translation>
+    </message>
+    <message>
+        <source>21 may / 23 jul</source>
+        <translation>21 May / 23 Jul</translation>
+    </message>
+    <message>
+        <source>21 jun</source>
+        <translation>21 Jun</translation>
+    </message>
+    <message>
+        <source>23 oct / 19 feb</source>
+        <translation>23 Oct / 19 Feb</translation>
+    </message>
+    <message>
+        <source>22 nov / 20 ene</source>
+        <translation>22 Nov / 20 Jan</translation>
+    </message>
+    <message>
+        <source>21 dic</source>
+        <translation>21 Dec</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -539,6 +623,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>Meridiano %1º, %2</source>
         <translation>Meridian %1°, %2</translation>
     </message>
+    <message>
+        <source>No se puede crear el DXF de taller</source>
+        <translation>Cannot create the workshop DXF</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -627,23 +715,6 @@ For scripts and batch work: orvanto-cli --help.
         <translation>Try orvanto-cli --help</translation>
     </message>
     <message>
-        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
-                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]
-                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]
-     orvanto-cli --pared OBSERVACIONES.csv
-     orvanto-cli --help | --version
-
-</source>
-        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
-                   [--svg FILE.svg] [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
-       orvanto-cli --pared OBSERVACIONES.csv
-       orvanto-cli --help | --version
-
-</translation>
-    </message>
-    <message>
         <source>Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el
 nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
 estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
@@ -723,6 +794,66 @@ fichero recibe el flujo entero.
         <translation>A file name &quot;-&quot; writes that output to standard output, whole; the three results are
 then not printed. A pipe or a device named as a file gets the whole stream.
 </translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
+                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]
+                 [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]
+                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>--cad escribe el DXF de taller: el reloj a tamaño real en milímetros (formato AutoCAD
+2000), con el origen en la esquina inferior izquierda del marco, y hacia arriba, una capa
+por clase de línea (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS,
+ESTILO) y el estilo que da la ventana de parámetros. --dxf conserva las unidades del
+marco del último dibujo.
+</source>
+        <translation>--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000
+format), origin at the frame&apos;s bottom-left corner, y upwards, one layer per kind of
+line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the
+style the parameter window gives. --dxf keeps the frame units of the last drawing.
+</translation>
+    </message>
+    <message>
+        <source>--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,
+subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie
+del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el
+final del nombre (.svg; si no, PDF).
+</source>
+        <translation>--estilo writes the style&apos;s cut template at real size: the triangle of style, substyle
+and support with the stylar angle, the lengths in mm, where the support&apos;s foot stands on
+the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name&apos;s
+ending (.svg, otherwise PDF).
+</translation>
+    </message>
+    <message>
+        <source>CheckRotulos=1 rotula las líneas de fecha (&quot;21 jun&quot;) en todos los dibujos; el fichero de
+--cad los lleva siempre, en su capa ROTULOS.
+</source>
+        <translation>CheckRotulos=1 labels the date lines (&quot;21 jun&quot;) on every drawing; the --cad file
+always has them, on its ROTULOS layer.
+</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: el DXF de taller no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the workshop DXF could not be drawn</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: la plantilla del estilo no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the style template could not be drawn</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1134,34 @@ Beta version.</translation>
         <source>El del sistema</source>
         <translation>The system&apos;s</translation>
     </message>
+    <message>
+        <source>DXF de &amp;taller (mm, por capas)...</source>
+        <translation>&amp;Workshop DXF (mm, in layers)...</translation>
+    </message>
+    <message>
+        <source>Plantilla del e&amp;stilo...</source>
+        <translation>St&amp;yle template...</translation>
+    </message>
+    <message>
+        <source>DXF de taller</source>
+        <translation>Workshop DXF</translation>
+    </message>
+    <message>
+        <source>DXF en milímetros, por capas (*.dxf *.DXF)</source>
+        <translation>DXF in millimetres, in layers (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el DXF de taller.</source>
+        <translation>The workshop DXF could not be made.</translation>
+    </message>
+    <message>
+        <source>Plantilla del estilo</source>
+        <translation>Style template</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la plantilla del estilo.</source>
+        <translation>The style template could not be made.</translation>
+    </message>
 </context>
 <context>
     <name>TMapaMundo</name>
@@ -1164,6 +1323,14 @@ Zone: </translation>
     <message>
         <source>Nº de sep. de cada hora:</source>
         <translation>Marks between hours:</translation>
+    </message>
+    <message>
+        <source>Rótulos de las fechas</source>
+        <translation>Date labels</translation>
+    </message>
+    <message>
+        <source>Escribe junto a cada línea de fecha su día (&quot;21 jun&quot;), donde no tape otras líneas.|</source>
+        <translation>Writes its day beside each date line (&quot;21 Jun&quot;), where it hides no other line.|</translation>
     </message>
 </context>
 <context>

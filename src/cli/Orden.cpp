@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
+#include "drawing/DXFTallerFichero.h"
+#include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
@@ -54,8 +57,9 @@ std::string Uso() {
         QT_TRANSLATE_NOOP("Orden",
                           "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
                           "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
-                          "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg]\n"
-                          "                 [--sombra AAAA-MM-DDTHH:MM] [--guarda FICHERO.sol]\n"
+                          "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]\n"
+                          "                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]\n"
+                          "                 [--guarda FICHERO.sol]\n"
                           "     orvanto-cli --pared OBSERVACIONES.csv\n"
                           "     orvanto-cli --help | --version\n"
                           "\n"),
@@ -73,6 +77,20 @@ std::string Uso() {
         QT_TRANSLATE_NOOP("Orden",
                           "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
                           "dibujo SVG en milímetros.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--cad escribe el DXF de taller: el reloj a tamaño real en milímetros (formato AutoCAD\n"
+                          "2000), con el origen en la esquina inferior izquierda del marco, y hacia arriba, una capa\n"
+                          "por clase de línea (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS,\n"
+                          "ESTILO) y el estilo que da la ventana de parámetros. --dxf conserva las unidades del\n"
+                          "marco del último dibujo.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,\n"
+                          "subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie\n"
+                          "del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el\n"
+                          "final del nombre (.svg; si no, PDF).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckRotulos=1 rotula las líneas de fecha (\"21 jun\") en todos los dibujos; el fichero de\n"
+                          "--cad los lleva siempre, en su capa ROTULOS.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora\n"
                           "con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la\n"
@@ -172,6 +190,7 @@ const std::map<std::string, TAsigna>& Campos() {
         casilla("Inviernoprimavera2", &TParametrosReloj::Inviernoprimavera2);
         casilla("Veranootono2", &TParametrosReloj::Veranootono2);
         casilla("CheckHiperbolas", &TParametrosReloj::CheckHiperbolas);
+        casilla("CheckRotulos", &TParametrosReloj::CheckRotulos);
         casilla("CheckLineasCompletas", &TParametrosReloj::CheckLineasCompletas);
         rango("EdMes", &TParametrosReloj::EdMes, 0, 4);
         rango("EdPrecision2", &TParametrosReloj::EdPrecision2, 7, 9);
@@ -193,7 +212,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -246,6 +265,10 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
         } else if (a == "--svg") {
             o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+        } else if (a == "--cad") {
+            o.salidas.push_back({TTipoSalida::Cad, siguiente()});
+        } else if (a == "--estilo") {
+            o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta la hora tras --sombra"))};
             const std::string& v = args[++i];
@@ -383,6 +406,37 @@ std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& 
     return bytes;
 }
 
+// The workshop DXF; like the template, it leaves the frame of the last drawing as it was.
+std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    try {
+        TRecogeMensajes recoge;
+        if (!HazDXFTaller(diseno, bytes))
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el DXF de taller no se ha podido dibujar").arg(Q(ruta)))};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
+    }
+    return bytes;
+}
+
+// The style's cut template; SVG for a name ending in .svg.
+std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
+    std::string bytes;
+    const bool svg = ruta.size() >= 4 && [&] {
+        std::string fin = ruta.substr(ruta.size() - 4);
+        for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return fin == ".svg";
+    }();
+    try {
+        TRecogeMensajes recoge;
+        if (!HazPlantillaEstilo(svg, diseno, bytes))
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar").arg(Q(ruta)))};
+    } catch (const EErrorES& e) {
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
+    }
+    return bytes;
+}
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 int EjecutaPared(const std::string& ruta) {
     // "-" reads the observations from standard input.
@@ -479,6 +533,12 @@ int Ejecuta(const std::vector<std::string>& args) {
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
                 Escribe(s.ruta, DibujaPlantilla(diseno, s.tipo == TTipoSalida::Svg, s.ruta));
+                break;
+            case TTipoSalida::Cad:
+                Escribe(s.ruta, DibujaCad(diseno, s.ruta));
+                break;
+            case TTipoSalida::Estilo:
+                Escribe(s.ruta, DibujaEstilo(diseno, s.ruta));
                 break;
         }
     }

@@ -189,6 +189,7 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
             std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         mundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         mundo.Zona = p.EdZona;
+        mundo.Rotulos = p.CheckRotulos;
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         r.aceptado = true;
     } catch (const EValorNoValido& e) {
@@ -255,6 +256,7 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.Inviernoprimavera2 = d.reloj.InviernoPrimavera != 0;
     p.CheckLineasCompletas = d.reloj.LineasCompletas != 0;
     p.S = d.mundo.Sur;
+    p.CheckRotulos = d.mundo.Rotulos;
     p.N = !p.S;
     p.EdMeridiano = d.mundo.Meridiano;
     p.EdAdelantoInvierno = d.mundo.AdelantoInvierno;

@@ -34,6 +34,7 @@ struct TParametrosReloj {
     bool CheckHiperbolas = true;
     int EdMes = 3;              // 0..4
     bool CheckLineasCompletas = false;
+    bool CheckRotulos = false;  // the date lines labelled
     int EdHoraInicio = 7;       // 4..12, morning hour
     int EdHoraFinal = 7;        // 0..9, afternoon hour
     int EdPrecision2 = 7;       // 7..9

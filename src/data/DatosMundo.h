@@ -27,9 +27,16 @@ struct TDatosMundo {
     int AdelantoInvierno = 1;
     int AdelantoVerano = 2;
     std::string Zona;
+    bool Rotulos = false;  // the date lines labelled (CheckRotulos)
     bool operator==(const TDatosMundo&) const = default;
     // True for the values every design had before these fields existed.
-    bool PorDefecto() const { return *this == TDatosMundo{}; }
+    // The labels are a drawing choice, not the dial's clock: they leave the legend and the
+    // version-1 block as they were.
+    bool PorDefecto() const {
+        TDatosMundo m = *this;
+        m.Rotulos = false;
+        return m == TDatosMundo{};
+    }
 };
 
 namespace RangoMundo {

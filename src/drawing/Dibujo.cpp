@@ -17,6 +17,7 @@
 #include <utility>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "data/FicheroSol.h"
 #include "data/DatosMundo.h"
@@ -26,6 +27,8 @@
 #include "drawing/DibujoInterno.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
+#include "drawing/Plantilla.h"
+#include "drawing/Rotulos.h"
 #include "Version.h"
 
 
@@ -94,9 +97,25 @@ void HorasMedias(TContextoDibujo& c) {
     }
 }
 
+// With labelled dates the drawing goes through a canvas that keeps the lines' places; without,
+// straight to the target, as it always has.
+TLienzo& ConRotulos(TContextoDibujo& c, TLienzo& destino, std::optional<TLienzoEspia>& espia,
+                    double unidadesPorPunto) {
+    if (!c.mundo.Rotulos) return destino;
+    return espia.emplace(destino, unidadesPorPunto);
+}
+
+void Rotula(TContextoDibujo& c, std::optional<TLienzoEspia>& espia, int puntos) {
+    if (!espia) return;
+    Capa(c, "rotulos");
+    DibujaRotulos(c, *espia, puntos);
+}
+
 // The layers of each target, in their order. A new target gets its value in EDestino, its
 // layer list here and its canvas in Dibuja below.
-void DibujaEnPantalla(TContextoDibujo& c, TLienzo& lienzo) {
+void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino) {
+    std::optional<TLienzoEspia> espia;
+    TLienzo& lienzo = ConRotulos(c, destino, espia, 96.0 / 72.0);
     c.lienzo = &lienzo;
     if (c.enlace && c.enlace->HabilitaImprimir) c.enlace->HabilitaImprimir(false);
     Capa(c, "fondo");
@@ -115,10 +134,13 @@ void DibujaEnPantalla(TContextoDibujo& c, TLienzo& lienzo) {
     Cruz(c);
     Curvas(c);
     HorasMedias(c);
+    Rotula(c, espia, 7);
     if (c.enlace && c.enlace->HabilitaOrdenes) c.enlace->HabilitaOrdenes();
 }
 
-void DibujaEnPagina(TContextoDibujo& c, TLienzo& lienzo) {
+void DibujaEnPagina(TContextoDibujo& c, TLienzo& destino) {
+    std::optional<TLienzoEspia> espia;
+    TLienzo& lienzo = ConRotulos(c, destino, espia, PuntosPorPulgadaPagina / 72.0);
     c.lienzo = &lienzo;
     Capa(c, "marco");
     DibujaMarco(c);
@@ -135,9 +157,12 @@ void DibujaEnPagina(TContextoDibujo& c, TLienzo& lienzo) {
     DibujaLeyenda(c);
     Curvas(c);
     HorasMedias(c);
+    Rotula(c, espia, 6);
 }
 
-void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& lienzo) {
+void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
+    std::optional<TLienzoEspia> espia;
+    TLienzo& lienzo = ConRotulos(c, destino, espia, Plantilla::AltoLetra(1));
     c.lienzo = &lienzo;
     Capa(c, "marco");
     DibujaMarco(c);
@@ -152,6 +177,8 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& lienzo) {
     lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * c.reloj.Altura), 6, 400));
     Curvas(c);
     HorasMedias(c);
+    // Labels half as tall as the hour numbers.
+    Rotula(c, espia, std::clamp(Redondea(0.19 * c.reloj.Altura), 6, 200));
 }
 
 // The curves only, in the frame of the last drawing.

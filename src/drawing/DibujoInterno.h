@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "drawing/Dibujo.h"
 #include "drawing/Lienzo.h"
@@ -65,6 +66,9 @@ struct TTextosLeyenda {
 };
 // `sur`: a southern dial, whose positive substyle turns to the right.
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur = false);
+// The printed legend's line for the style the page is drawn with, at the dial's real size and
+// on the sheet: "Gnomon dibujado: 30.25 cm reales, 38.07 mm en la hoja".
+std::string TextoGnomonDibujo(const TContextoDibujo& c);
 
 // The layers. To add a curve: a routine here that traces it with DibujaLinea and
 // TerminaCurva in frame coordinates, reading the design from c.reloj, called from the
@@ -93,6 +97,12 @@ void VaciaCapaPantalla();
 void QuitaCamposAjenosHoras(TDatosReloj& r);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
+// The samples of month position `mes`'s date line inside the frame, frame coordinates (before
+// a southern dial's mirror), each half from the substyle outwards, as TrazaHiperbola draws them.
+struct TPuntoMarco {
+    double x, y;
+};
+std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes);
 void DibujaHorasSolares(TContextoDibujo& c);
 void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y);
 

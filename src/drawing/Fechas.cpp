@@ -77,6 +77,22 @@ void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
     TrazaHiperbola(c);
 }
 
+std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes) {
+    TDatosReloj r = c.reloj;
+    PonHiperbolaMes(r, mes, c.mundo.Sur);
+    const TGeometriaFija g = PreparaGeometria(r, c.correccion);
+    std::vector<std::vector<TPuntoMarco>> tramos(2);
+    const int ultima[2] = {140, 160};
+    for (int mitad = 0; mitad < 2; ++mitad) {
+        for (int i = 0; i <= ultima[mitad]; ++i) {
+            const TPunto q = PuntoHiperbola(r, mitad, i, g);
+            if (Dentro(r, q)) tramos[mitad].push_back({q.x, q.y});
+            else if (!tramos[mitad].empty()) break;
+        }
+    }
+    return tramos;
+}
+
 void TrazaHiperbola(TContextoDibujo& c) {
     const TDatosReloj& r = c.reloj;
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);

@@ -143,6 +143,14 @@ TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar,
             TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Ang. Subestilar: %1 º"), {Numero(RadAGrados(subestilar))})};
 }
 
+std::string TextoGnomonDibujo(const TContextoDibujo& c) {
+    const TDatosReloj& r = c.reloj;
+    const double real = Divide(r.LongitudGnomon * r.Altura, r.MarcoAlto);
+    const double pagina = r.LongitudGnomon / PuntosPorPulgadaPagina * 25.4;
+    return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Gnomon dibujado: %1 cm reales, %2 mm en la hoja"),
+                       {FormateaFijo(Finito(real), 2, 0), FormateaFijo(Finito(pagina), 2, 0)});
+}
+
 void DibujaLeyenda(TContextoDibujo& c) {
     const TDatosReloj& reloj = c.reloj;
     TLienzo* l = c.lienzo;
@@ -164,6 +172,9 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
+    // The drawing's own style (for 0.8 of the frame height): a carver who enlarges the page
+    // must fit this one, not the window's.
+    l->Texto(70, y0, TextoGnomonDibujo(c));
     const std::string mundo = TextoRelojMundoDibujo(c.mundo);
     if (!mundo.empty()) {
         const int a = l->AnchoTexto(mundo);

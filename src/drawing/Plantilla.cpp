@@ -258,14 +258,21 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Marcas(l, corte, h);
     l.PonTamanoLetra(11);
     l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
-    l.Texto(U(120.0), U(Margen), TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "ORVANTO v%1 · plantilla"), {ORVANTO_VERSION}));
+    l.Texto(U(120.0), U(Margen), cara.estilo ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "ORVANTO v%1 · plantilla del estilo"), {ORVANTO_VERSION})
+                                             : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "ORVANTO v%1 · plantilla"), {ORVANTO_VERSION}));
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
             TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.")));
-    l.Texto(U(Margen), U(19.5),
-            TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Gnomon de %1 cm, el de la ventana de parámetros (para la altura completa "
-                                                    "del reloj), con su pie en la cruz del centro."),
-                        {FormateaFijo(cara.gnomonCm, 2, 0)}));
+    if (cara.estilo)
+        l.Texto(U(Margen), U(19.5),
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo de %1 cm, el de la ventana de parámetros (para la altura completa "
+                                                        "del reloj): corte el triángulo por sus lados de color."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
+    else
+        l.Texto(U(Margen), U(19.5),
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Gnomon de %1 cm, el de la ventana de parámetros (para la altura completa "
+                                                        "del reloj), con su pie en la cruz del centro."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
     Regla(l, ReglaXx, ReglaXy, true);
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);

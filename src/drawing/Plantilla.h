@@ -49,6 +49,7 @@ struct TCara {
     int ancho = 0, alto = 0;             // the frame: Anchura x Altura
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // everything drawn, frame included
     double gnomonCm = 0.0;               // the style the face is drawn for
+    bool estilo = false;                 // the face is the style's triangle (drawing/PlantillaEstilo.h)
     // The design the face shows, as it was before the drawing: the first sheet's data block and
     // the file's title read it.
     TDatosReloj reloj{};

@@ -128,14 +128,19 @@ std::string PlantillaSvg(const TCara& cara) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
-    o << "<title>" << Escapa("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(cara.reloj.Lugar)) << "</title>\n";
-    o << "<desc>" << Escapa("Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
-                            std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
-                            " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "
-                            "centro de su borde superior. Gnomon: " +
-                            FormateaFijo(cara.gnomonCm, 2, 0) +
-                            " cm, el de la ventana de parámetros (para la altura completa del reloj).")
-      << "</desc>\n";
+    const char* titulo = cara.estilo ? "ORVANTO " ORVANTO_VERSION " plantilla del estilo: " : "ORVANTO " ORVANTO_VERSION " plantilla: ";
+    o << "<title>" << Escapa(titulo + LeeCadena(cara.reloj.Lugar)) << "</title>\n";
+    const std::string desc =
+        cara.estilo ? "Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de " +
+                          FormateaFijo(cara.gnomonCm, 2, 0) +
+                          " cm, el de la ventana de parámetros (para la altura completa del reloj)."
+                    : "Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
+                          std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
+                          " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "
+                          "centro de su borde superior. Gnomon: " +
+                          FormateaFijo(cara.gnomonCm, 2, 0) +
+                          " cm, el de la ventana de parámetros (para la altura completa del reloj).";
+    o << "<desc>" << Escapa(desc) << "</desc>\n";
     o << "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     std::string cuerpo = o.str();
     cuerpo.reserve(cuerpo.size() + 40 * cara.trazos.Trazos().size());

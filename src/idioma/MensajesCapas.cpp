@@ -81,6 +81,7 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "La plantilla admite relojes de hasta 2000 cm de lado"),
     QT_TRANSLATE_NOOP("Mensaje", "La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: %1"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la plantilla PDF"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller"),
     // zones
     QT_TRANSLATE_NOOP("Mensaje", "Zona horaria desconocida: %1"),
     // shadow observations

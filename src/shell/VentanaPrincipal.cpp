@@ -263,10 +263,13 @@ void TMainForm::CreaMenus() {
     ExitItem = accion(FileMenu, "ExitItem", tr("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
     FileMenu->addSeparator();
     ExportarDXF1 = accion(FileMenu, "ExportarDXF1", tr("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
+    Taller1 = accion(FileMenu, "Taller1", tr("DXF de &taller (mm, por capas)..."), QKeySequence(),
+                     &TMainForm::Taller1Click);
     Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
     Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), QKeySequence(),
                         &TMainForm::Plantilla1Click);
-    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1}) a->setEnabled(false);
+    Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), QKeySequence(), &TMainForm::Estilo1Click);
+    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1, Taller1, Estilo1}) a->setEnabled(false);
 
     Extra1 = menuBar()->addMenu(tr("Utilidades Extra!"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
@@ -361,7 +364,8 @@ void TMainForm::EnlazaDibujo() {
 }
 
 void TMainForm::HabilitaOrdenes() {
-    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Propiedades1, Redibujar1}) a->setEnabled(true);
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Taller1, Estilo1, Propiedades1, Redibujar1})
+        a->setEnabled(true);
 }
 
 void TMainForm::PonTextoPanel(int panel, const QString& texto) {

@@ -94,6 +94,8 @@ public:
     void Imprimir1Click();
     void ExportarDXF1Click();
     void Plantilla1Click();
+    void Taller1Click();   // the workshop DXF (VentanaPrincipalTaller.cpp)
+    void Estilo1Click();   // the style's cut template
     void OptionbtnClick();
     void ReDrawBtnClick();
     void Contenido1Click();
@@ -113,6 +115,12 @@ public:
     bool ExportaDXF(const QString& ruta);
     // The real-size template: SVG when the name ends in .svg, otherwise PDF sheets.
     bool GuardaPlantilla(const QString& ruta);
+    bool GuardaTaller(const QString& ruta);
+    // The style's template: SVG when the name ends in .svg, otherwise PDF sheets.
+    bool GuardaEstilo(const QString& ruta);
+    // Asks for a file of one of the filters; empty when the user gave none. A name without
+    // any of the filters' endings takes the chosen one's.
+    QString PideFichero(const QString& titulo, const QStringList& filtros, const QStringList& sufijos);
 
     // Controls
     QFrame* SpeedPanel;
@@ -127,6 +135,7 @@ public:
     QProgressBar* ProgressBar2;
     QMenu *FileMenu, *Extra1, *Help1;
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
+    QAction *Taller1, *Estilo1;
     QAction *Declina, *tiempo, *Sombra1, *Contenido1, *About1;
     QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
     QTimer* TemporizadorTamano;  // single shot, restarted by every resize

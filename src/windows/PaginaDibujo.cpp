@@ -34,6 +34,8 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     RotulaRegla(p, EdMes, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("3"), QStringLiteral("4")});
     CheckLineasCompletas = casilla("CheckLineasCompletas", tr("Dibujo líneas completas"), 148, false);
+    CheckRotulos = casilla("CheckRotulos", tr("Rótulos de las fechas"), 168, false);
+    PonSugerencia(CheckRotulos, tr("Escribe junto a cada línea de fecha su día (\"21 jun\"), donde no tape otras líneas.|"));
 
     Label20 = Etiqueta(p, "Label20", tr("Hora Inicio (A.M.) :"), 250, 10, 130);
     EdHoraInicio = Crea<TSpinEdit>(p, "EdHoraInicio", 390, 7, 50, 22);
@@ -67,6 +69,7 @@ void TPaginaDibujo::Lee(TParametrosReloj& p) const {
     p.CheckHiperbolas = CheckHiperbolas->isChecked();
     p.EdMes = EdMes->value();
     p.CheckLineasCompletas = CheckLineasCompletas->isChecked();
+    p.CheckRotulos = CheckRotulos->isChecked();
     p.EdHoraInicio = EdHoraInicio->ValorLeido();
     p.EdHoraFinal = EdHoraFinal->ValorLeido();
     p.EdPrecision2 = EdPrecision2->value();
@@ -79,6 +82,7 @@ void TPaginaDibujo::Escribe(const TParametrosReloj& p) {
     CheckHiperbolas->setChecked(p.CheckHiperbolas);
     EdMes->setValue(p.EdMes);
     CheckLineasCompletas->setChecked(p.CheckLineasCompletas);
+    CheckRotulos->setChecked(p.CheckRotulos);
     EdHoraInicio->setValue(p.EdHoraInicio);
     EdHoraFinal->setValue(p.EdHoraFinal);
     EdPrecision2->setValue(p.EdPrecision2);

@@ -74,6 +74,7 @@ public:
     void Escribe(const TParametrosReloj& p);
 
     QCheckBox *Inviernoprimavera2, *Veranootono2, *CheckHiperbolas, *CheckLineasCompletas;
+    QCheckBox* CheckRotulos;  // the date lines labelled
     QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
     QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
     TSpinEdit *EdHoraInicio, *EdHoraFinal;

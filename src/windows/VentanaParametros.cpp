@@ -118,6 +118,7 @@ void TCaracteristicas::TomaControles() {
     TPaginaDibujo& d = *Pagina3;
     Inviernoprimavera2 = d.Inviernoprimavera2, Veranootono2 = d.Veranootono2;
     CheckHiperbolas = d.CheckHiperbolas, CheckLineasCompletas = d.CheckLineasCompletas;
+    CheckRotulos = d.CheckRotulos;
     Label37 = d.Label37, Label20 = d.Label20, Label21 = d.Label21, Label22 = d.Label22, Label23 = d.Label23;
     EdMes = d.EdMes, EdPrecision2 = d.EdPrecision2, EdSeparaciones2 = d.EdSeparaciones2;
     EdHoraInicio = d.EdHoraInicio, EdHoraFinal = d.EdHoraFinal;

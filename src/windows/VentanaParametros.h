@@ -125,6 +125,7 @@ public:
     QLineEdit *EdEstilar, *EdSubestilar, *EdGnomon;
 
     QCheckBox *Inviernoprimavera2, *Veranootono2, *CheckHiperbolas, *CheckLineasCompletas;
+    QCheckBox* CheckRotulos;
     QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
     QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
     TSpinEdit *EdHoraInicio, *EdHoraFinal;

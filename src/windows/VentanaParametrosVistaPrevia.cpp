@@ -32,7 +32,7 @@ void TCaracteristicas::CreaVistaPrevia() {
                          EdAltura, EdAnchura})
         connect(e, &QLineEdit::textChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{N, S, E, W, ED, WD, Inviernoprimavera2, Veranootono2,
-                                                                     CheckHiperbolas, CheckLineasCompletas, UnaHoraMas,
+                                                                     CheckHiperbolas, CheckLineasCompletas, CheckRotulos, UnaHoraMas,
                                                                      DosHorasMas})
         connect(b, &QAbstractButton::toggled, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QSlider* d : {EdMes, EdPrecision2, EdSeparaciones2})

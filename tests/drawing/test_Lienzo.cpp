@@ -253,13 +253,24 @@ TEST(Marco, PageAndLegend) {
         {1450, y0 + 100, 10, "Ang. Subestilar:       0.00 º"},
     };
     const auto textos = r.TextosDe("leyenda");
-    ASSERT_EQ(textos.size(), 6u);
+    ASSERT_EQ(textos.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(textos[i].texto, esperados[i].texto);
         EXPECT_EQ(textos[i].x1, esperados[i].x);
         EXPECT_EQ(textos[i].y1, esperados[i].y);
         EXPECT_EQ(textos[i].letra, esperados[i].letra);
     }
+    // Beside the window's style, the one the page is drawn with: 0.8 of the window's, and on
+    // the sheet at the scale of the frame (its height on the sheet over the dial's).
+    const TTrazo& dibujado = textos[6];
+    EXPECT_EQ(dibujado.x1, 70);
+    EXPECT_EQ(dibujado.y1, y0);
+    double real = 0.0, hoja = 0.0;
+    ASSERT_EQ(std::sscanf(dibujado.texto.c_str(), "Gnomon dibujado: %lf cm reales, %lf mm en la hoja", &real, &hoja), 2)
+        << dibujado.texto;
+    EXPECT_NEAR(real, 0.8 * 40.745, 0.006);
+    const double altoEnHoja = (m[0].y2 - (m[0].y1 + 30)) * 25.4 / 300.0;  // mm
+    EXPECT_NEAR(hoja, real * 10.0 * altoEnHoja / 1000.0, 0.011);
     // The hour numbers keep the legend's 10-point letters.
     const auto horas = r.TextosDe("horas solares");
     ASSERT_FALSE(horas.empty());

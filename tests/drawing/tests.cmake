@@ -9,3 +9,14 @@ endif()
 add_test(NAME drawing_salidas_cli
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/drawing/salidas_cli.sh $<TARGET_FILE:orvanto-cli>)
 set_tests_properties(drawing_salidas_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)
+
+# The workshop DXF read by ezdxf, GDAL and LibreCAD, each vertex checked against the SVG.
+# Debian's own Python: the one that has ezdxf (python3-ezdxf).
+add_test(NAME drawing_taller_dxf
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/taller_dxf.py $<TARGET_FILE:orvanto-cli> ${CMAKE_SOURCE_DIR})
+set_tests_properties(drawing_taller_dxf PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
+
+# The style's cut template measured on its rendered page against a model of the style.
+add_test(NAME drawing_estilo_medido
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/estilo_medido.py $<TARGET_FILE:orvanto-cli>)
+set_tests_properties(drawing_estilo_medido PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)

@@ -76,6 +76,7 @@ private slots:
     void guardarSinPoderEscribirNombraElFichero();
     void exportarDXF();
     void plantillaATamanoReal();
+    void dxfDeTallerYPlantillaDelEstilo();
     void discosQueFallanConservanElFicheroAnterior();
     void imprimirYExportarUnRegistroSinComprobar();
     void declinacionAntesDeCalcular();
@@ -152,6 +153,8 @@ void PruebaVentanaPrincipal::menus_data() {
     fila("ExportarDXF1", "&Exportar a DXF", "", false);
     fila("Imprimir1", "&Imprimir", "", false);
     fila("Plantilla1", "Plantilla a tamaño real...", "", false);
+    fila("Taller1", "DXF de &taller (mm, por capas)...", "", false);
+    fila("Estilo1", "Plantilla del e&stilo...", "", false);
     fila("Declina", "Declinación NO al mediodía", "", true);
     fila("tiempo", "Ecuación del tiempo", "", true);
     fila("Contenido1", "&Contenido", "", true);
@@ -175,7 +178,7 @@ void PruebaVentanaPrincipal::menus() {
 
 void PruebaVentanaPrincipal::ordenesHabilitadasTrasElPrimerDibujo() {
     const QList<QObject*> ordenes{MainForm->SaveItem, MainForm->Imprimir1, MainForm->ExportarDXF1,
-                                  MainForm->Plantilla1, MainForm->SaveBtn,
+                                  MainForm->Plantilla1, MainForm->Taller1, MainForm->Estilo1, MainForm->SaveBtn,
                                   MainForm->PrintBtn, MainForm->Optionbtn, MainForm->ReDrawBtn};
     auto habilitada = [](QObject* o) {
         if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
@@ -396,6 +399,51 @@ void PruebaVentanaPrincipal::plantillaATamanoReal() {
     QCOMPARE(MainForm->SaveDialog->windowTitle(), QStringLiteral("Guardar el Reloj..."));
 }
 
+// The workshop commands from their menu items: a name without extension takes the chosen
+// kind's; the DXF is in millimetres with its layers, the style's sheets a PDF or an SVG; the
+// record stays as the screen drawing left it.
+void PruebaVentanaPrincipal::dxfDeTallerYPlantillaDelEstilo() {
+    Caracteristicas->BitBtn1Click();
+    QVERIFY(MainForm->Taller1->isEnabled());
+    QVERIFY(MainForm->Estilo1->isEnabled());
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    MainForm->TemporizadorTamano->stop();
+    MainForm->TamanoAsentado();
+    const std::string registro(reinterpret_cast<const char*>(&Documento().reloj), sizeof(TDatosReloj));
+    struct TCaso {
+        QAction* accion;
+        QString titulo, nombre, filtro, fichero;
+        std::vector<std::string> contiene;
+    };
+    const std::vector<TCaso> casos = {
+        {MainForm->Taller1, QStringLiteral("DXF de taller"), QStringLiteral("taller"), QString(),
+         QStringLiteral("taller.dxf"),
+         {"AC1015", "$INSUNITS\n 70\n4\n", "MARCO", "HORAS", "FRACCIONES", "FECHAS", "TIEMPO_MEDIO", "NUMEROS",
+          "ROTULOS", "ESTILO", "LWPOLYLINE", "21 dic"}},
+        {MainForm->Estilo1, QStringLiteral("Plantilla del estilo"), QStringLiteral("estilo"), QString(),
+         QStringLiteral("estilo.pdf"), {"%PDF-"}},
+        {MainForm->Estilo1, QStringLiteral("Plantilla del estilo"), QStringLiteral("estilo"),
+         QStringLiteral("Plantilla SVG (*.svg *.SVG)"), QStringLiteral("estilo.svg"),
+         {"<?xml", "plantilla del estilo", "Estilo "}},
+    };
+    for (const TCaso& c : casos) {
+        AlAbrirseModal([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), c.titulo);
+            if (!c.filtro.isEmpty()) static_cast<QFileDialog*>(w)->selectNameFilter(c.filtro);
+            EligeEnDialogo(w, carpeta.filePath(c.nombre));
+        });
+        c.accion->trigger();
+        QVERIFY(mensajes.empty());
+        const std::string bytes = LeeTodo(carpeta.filePath(c.fichero));
+        for (const std::string& t : c.contiene)
+            QVERIFY2(bytes.find(t) != std::string::npos, qPrintable(c.fichero + QStringLiteral(" lacks ") +
+                                                                    QString::fromStdString(t)));
+    }
+    QVERIFY(std::memcmp(registro.data(), &Documento().reloj, sizeof(TDatosReloj)) == 0);
+    QCOMPARE(MainForm->SaveDialog->defaultSuffix(), QStringLiteral("sol"));
+    QCOMPARE(MainForm->SaveDialog->windowTitle(), QStringLiteral("Guardar el Reloj..."));
+}
+
 // Save, export and print to a PDF file, onto targets that cannot take them: the file that
 // was there stays byte for byte, nothing else is left, and the message names the file.
 void PruebaVentanaPrincipal::discosQueFallanConservanElFicheroAnterior() {
@@ -415,6 +463,9 @@ void PruebaVentanaPrincipal::discosQueFallanConservanElFicheroAnterior() {
         {QStringLiteral("pdf"), imprime},
         {QStringLiteral("PDF"), [&](const QString& r) { return MainForm->GuardaPlantilla(r); }},
         {QStringLiteral("svg"), [&](const QString& r) { return MainForm->GuardaPlantilla(r); }},
+        {QStringLiteral("dxf"), [&](const QString& r) { return MainForm->GuardaTaller(r); }},
+        {QStringLiteral("est.pdf"), [&](const QString& r) { return MainForm->GuardaEstilo(r); }},
+        {QStringLiteral("est.svg"), [&](const QString& r) { return MainForm->GuardaEstilo(r); }},
     };
     for (const auto& [extension, orden] : ordenes) {
         // A good file first, then the failures must not touch it.
@@ -446,8 +497,10 @@ void PruebaVentanaPrincipal::discosQueFallanConservanElFicheroAnterior() {
     QVERIFY(pagina.rfind("%PDF-", 0) == 0);
     QVERIFY(pagina.find("%%EOF", pagina.size() - 8) != std::string::npos);
     QStringList quedan = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.PDF", "bueno.pdf", "bueno.sol", "bueno.svg", "ocupado.DXF",
-                                  "ocupado.PDF", "ocupado.pdf", "ocupado.sol", "ocupado.svg"}));
+    QCOMPARE(quedan, (QStringList{"bueno.DXF", "bueno.PDF", "bueno.dxf", "bueno.est.pdf", "bueno.est.svg",
+                                  "bueno.pdf", "bueno.sol", "bueno.svg", "ocupado.DXF", "ocupado.PDF", "ocupado.dxf",
+                                  "ocupado.est.pdf", "ocupado.est.svg", "ocupado.pdf", "ocupado.sol",
+                                  "ocupado.svg"}));
 }
 
 void PruebaVentanaPrincipal::imprimirYExportarUnRegistroSinComprobar() {

@@ -120,6 +120,7 @@ void PruebaVentanaParametros::valoresPorDefecto_data() {
     fila("Veranootono2", "checked");
     fila("CheckHiperbolas", "checked");
     fila("CheckLineasCompletas", "unchecked");
+    fila("CheckRotulos", "unchecked");
     fila("UnaHoraMas", "unchecked");
     fila("DosHorasMas", "checked");
     fila("EdMes", "3 in 0..4");
@@ -167,6 +168,14 @@ void PruebaVentanaParametros::paginasYBotones() {
         QVERIFY(r->isReadOnly());
         QCOMPARE(r->focusPolicy(), Qt::NoFocus);
     }
+    // The labels' check box shows whole on its page, clear of the others.
+    v->show();
+    v->CUADERNO1->setCurrentWidget(v->Pagina3);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    QCOMPARE(v->CheckRotulos->text(), QStringLiteral("Rótulos de las fechas"));
+    QVERIFY(v->Pagina3->rect().contains(v->CheckRotulos->geometry()));
+    QVERIFY(!v->CheckRotulos->geometry().intersects(v->CheckLineasCompletas->geometry()));
+    QVERIFY(v->CheckRotulos->sizeHint().width() <= v->CheckRotulos->width());
 }
 
 void PruebaVentanaParametros::sugerencias() {
@@ -328,6 +337,7 @@ void PruebaVentanaParametros::copiaDatosAVentana() {
     v->EdHoraInicio->setValue(5);
     v->EdHoraFinal->setValue(8);
     v->CheckLineasCompletas->setChecked(true);
+    v->CheckRotulos->setChecked(true);
     v->Veranootono2->setChecked(false);
     v->BitBtn4->click();
     QVERIFY(mensajes.empty());
@@ -356,6 +366,7 @@ void PruebaVentanaParametros::copiaDatosAVentana() {
     QCOMPARE(leido.EdHoraInicio, 5);
     QCOMPARE(leido.EdHoraFinal, 8);
     QVERIFY(leido.CheckLineasCompletas);
+    QVERIFY(leido.CheckRotulos);
     QVERIFY(!leido.Veranootono2);
     QVERIFY(leido.Inviernoprimavera2);
     // emptied results; hours-ahead left as it was

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/DXFTaller.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "data/Datos.h"
+#include "data/Diseno.h"
+#include "data/Escritura.h"
+#include "data/Mensajes.h"
+#include "drawing/DXFTallerFichero.h"
+#include "drawing/DibujoInterno.h"
+#include "drawing/Plantilla.h"
+#include "dl_dxf.h"
+#include "dl_writer_ascii.h"
+
+namespace {
+constexpr double MmPorUnidad = 1.0 / Plantilla::UnidadesPorMm;
+
+// The template target draws in face units, y downwards from the frame's top-left corner; this
+// canvas keeps its lines unrounded, as millimetres from the bottom-left corner, y upwards.
+class TLienzoTaller : public TLienzo {
+public:
+    TLienzoTaller(TDibujoTaller& d, double anchoUnidades, double altoUnidades)
+        : d_(d), ancho_(anchoUnidades), alto_(altoUnidades) {}
+
+    // The layer of the drawing that starts (TContextoDibujo::avisoCapa).
+    void PonCapaDibujo(const std::string& capa) {
+        FinCurva();
+        capaDibujo_ = capa;
+    }
+
+    void PonAnchoPluma(int ancho) override { anchoPluma_ = ancho; }
+    void PonColorPluma(TColor color) override { color_ = color; }
+    void PonEstiloPluma(EEstiloPluma) override {}
+    int AnchoPluma() const override { return anchoPluma_; }
+    TColor ColorPluma() const override { return color_; }
+    void PonBrocha(TColor) override {}
+    void PonTamanoLetra(int puntos) override { letra_ = puntos; }
+    void Linea(int x1, int y1, int x2, int y2) override { LineaReal(x1, y1, x2, y2); }
+    void Rectangulo(int, int, int, int) override {}
+
+    void LineaReal(double x1, double y1, double x2, double y2) override {
+        if (!AcotaSegmento(x1, y1, x2, y2, 0.0, ancho_, 0.0, alto_)) return;
+        const TPuntoMm a = Mm(x1, y1), b = Mm(x2, y2);
+        const char* capa = CapaDeLinea();
+        if (abierta_ && capa == capaActual_ && Cerca(a, actual_.puntos.back())) {
+            Anade(b);
+            return;
+        }
+        FinCurva();
+        actual_ = TPolilineaTaller{capa, {a}, false};
+        capaActual_ = capa;
+        abierta_ = true;
+        Anade(b);
+    }
+
+    void FinCurva() override {
+        if (!abierta_) return;
+        abierta_ = false;
+        std::vector<TPuntoMm>& p = actual_.puntos;
+        if (p.size() >= 4 && Cerca(p.front(), p.back())) {
+            p.pop_back();
+            actual_.cerrada = true;
+        }
+        if (p.size() < 2) return;
+        if (!vistas_.insert(Clave(actual_)).second) return;
+        d_.lineas.push_back(std::move(actual_));
+    }
+
+    void Texto(int x, int y, const std::string& texto) override {
+        FinCurva();
+        // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
+        // about 0.73 of it high.
+        const double em = Plantilla::AltoLetra(letra_) * MmPorUnidad;
+        TPuntoMm p = Mm(x, y + 0.93 * Plantilla::AltoLetra(letra_));
+        const double alto = 0.73 * em;
+        // A number the template lets run over the edge is moved onto the dial: the cut piece
+        // has nothing beyond its frame. Widths as wide as any reader's letters.
+        const double ancho = 0.75 * em * static_cast<double>(texto.size());
+        if (ancho > d_.anchoMm || alto > d_.altoMm) return;
+        p.x = std::clamp(p.x, 0.0, d_.anchoMm - ancho);
+        p.y = std::clamp(p.y, 0.0, d_.altoMm - alto);
+        const char* capa = capaDibujo_ == "rotulos" ? CapaTaller::Rotulos : CapaTaller::Numeros;
+        TTextoTaller t{capa, p, alto, texto};
+        const std::string clave = std::string(capa) + texto + Redondo(p.x) + Redondo(p.y);
+        if (!textosVistos_.insert(clave).second) return;
+        d_.textos.push_back(std::move(t));
+    }
+
+private:
+    TPuntoMm Mm(double x, double y) const { return {x * MmPorUnidad, (alto_ - y) * MmPorUnidad}; }
+    static bool Cerca(const TPuntoMm& a, const TPuntoMm& b) {
+        return std::fabs(a.x - b.x) < DXFTaller::Minimo && std::fabs(a.y - b.y) < DXFTaller::Minimo;
+    }
+    // A vertex within Minimo of the last one kept adds nothing but a zero-length segment.
+    void Anade(const TPuntoMm& p) {
+        if (!Cerca(p, actual_.puntos.back())) actual_.puntos.push_back(p);
+    }
+    const char* CapaDeLinea() const {
+        if (capaDibujo_ == "marco") return CapaTaller::Marco;
+        if (capaDibujo_ == "fechas") return CapaTaller::Fechas;
+        if (capaDibujo_ == "horas") return CapaTaller::TiempoMedio;
+        if (capaDibujo_ == "rotulos") return CapaTaller::Rotulos;
+        if (capaDibujo_ == "horas solares") return color_ == Colores::Azul ? CapaTaller::Fracciones : CapaTaller::Horas;
+        return CapaTaller::Estilo;
+    }
+    static std::string Redondo(double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, ";%.0f", std::nearbyint(v / DXFTaller::Minimo));
+        return b;
+    }
+    // The same vertices on the same layer, either way round, are one entity.
+    static std::string Clave(const TPolilineaTaller& l) {
+        std::string ida = l.capa + (l.cerrada ? "#c" : "#a"), vuelta = ida;
+        for (const TPuntoMm& p : l.puntos) ida += Redondo(p.x) + Redondo(p.y);
+        for (auto i = l.puntos.rbegin(); i != l.puntos.rend(); ++i) vuelta += Redondo(i->x) + Redondo(i->y);
+        return std::min(ida, vuelta);
+    }
+
+    TDibujoTaller& d_;
+    double ancho_, alto_;
+    std::string capaDibujo_;
+    int anchoPluma_ = 1;
+    TColor color_ = Colores::Negro;
+    int letra_ = 8;
+    bool abierta_ = false;
+    const char* capaActual_ = nullptr;
+    TPolilineaTaller actual_;
+    std::set<std::string> vistas_, textosVistos_;
+};
+}  // namespace
+
+const std::vector<TCapaTaller>& CapasTaller() {
+    // The screen's colours: the silver frame, red hours and their numbers, blue marks between
+    // them, black date lines and style. The mean-time curves take the hours' red.
+    static const std::vector<TCapaTaller> capas = {
+        {CapaTaller::Marco, Colores::Plata, 9},     {CapaTaller::Horas, Colores::Rojo, 1},
+        {CapaTaller::Fracciones, Colores::Azul, 5}, {CapaTaller::Fechas, Colores::Negro, 7},
+        {CapaTaller::TiempoMedio, Colores::Rojo, 1}, {CapaTaller::Numeros, Colores::Rojo, 1},
+        {CapaTaller::Rotulos, Colores::Negro, 7},   {CapaTaller::Estilo, Colores::Negro, 7},
+    };
+    return capas;
+}
+
+bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
+    const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
+    if (!(anchura > 0.0) || !(altura > 0.0)) {
+        MuestraMensaje(MensajePlantilla::Dimensiones);
+        return false;
+    }
+    if (anchura > Plantilla::LadoMaximoCm || altura > Plantilla::LadoMaximoCm) {
+        MuestraMensaje(MensajePlantilla::Grande);
+        return false;
+    }
+    dibujo = TDibujoTaller{};
+    const double w = std::lround(anchura * Plantilla::UnidadesPorCm);
+    const double h = std::lround(altura * Plantilla::UnidadesPorCm);
+    dibujo.anchoMm = w * MmPorUnidad;
+    dibujo.altoMm = h * MmPorUnidad;
+    TLienzoTaller lienzo(dibujo, w, h);
+    contexto.destino = EDestino::Plantilla;
+    contexto.dispositivos.lienzo = &lienzo;
+    // The labels are always part of the workshop drawing, whatever the window shows.
+    contexto.mundo.Rotulos = true;
+    const auto aviso = contexto.avisoCapa;
+    contexto.avisoCapa = [&lienzo, aviso](const std::string& capa) {
+        lienzo.PonCapaDibujo(capa);
+        if (aviso) aviso(capa);
+    };
+    const bool hecho = DibujaReloj(contexto);
+    lienzo.FinCurva();
+    contexto.avisoCapa = aviso;
+    contexto.dispositivos.lienzo = nullptr;
+    return hecho;
+}
+
+std::string DXFDeTaller(const TDibujoTaller& d) {
+    // dxflib writes to a named file only: a private folder holds it while it is made.
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) throw EErrorES(MensajeTaller::Dxf);
+    const QString ruta = carpeta.filePath("taller.dxf");
+    {
+        DL_Dxf dxf;
+        const DL_Codes::version version = DL_Codes::AC1015;
+        DL_WriterA* dw = dxf.out(ruta.toLocal8Bit().constData(), version);
+        if (!dw) throw EErrorES(MensajeTaller::Dxf);
+        dxf.writeHeader(*dw);
+        dw->dxfString(9, "$INSUNITS");
+        dw->dxfInt(70, 4);
+        dw->dxfString(9, "$MEASUREMENT");
+        dw->dxfInt(70, 1);
+        dw->dxfString(9, "$EXTMIN");
+        dw->dxfReal(10, 0.0);
+        dw->dxfReal(20, 0.0);
+        dw->dxfReal(30, 0.0);
+        dw->dxfString(9, "$EXTMAX");
+        dw->dxfReal(10, d.anchoMm);
+        dw->dxfReal(20, d.altoMm);
+        dw->dxfReal(30, 0.0);
+        dw->sectionEnd();
+
+        dw->sectionTables();
+        dxf.writeVPort(*dw);
+        dw->tableLinetypes(3);
+        dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+        dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+        dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+        dw->tableEnd();
+        const auto& capas = CapasTaller();
+        dw->tableLayers(static_cast<int>(capas.size()) + 1);
+        dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0x000000, -3, "CONTINUOUS"));
+        for (const TCapaTaller& c : capas) {
+            const int rgb = (c.color.r << 16) | (c.color.g << 8) | c.color.b;
+            dxf.writeLayer(*dw, DL_LayerData(c.nombre, 0), DL_Attributes("", c.aci, rgb, -3, "CONTINUOUS"));
+        }
+        dw->tableEnd();
+        dw->tableStyle(1);
+        dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+        dw->tableEnd();
+        dxf.writeView(*dw);
+        dxf.writeUcs(*dw);
+        dw->tableAppid(1);
+        dxf.writeAppid(*dw, "ACAD");
+        dw->tableEnd();
+        dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
+        dxf.writeBlockRecord(*dw);
+        dw->tableEnd();
+        dw->sectionEnd();
+
+        dw->sectionBlocks();
+        dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, "*Model_Space");
+        dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, "*Paper_Space");
+        dw->sectionEnd();
+
+        dw->sectionEntities();
+        for (const TPolilineaTaller& l : d.lineas) {
+            for (const TPuntoMm& p : l.puntos) {
+                Finito(p.x);
+                Finito(p.y);
+            }
+            const DL_Attributes a(l.capa, 256, -1, "BYLAYER", 1.0);
+            dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(l.puntos.size()), 0, 0, l.cerrada ? 1 : 0), a);
+            for (const TPuntoMm& p : l.puntos) dxf.writeVertex(*dw, DL_VertexData(p.x, p.y, 0.0, 0.0));
+            dxf.writePolylineEnd(*dw);
+        }
+        for (const TTextoTaller& t : d.textos) {
+            const DL_Attributes a(t.capa, 256, -1, "BYLAYER", 1.0);
+            dxf.writeText(*dw, DL_TextData(t.punto.x, t.punto.y, 0.0, 0.0, 0.0, 0.0, t.alto, 1.0, 0, 0, 0, t.texto,
+                                           "Standard", 0.0),
+                          a);
+        }
+        dw->sectionEnd();
+        // No OBJECTS section: dxflib's own gives its dictionaries owners that do not exist,
+        // which every reader then has to mend; the section is optional.
+        dw->dxfEOF();
+        dw->close();
+        delete dw;
+    }
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) throw EErrorES(MensajeTaller::Dxf);
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw EErrorES(MensajeTaller::Dxf);
+    return bytes.toStdString();
+}
+
+bool HazDXFTaller(const TDiseno& diseno, std::string& bytes, const TEnlaceVentanas* enlace) {
+    // Like the template, an output of its own: the design keeps the last screen or page frame.
+    TContextoDibujo contexto = ContextoDibujo(diseno, EDestino::Plantilla, TDispositivos{}, enlace);
+    TDibujoTaller dibujo;
+    try {
+        if (!DibujaTaller(dibujo, contexto)) return false;
+    } catch (const EFalloDibujo& e) {
+        MuestraMensaje(e.what());
+        return false;
+    }
+    bytes = DXFDeTaller(dibujo);
+    return true;
+}

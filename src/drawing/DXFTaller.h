@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop DXF: the dial at its real size in millimetres, for a laser or a CNC. The face
+// is the true-scale template's (the style the parameter window gives, for the full height),
+// with its origin at the frame's bottom-left corner and y upwards, one layer per kind of line.
+// Today's DXF export (drawing/DXF.h) stays as it is beside it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawing/Dibujo.h"
+#include "drawing/Lienzo.h"
+
+namespace CapaTaller {
+inline constexpr const char* Marco = "MARCO";
+inline constexpr const char* Horas = "HORAS";
+inline constexpr const char* Fracciones = "FRACCIONES";  // the marks between whole hours
+inline constexpr const char* Fechas = "FECHAS";
+inline constexpr const char* TiempoMedio = "TIEMPO_MEDIO";
+inline constexpr const char* Numeros = "NUMEROS";
+inline constexpr const char* Rotulos = "ROTULOS";  // the date lines' labels
+inline constexpr const char* Estilo = "ESTILO";    // substyle, the style's foot, the centre
+}  // namespace CapaTaller
+
+struct TPuntoMm {
+    double x = 0.0, y = 0.0;
+};
+
+// One polyline: at least two vertices, no two consecutive ones closer than DXFTaller::Minimo.
+struct TPolilineaTaller {
+    std::string capa;
+    std::vector<TPuntoMm> puntos;
+    bool cerrada = false;
+};
+
+// A text on its baseline, from its left end; height in mm.
+struct TTextoTaller {
+    std::string capa;
+    TPuntoMm punto;
+    double alto = 0.0;
+    std::string texto;
+};
+
+struct TDibujoTaller {
+    double anchoMm = 0.0, altoMm = 0.0;  // the frame
+    std::vector<TPolilineaTaller> lineas;
+    std::vector<TTextoTaller> textos;
+};
+
+namespace MensajeTaller {
+inline constexpr const char* Dxf = "No se puede crear el DXF de taller";
+}  // namespace MensajeTaller
+
+namespace DXFTaller {
+// Vertices closer than this (mm) are one: below any machine's step, far below a line's width.
+inline constexpr double Minimo = 0.001;
+}  // namespace DXFTaller
+
+// Draws the context's design as the workshop drawing: every line cut to the frame, each kind
+// on its layer, duplicates left out. False when it cannot be drawn: the reason has been shown
+// through MuestraMensaje.
+bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto);
+
+// The drawing as the bytes of an AutoCAD 2000 DXF file in millimetres. Throws EErrorES
+// (data/Escritura.h) when the file cannot be made.
+std::string DXFDeTaller(const TDibujoTaller& dibujo);
+
+// The layers in their file order, with the screen's colour of each.
+struct TCapaTaller {
+    const char* nombre;
+    TColor color;
+    int aci;  // the nearest of the standard colour indices
+};
+const std::vector<TCapaTaller>& CapasTaller();

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The style's cut template: the right triangle of style, substyle and support at real size,
+// as the maker cuts it from sheet metal, with its stylar angle, the lengths in millimetres,
+// where the support's foot stands on the dial and a 10 cm ruler. The style is the one the
+// parameter window gives (for the full height of the dial), as on the dial's template; the
+// sheets are the dial template's A4 sheets, with its overlap and marks.
+#pragma once
+
+#include <string>
+
+#include "drawing/Dibujo.h"
+#include "drawing/Plantilla.h"
+
+// The triangle of a design, in mm. The style runs from the dial centre C to the tip T, the
+// substyle from C to the foot F of the support, the support from F up to T, square to the wall.
+struct TTrianguloEstilo {
+    double estilo = 0.0, subestilo = 0.0, soporte = 0.0;  // mm
+    double anguloEstilar = 0.0;                           // degrees, at C
+    // F on the dial: mm from the frame's top-left corner, x rightwards, y downwards.
+    double pieX = 0.0, pieY = 0.0;
+};
+TTrianguloEstilo TrianguloEstilo(const TDatosReloj& reloj, bool sur);
+
+// The pens of the three sides: the style red, the substyle blue, the support green; the
+// ruler black.
+namespace ColorEstilo {
+inline constexpr TColor Estilo{255, 0, 0};
+inline constexpr TColor Subestilo{0, 0, 255};
+inline constexpr TColor Soporte{0, 160, 0};
+}  // namespace ColorEstilo
+
+// Draws the triangle, its texts and the ruler as a face (drawing/Plantilla.h) for the
+// template's sheets. False when the design cannot be drawn: the reason has been shown.
+bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur);
