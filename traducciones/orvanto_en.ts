@@ -933,6 +933,18 @@ always has them, on its ROTULOS layer.
         <source>º</source>
         <translation>°</translation>
     </message>
+    <message>
+        <source>Zona horaria</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accept</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1161,6 +1173,62 @@ Beta version.</translation>
     <message>
         <source>No se ha podido crear la plantilla del estilo.</source>
         <translation>The style template could not be made.</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades del reloj...</source>
+        <translation>Dial &amp;properties...</translation>
+    </message>
+    <message>
+        <source>Modificar opciones</source>
+        <translation>Change the options</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Acercar</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>A&amp;lejar</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>A&amp;justar a la ventana</source>
+        <translation>&amp;Fit to the window</translation>
+    </message>
+    <message>
+        <source>&amp;Redibujar el reloj</source>
+        <translation>&amp;Redraw the dial</translation>
+    </message>
+    <message>
+        <source>El reloj tiene cambios sin guardar.</source>
+        <translation>The dial has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>El reloj «%1» tiene cambios sin guardar.</source>
+        <translation>The dial &quot;%1&quot; has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos antes de seguir?</source>
+        <translation>Do you want to save them before going on?</translation>
+    </message>
+    <message>
+        <source>No se encuentra el reloj «%1»; se quita de la lista de recientes.</source>
+        <translation>The dial &quot;%1&quot; cannot be found; it is taken off the list of recent dials.</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1858,10 @@ that is, the time on
     <message>
         <source>O</source>
         <translation>W</translation>
+    </message>
+    <message>
+        <source>Lugar del mapa</source>
+        <translation>Place from the map</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ struct TParametrosReloj {
     int EdAdelantoInvierno = 1;  // -12..14
     int EdAdelantoVerano = 2;    // -12..14
     std::string EdZona;
+    bool operator==(const TParametrosReloj&) const = default;
 };
 
 // The whole-number parse of every numeric box: leading spaces, an optional sign and decimal

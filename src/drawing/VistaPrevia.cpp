@@ -29,6 +29,8 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho
     }
     nuevo.datos = c.reloj;
     nuevo.mundo = c.mundo;
+    nuevo.correccion = calculo.diseno.correccion;
+    nuevo.unaHoraMas = calculo.diseno.unaHoraMas;
     d = std::move(nuevo);
     return true;
 }

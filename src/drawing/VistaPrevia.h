@@ -15,6 +15,8 @@ struct TDibujoPantalla {
     QImage imagen;
     TDatosReloj datos{};
     TDatosMundo mundo;  // its hemisphere and clock
+    double correccion = 0.0;  // its hour correction and hours-ahead choice, to draw it again
+    bool unaHoraMas = false;
     bool Vacio() const { return imagen.isNull(); }
 };
 

@@ -166,6 +166,7 @@ void Tcarga::Timer2Timer() {
 void Tcarga::Button1Click() {
     if (principal_) principal_->setEnabled(true);
     if (argumentos_.isEmpty()) {
+        if (principal_) principal_->ColocaParametros();
         if (parametros_) parametros_->show();
         hide();
         return;
@@ -194,6 +195,8 @@ void Tcarga::Button1Click() {
         principal_->DibujaPantalla();
         principal_->OcultaFondo();
     }
+    // opened from the desktop: its file is the open design, with nothing to save yet
+    if (principal_) principal_->DisenoAbierto(argumentos_.first());
 }
 
 void Tcarga::Button2Click() { close(); }

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <cmath>
 #include <sstream>
@@ -36,6 +37,7 @@
 #include "drawing/PaginaPdf.h"
 #include "drawing/PlantillaFichero.h"
 #include "shell/About.h"
+#include "shell/ArchivosRecientes.h"
 #include "shell/Dialogos.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
@@ -69,6 +71,7 @@ void TImagen::PonDibujo(const TDibujoPantalla& dibujo) {
     dibujo_ = dibujo;
     // The next drawing of this size paints into the old bitmap.
     DevuelveBitmap(std::move(anterior));
+    RehaceAmpliada();
     update();
 }
 
@@ -84,6 +87,8 @@ void TImagen::QuitaSombra() {
 
 void TImagen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    zoom_.Limita(size());
+    RehaceAmpliada();
     if (AlCambiarTamano) AlCambiarTamano();
 }
 
@@ -93,6 +98,14 @@ void TImagen::paintEvent(QPaintEvent*) {
     const QImage& imagen = dibujo_.imagen;
     if (imagen.isNull()) {
         p.fillRect(rect(), fondo);
+        return;
+    }
+    if (zoom_.Ampliada() && !ampliada_.isNull()) {
+        if (ampliada_.size() != size()) p.fillRect(rect(), fondo);
+        p.drawImage(0, 0, ampliada_);
+        if (!sombra_) return;
+        p.translate(-zoom_.Origen());
+        PintaSombra(p, MarcoSombra(relojAmpliado_), *sombra_);
         return;
     }
     // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
@@ -157,6 +170,7 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 
     CreaMenus();
     EnlazaBotones();
+    CreaMenusDocumento();
     CreaBarraEstado();
     CreaPanelProgreso();
 
@@ -180,7 +194,17 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    if (parametros_) parametros_->EstableceVentanaPrincipal(nullptr);
+    // the steps go first and quietly: their stack tells whoever listens as it empties
+    if (Documento) {
+        disconnect(Documento, nullptr, this, nullptr);
+        disconnect(Documento->Pila(), nullptr, this, nullptr);
+        delete Documento;
+        Documento = nullptr;
+    }
+    if (parametros_) {
+        parametros_->EstableceVentanaPrincipal(nullptr);
+        parametros_->AlCambiar = nullptr;
+    }
 }
 
 void TMainForm::CreaBarraHerramientas() {
@@ -265,7 +289,7 @@ void TMainForm::CreaMenus() {
     ExportarDXF1 = accion(FileMenu, "ExportarDXF1", tr("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
     Taller1 = accion(FileMenu, "Taller1", tr("DXF de &taller (mm, por capas)..."), QKeySequence(),
                      &TMainForm::Taller1Click);
-    Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), QKeySequence(), &TMainForm::Imprimir1Click);
+    Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Imprimir1Click);
     Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), QKeySequence(),
                         &TMainForm::Plantilla1Click);
     Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), QKeySequence(), &TMainForm::Estilo1Click);
@@ -399,6 +423,8 @@ bool TMainForm::DibujaPantalla(const TEnlaceVentanas& enlace) {
         dibujo.imagen = imagen;
         dibujo.datos = diseno_.reloj;
         dibujo.mundo = diseno_.mundo;
+        dibujo.correccion = diseno_.correccion;
+        dibujo.unaHoraMas = diseno_.unaHoraMas;
         PonDibujo(dibujo);
         // What a preview puts back from now on.
         anterior_ = dibujo;
@@ -407,28 +433,33 @@ bool TMainForm::DibujaPantalla(const TEnlaceVentanas& enlace) {
 }
 
 bool TMainForm::MuestraVistaPrevia(const TParametrosReloj& p, std::string& motivo) {
-    // Only over a dial already drawn: before that the gradient covers the area, and only the
-    // checks run.
-    if (Image1->Imagen().isNull() || !grad1->isHidden()) {
-        CompruebaParametros(p, motivo);
-        return false;
+    // The first design too: the gradient steps aside while it is previewed.
+    if (!vistaPrevia_) {
+        anterior_ = grad1->isHidden() ? Image1->Dibujo() : TDibujoPantalla{};
+        fondoAntes_ = !grad1->isHidden();
     }
-    if (!vistaPrevia_) anterior_ = Image1->Dibujo();
     TDibujoPantalla d;
     if (!DibujaVistaPrevia(p, diseno_, AnchoArea(), AltoArea(), d, motivo)) return false;
     vistaPrevia_ = p;
     PonDibujo(d);
+    grad1->hide();
     return true;
 }
 
 void TMainForm::TerminaVistaPrevia(bool restaura) {
     if (!vistaPrevia_) return;
     vistaPrevia_.reset();
-    if (restaura && !anterior_.Vacio()) {
+    if (restaura && fondoAntes_) {
+        // nothing had been drawn before the preview: the area is empty again
+        PonDibujo(TDibujoPantalla{});
+        grad1->show();
+        grad1->raise();
+    } else if (restaura && !anterior_.Vacio()) {
         PonDibujo(anterior_);
         // The drawing put back was made for another size of the area.
         if (anterior_.imagen.size() != QSize(AnchoArea(), AltoArea())) TemporizadorTamano->start();
     }
+    fondoAntes_ = false;
 }
 
 void TMainForm::TamanoAsentado() {
@@ -487,13 +518,22 @@ void TMainForm::OcultaFondo() {
     if (!Image1->Imagen().isNull()) grad1->hide();
 }
 
-void TMainForm::MuestraParametros() { MuestraModal(parametros_); }
+void TMainForm::MuestraParametros() {
+    ColocaParametros();
+    MuestraModal(parametros_);
+}
 
-void TMainForm::Nuevo1Click() { MuestraParametros(); }
+void TMainForm::Nuevo1Click() {
+    if (!PreguntaGuardar()) return;
+    // The entries stay as a start for the new design; it has no file and nothing accepted.
+    Documento->Empieza(EstadoActual(), QString(), true);
+    MuestraParametros();
+}
 void TMainForm::OptionbtnClick() { MuestraParametros(); }
 void TMainForm::ReDrawBtnClick() { DibujaPantalla(); }
 
 void TMainForm::OpenItemClick() {
+    if (!PreguntaGuardar()) return;
     PreparaDialogo(OpenDialog, true);
     if (OpenDialog->exec() != QDialog::Accepted) return;
     const QStringList elegidos = OpenDialog->selectedFiles();
@@ -511,18 +551,21 @@ bool TMainForm::AbreFichero(const QString& ruta) {
     }
     RecuerdaCarpeta(ruta);
     parametros_->CopiaDatosAVentana();
+    DisenoAbierto(ruta);
     MuestraParametros();
     return true;
 }
 
-void TMainForm::SaveItemClick() {
+void TMainForm::SaveItemClick() { GuardaComo(); }
+
+bool TMainForm::GuardaComo() {
     SaveDialog->setNameFilter(tr("ORVANTO files (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
     PreparaDialogo(SaveDialog, false);
-    if (SaveDialog->exec() != QDialog::Accepted) return;
+    if (SaveDialog->exec() != QDialog::Accepted) return false;
     const QStringList elegidos = SaveDialog->selectedFiles();
-    if (elegidos.isEmpty()) return;
-    GuardaFichero(elegidos.first());
+    if (elegidos.isEmpty()) return false;
+    return GuardaFichero(elegidos.first());
 }
 
 bool TMainForm::GuardaFichero(const QString& ruta) {
@@ -533,6 +576,9 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
         return false;
     }
     RecuerdaCarpeta(ruta);
+    Documento->Guardado(ruta);
+    ArchivosRecientes::Anade(ruta);
+    ActualizaRecientes();
     return true;
 }
 
@@ -662,6 +708,10 @@ void TMainForm::tiempoClick() {
 void TMainForm::ExitItemClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+    if (!PreguntaGuardar()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (AlCerrar) AlCerrar();
 }

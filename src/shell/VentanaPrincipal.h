@@ -14,6 +14,8 @@
 #include "drawing/Dibujo.h"
 #include "drawing/SombraDibujo.h"
 #include "drawing/VistaPrevia.h"
+#include "shell/Documento.h"
+#include "shell/VistaZoom.h"
 #include "windows/VentanaParametros.h"
 
 class QAction;
@@ -45,13 +47,35 @@ public:
     // Each change of the widget's size.
     std::function<void()> AlCambiarTamano;
 
+    // Zoom and pan (shell/VistaZoom.h): the wheel, a drag, and the View menu's commands.
+    const TVistaZoom& Zoom() const { return zoom_; }
+    void Acerca();
+    void Aleja();
+    void AjustaVentana();
+    // A zoom that keeps the point `fijo` of the area where it is.
+    void CambiaZoom(double escala, QPointF fijo);
+    void MueveVista(QPoint delta);
+    // What the area shows now at the zoom: the drawing's part in view, drawn at that scale.
+    const QImage& Ampliada() const { return ampliada_; }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void RehaceAmpliada();
+    void PonCursor();
     TDibujoPantalla dibujo_;
     std::optional<TSombraPunta> sombra_;
+    TVistaZoom zoom_;
+    QImage ampliada_;
+    TDatosReloj relojAmpliado_{};
+    bool arrastrando_ = false;
+    QPoint ultimo_;
 };
 
 class TMainForm : public QMainWindow, public IVentanaPrincipal {
@@ -108,6 +132,26 @@ public:
     // The drawing area has kept its new size long enough: the dial is drawn again for it.
     void TamanoAsentado();
 
+    // The open design (shell/Documento.h): its file, its unsaved changes and its steps.
+    TDocumento* Documento = nullptr;
+    // Asks what to do with unsaved changes before they would be lost: true to go on (saved
+    // or discarded), false when the user keeps them (Cancel, Escape, a save that failed).
+    bool PreguntaGuardar();
+    // An accepted change of the design: one undo step named `texto`.
+    void RegistraCambio(const QString& texto);
+    // The design now, and a design put back (undo, redo).
+    TEstadoDiseno EstadoActual() const;
+    void AplicaEstado(const TEstadoDiseno& estado);
+    // The design of `ruta` has just been read: it is the open design, with nothing to save.
+    void DisenoAbierto(const QString& ruta);
+    // One of the Archivo menu's recent designs; a missing one is said and leaves the list.
+    bool AbreReciente(const QString& ruta);
+    void ActualizaRecientes();
+    void ActualizaTitulo();
+    // Moves the parameter window to the corner of the drawing area where it hides least of
+    // the dial, drawn or to come.
+    void ColocaParametros();
+
     // The commands once their dialog has named the file or printer.
     bool AbreFichero(const QString& ruta);     // false when the file could not be read
     bool GuardaFichero(const QString& ruta);
@@ -137,7 +181,11 @@ public:
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
     QAction *Taller1, *Estilo1;
     QAction *Declina, *tiempo, *Sombra1, *Contenido1, *About1;
-    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"; in no menu
+    QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"
+    QMenu *EditMenu, *VerMenu;
+    QAction *Deshacer1, *Rehacer1, *Acercar1, *Alejar1, *Ajustar1;
+    std::array<QAction*, 10> Recientes{};  // the recent designs at the end of Archivo
+    QAction* SeparadorRecientes = nullptr;
     QTimer* TemporizadorTamano;  // single shot, restarted by every resize
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
@@ -145,8 +193,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    void CreaMenusDocumento();
+    // Asks for a file and saves the design there; false when cancelled or failed.
+    bool GuardaComo();
+    // The design of Datos on the screen again, without the progress panel.
+    void DibujaEnSilencio();
     void CreaBarraHerramientas();
     void CreaMenus();
     void EnlazaBotones();
@@ -172,6 +226,7 @@ private:
     // While the parameter window previews: its values, and the drawing to put back.
     std::optional<TParametrosReloj> vistaPrevia_;
     TDibujoPantalla anterior_;
+    bool fondoAntes_ = false;  // the gradient covered the area when the preview began
     TAboutBox* acercaDe_ = nullptr;
     QWidget* pared_ = nullptr;
     QWidget* tiempo_ = nullptr;

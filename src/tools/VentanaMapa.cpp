@@ -253,6 +253,7 @@ void Tmap::BitBtn1Click() {
         parametros_->PonLocalizacion(pa.Unidades, pa.Decimales, la >= 0.0, po.Unidades, po.Decimales, lo >= 0.0);
         // A place chosen in the world view brings its zone, and the zone its clock.
         if (enMundo_ && !zonaMundo_.empty()) parametros_->PonZona(zonaMundo_);
+        parametros_->AnunciaCambio(tr("Lugar del mapa"));
     }
     accept();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaPared.h"
+#include "tools/TecleoFechaHora.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -351,6 +352,7 @@ void Tfrm_pared::CreaObservacion() {
     fecha->setCalendarPopup(true);
     fecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     fecha->setDate(QDate(2026, 1, 30));
+    TomaTecleoEntero(fecha);
     btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
     btn_ahora->setText(tr("Ahora"));
     // The program's zone picker; an offset such as "+01:00" may be typed too.
@@ -572,6 +574,8 @@ void Tfrm_pared::btn_lugarClick() {
     // The dial's zone, when the parameter window names one, is the clock of the observation.
     if (const std::string zona = parametros_->Zona(); !zona.empty())
         static_cast<TSelectorZona*>(EdZona)->MuestraZona(zona);
+    // the zone is shown without a signal: its offset on the date shown follows by hand
+    MuestraZona();
 }
 
 void Tfrm_pared::btn_anadeClick() {
@@ -616,6 +620,8 @@ void Tfrm_pared::btn_copiaClick() {
     // East when the mean is shown as east (0.00 included).
     const bool oeste = FormateaDeclinacion(s.media).back() == 'O';
     parametros_->PonDeclinacion(g.Unidades, g.Decimales, oeste);
+    // one step of the design, which undo takes back
+    parametros_->AnunciaCambio(tr("Copiar la media al reloj"));
 }
 
 void Tfrm_pared::ActualizaTabla() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaSombra.h"
+#include "tools/TecleoFechaHora.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -39,6 +40,9 @@ Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     EdHora->setObjectName(QStringLiteral("EdHora"));
     EdHora->setDisplayFormat(QStringLiteral("HH:mm"));
     EdHora->setWrapping(true);
+    // a date or time typed is taken whole, when the typing ends, not digit by digit
+    TomaTecleoEntero(EdFecha);
+    TomaTecleoEntero(EdHora);
     rejilla->addWidget(EdHora, 0, 3);
     LabelAdelanto = new QLabel(this);
     LabelAdelanto->setObjectName(QStringLiteral("LabelAdelanto"));
@@ -105,6 +109,7 @@ TInstanteLegal Tfrm_Sombra::Instante() const {
 }
 
 void Tfrm_Sombra::PonInstante(const TInstanteLegal& i) {
+    adelantoMostrado_ = Adelanto ? Adelanto() : 2;
     ocupado_ = true;
     EdFecha->setDate(FechaDe(i));
     EdHora->setTime(QTime(i.hora, i.minuto));
@@ -198,6 +203,14 @@ void Tfrm_Sombra::BtnCerrarClick() { close(); }
 
 void Tfrm_Sombra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // It opens at the present moment on the dial's own clock: the first time, and whenever
+    // the dial's hours ahead are no longer those the time shown was read in.
+    const int adelanto = Adelanto ? Adelanto() : 2;
+    if (!adelantoMostrado_ || *adelantoMostrado_ != adelanto || !abierta_) {
+        abierta_ = true;
+        PonInstante(InstanteLegalUnix(Reloj(), adelanto));
+        return;
+    }
     Actualiza();
 }
 

@@ -69,4 +69,7 @@ protected:
 private:
     void Sincroniza();
     bool ocupado_ = false;
+    bool abierta_ = false;
+    // The hours ahead the date and time shown were read in; none before the first showing.
+    std::optional<int> adelantoMostrado_;
 };

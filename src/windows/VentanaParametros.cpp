@@ -18,10 +18,28 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "data/Mensajes.h"
+#include "formulas/formulas.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
+
+namespace {
+// "45.40º N": the degrees as the computation reads the two boxes, with as many decimals as the
+// fraction box has digits, and the side; a text that is no number is shown as typed.
+QString GradosConLado(const QLineEdit* uni, const QLineEdit* dec, const QString& lado) {
+    int u = 0, d = 0;
+    if (!LeeEntero(uni->text().toStdString(), u) || !LeeEntero(dec->text().toStdString(), d))
+        return uni->text() + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
+    const double fraccion = std::fabs(static_cast<double>(d));
+    int cifras = 1;
+    for (double x = fraccion; x >= 10.0; x = std::floor(x / 10.0)) ++cifras;
+    const double grados = std::fabs(static_cast<double>(u)) + ParteDecimal(fraccion);
+    return QString::number(grados, 'f', cifras) + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
+}
+}  // namespace
 
 TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Caracteristicas"));
@@ -73,6 +91,8 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     connect(BitBtn4, &QPushButton::clicked, this, &TCaracteristicas::BitBtn4Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TCaracteristicas::SpeedButton1Click);
     Label36->installEventFilter(this);
+    // After the page's own handler has set the meridian and the hours ahead from the zone.
+    connect(EdZona, &TSelectorZona::ZonaElegida, this, [this] { AnunciaCambio(tr("Zona horaria")); });
     // The design's legal-time choice follows the radio at once: every drawing uses the choice
     // shown, accepted or not.
     connect(UnaHoraMas, &QRadioButton::toggled, this, [this](bool si) {
@@ -202,22 +222,31 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(registro.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(registro.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(registro.Autor)));
-    principal_->PonTextoPanel(3, tr("Lat: ") + EdLatitudUni->text() + tr("º") +
-                                     (S->isChecked() ? QStringLiteral(" S") : QString()));
+    principal_->PonTextoPanel(3, tr("Lat: ") +
+                                     GradosConLado(EdLatitudUni, EdLatitudDec, S->isChecked() ? QStringLiteral("S") : QStringLiteral("N")));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
-    principal_->PonTextoPanel(4, tr("Lon: ") + EdLongitudUni->text() + tr("º") +
+    principal_->PonTextoPanel(4, tr("Lon: ") +
+                                     GradosConLado(EdLongitudUni, EdLongitudDec, E->isChecked() ? QStringLiteral("E") : QStringLiteral("W")) +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, tr("Dec: ") + EdDeclinacionUni->text() + tr("º"));
+    principal_->PonTextoPanel(5, tr("Dec: ") + GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
+                                                                         WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")));
     principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
 }
 
-void TCaracteristicas::BitBtn4Click() { CalculaReloj(); }
+void TCaracteristicas::BitBtn4Click() {
+    if (!CalculaReloj()) return;
+    // the accepted values are the boxes' own now, and no reason of a refusal stays
+    resultadosDePrevia_ = false;
+    LineaEstado->clear();
+    AnunciaCambio(tr("Calcular"));
+}
 
 void TCaracteristicas::BitBtn1Click() {
     // A refused input does not stop the sequence: the dial the design still holds is drawn. One
     // refusal, one message: a record with no dial to draw is not drawn.
     TemporizadorVistaPrevia->stop();
     LineaEstado->clear();
+    resultadosDePrevia_ = false;
     const bool aceptado = CalculaReloj();
     ActualizaBarraEstado();
     if (principal_ && (aceptado || principal_->HayRelojQueDibujar())) {
@@ -229,6 +258,7 @@ void TCaracteristicas::BitBtn1Click() {
         principal_->TerminaVistaPrevia(true);
     }
     accept();
+    if (aceptado) AnunciaCambio(tr("Aceptar"));
 }
 
 void TCaracteristicas::BitBtn2Click() { reject(); }

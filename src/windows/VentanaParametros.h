@@ -50,6 +50,12 @@ public:
     void EstableceVentanaPrincipal(IVentanaPrincipal* principal) { principal_ = principal; }
     // Shows the location map modally; set by whoever creates the map window.
     std::function<void()> MuestraMapa;
+    // An accepted change of the design (OK, Calcular, a value copied from a side tool), with
+    // the name of the step it makes; set by the main window, which keeps the steps.
+    std::function<void(const QString& paso)> AlCambiar;
+    Q_INVOKABLE void AnunciaCambio(const QString& paso) {
+        if (AlCambiar) AlCambiar(paso);
+    }
 
     // The controls' values, and back.
     TParametrosReloj LeeParametros() const;
@@ -155,4 +161,9 @@ private:
 
     IVentanaPrincipal* principal_ = nullptr;
     TDiseno propio_;  // the design edited when there is no main window
+    // The result boxes of the accepted design while they show a preview's values.
+    QString resultadosAceptados_[3];
+    bool resultadosDePrevia_ = false;
+    void PonResultados(const TCalculo& c);
+    void RestauraResultados();
 };

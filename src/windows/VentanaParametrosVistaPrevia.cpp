@@ -8,7 +8,10 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <QSpinBox>
+
 #include "windows/VentanaParametros.h"
+
 
 void TCaracteristicas::CreaVistaPrevia() {
     CheckVistaPrevia = new QCheckBox(this);
@@ -39,12 +42,34 @@ void TCaracteristicas::CreaVistaPrevia() {
         connect(d, &QSlider::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (TSpinEdit* g : {EdHoraInicio, EdHoraFinal})
         connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    // the dial's clock too: a zone chosen mends a longitude that was too far from the meridian
+    for (QSpinBox* g : {EdMeridiano, EdAdelantoInvierno, EdAdelantoVerano})
+        connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     // Cancel, Esc and the close box: the dial from before the preview comes back.
     connect(this, &QDialog::rejected, this, [this] {
         TemporizadorVistaPrevia->stop();
         LineaEstado->clear();
+        RestauraResultados();
         if (principal_) principal_->TerminaVistaPrevia(true);
     });
+}
+
+void TCaracteristicas::PonResultados(const TCalculo& c) {
+    QLineEdit* cajas[3] = {EdEstilar, EdSubestilar, EdGnomon};
+    if (!resultadosDePrevia_) {
+        for (int i = 0; i < 3; ++i) resultadosAceptados_[i] = cajas[i]->text();
+        resultadosDePrevia_ = true;
+    }
+    EdEstilar->setText(QString::fromStdString(c.estilar));
+    EdSubestilar->setText(QString::fromStdString(c.subestilar));
+    EdGnomon->setText(QString::fromStdString(c.gnomon));
+}
+
+void TCaracteristicas::RestauraResultados() {
+    if (!resultadosDePrevia_) return;
+    resultadosDePrevia_ = false;
+    QLineEdit* cajas[3] = {EdEstilar, EdSubestilar, EdGnomon};
+    for (int i = 0; i < 3; ++i) cajas[i]->setText(resultadosAceptados_[i]);
 }
 
 void TCaracteristicas::ProgramaVistaPrevia() {
@@ -54,8 +79,15 @@ void TCaracteristicas::ProgramaVistaPrevia() {
 void TCaracteristicas::VistaPreviaTimer() {
     if (!CheckVistaPrevia->isChecked() || !isVisible() || !principal_) return;
     std::string motivo;
-    if (principal_->MuestraVistaPrevia(LeeParametros(), motivo)) LineaEstado->clear();
-    else LineaEstado->setText(QString::fromStdString(motivo));
+    TParametrosReloj p = LeeParametros();
+    if (principal_->MuestraVistaPrevia(p, motivo)) {
+        LineaEstado->clear();
+        // the result boxes tell what the preview draws
+        const TCalculo calculo = CalculaDiseno(p, Diseno());
+        if (calculo.aceptado) PonResultados(calculo);
+    } else {
+        LineaEstado->setText(QString::fromStdString(motivo));
+    }
 }
 
 void TCaracteristicas::CheckVistaPreviaClick() {
@@ -65,6 +97,7 @@ void TCaracteristicas::CheckVistaPreviaClick() {
     }
     TemporizadorVistaPrevia->stop();
     LineaEstado->clear();
+    RestauraResultados();
     if (principal_) principal_->TerminaVistaPrevia(true);
 }
 

@@ -4,7 +4,10 @@
 // name, and a hand for the modal windows it opens.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,6 +91,31 @@ inline void AlAbrirseModal(std::function<void(QWidget*)> accion) {
         if (w) accion(w);
     });
     reloj->start();
+}
+
+// Answers the main window's question about unsaved changes with `boton`, then runs `despues`
+// on the modal window that opens next (when given). `vista` counts the questions seen.
+inline void ContestaPregunta(QMessageBox::StandardButton boton, std::function<void(QWidget*)> despues = {},
+                             int* vista = nullptr) {
+    AlAbrirseModal([boton, despues, vista](QWidget* w) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        if (!caja || caja->objectName() != QStringLiteral("PreguntaGuardar")) {
+            // not the question: closed, so that the test fails instead of waiting
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            else w->hide();
+            return;
+        }
+        if (vista) ++*vista;
+        if (despues) AlAbrirseModal(despues);
+        if (boton == QMessageBox::Escape) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(caja, &tecla);
+        } else if (QAbstractButton* b = caja->button(boton)) {
+            b->click();
+        } else {
+            caja->reject();
+        }
+    });
 }
 
 inline std::string LeeTodo(const QString& ruta) {

@@ -113,7 +113,8 @@ bool IgualEnLosDos(const QString& texto) {
         QStringLiteral("ORVANTO v" ORVANTO_VERSION), QStringLiteral("Prop."), QStringLiteral("Redraw"),
         QStringLiteral("Cancel"), QStringLiteral("OK"), QStringLiteral("Idioma / Language"), QStringLiteral("Español"),
         QStringLiteral("English"), QStringLiteral("DXF files (*.DXF *.dxf)"), QStringLiteral("ORVANTO files (*.sol *.SOL)")};
-    if (iguales.contains(texto)) return true;
+    // "[*]" is where the window title shows unsaved changes
+    if (iguales.contains(QString(texto).remove(QStringLiteral("[*]")))) return true;
     // no word of three letters: numbers, signs, "N", "E", "h :", "cm"
     static const QRegularExpression palabra(QStringLiteral("\\p{L}{3,}"));
     return !palabra.match(texto).hasMatch();

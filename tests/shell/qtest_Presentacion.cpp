@@ -153,8 +153,8 @@ void PruebaPresentacion::conFicheroLoDibuja() {
     QVERIFY(!Caracteristicas->isVisible());
     QVERIFY(MainForm->grad1->isHidden());
     QVERIFY(!MainForm->Image1->Imagen().isNull());
-    const QStringList paneles{QStringLiteral("Zaragoza"), QStringLiteral("junio"), QStringLiteral("Luis"), QStringLiteral("Lat: 41º"),
-                              QStringLiteral("Lon: 7º"), QStringLiteral("Dec: 12º"), QStringLiteral("plaza")};
+    const QStringList paneles{QStringLiteral("Zaragoza"), QStringLiteral("junio"), QStringLiteral("Luis"), QStringLiteral("Lat: 41.40º N"),
+                              QStringLiteral("Lon: 7.66º W"), QStringLiteral("Dec: 12.0º E"), QStringLiteral("plaza")};
     for (int i = 0; i < 7; ++i) QCOMPARE(MainForm->TextoPanel(i), paneles[i]);
     QVERIFY(MainForm->SaveItem->isEnabled());
     QVERIFY(!Caracteristicas->EdEstilar->text().isEmpty());

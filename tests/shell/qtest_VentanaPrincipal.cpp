@@ -105,7 +105,9 @@ void PruebaVentanaPrincipal::cleanup() {
 }
 
 void PruebaVentanaPrincipal::ventanaYBarraDeHerramientas() {
-    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2"));
+    // a new design: the program's title alone, with the place where Qt marks unsaved changes
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Orvanto v1.2[*]"));
+    QCOMPARE(MainForm->windowHandle()->title(), QStringLiteral("Orvanto v1.2"));
     QCOMPARE(MainForm->SpeedPanel->height(), 33);
     struct Boton { QToolButton* b; const char* texto; const char* consejo; int ancho; };
     const Boton botones[] = {
@@ -151,7 +153,7 @@ void PruebaVentanaPrincipal::menus_data() {
     fila("SaveItem", "&Guardar como...", "Ctrl+G", false);
     fila("ExitItem", "&Salir", "Alt+X", true);
     fila("ExportarDXF1", "&Exportar a DXF", "", false);
-    fila("Imprimir1", "&Imprimir", "", false);
+    fila("Imprimir1", "&Imprimir", "Ctrl+P", false);
     fila("Plantilla1", "Plantilla a tamaño real...", "", false);
     fila("Taller1", "DXF de &taller (mm, por capas)...", "", false);
     fila("Estilo1", "Plantilla del e&stilo...", "", false);
@@ -244,8 +246,8 @@ void PruebaVentanaPrincipal::dibujoEnPantallaYBarraDeEstado() {
         for (int x = 0; x < img.width(); x += 3)
             if (qGray(img.pixel(x, y)) < 128) ++oscuros;
     QVERIFY(oscuros > 50);
-    const QStringList esperado{QStringLiteral("Cádiz"), QStringLiteral("<FECHA>"), QStringLiteral("Ana"), QStringLiteral("Lat: 45º"),
-                               QStringLiteral("Lon: 7º"), QStringLiteral("Dec: 0º"), QString()};
+    const QStringList esperado{QStringLiteral("Cádiz"), QStringLiteral("<FECHA>"), QStringLiteral("Ana"), QStringLiteral("Lat: 45.40º N"),
+                               QStringLiteral("Lon: 7.66º W"), QStringLiteral("Dec: 0.0º E"), QString()};
     for (int i = 0; i < 7; ++i) QCOMPARE(MainForm->TextoPanel(i), esperado[i]);
     QCOMPARE(MainForm->ProgressBar2->maximum(), 100);
 }
@@ -260,7 +262,8 @@ void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     TDatosReloj antes;
     std::memcpy(&antes, &Documento().reloj, sizeof Documento().reloj);
     Caracteristicas->EdLugar->setText(QStringLiteral("sin guardar"));
-    AlAbrirseModal([&](QWidget* w) { EligeEnDialogo(w, ruta); });
+    // the computed design is unsaved: its question first, then the dialog
+    ContestaPregunta(QMessageBox::Discard, [&](QWidget* w) { EligeEnDialogo(w, ruta); });
     MainForm->OpenItemClick();
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
     QCOMPARE(std::memcmp(&antes, &Documento().reloj, sizeof Documento().reloj), 0);

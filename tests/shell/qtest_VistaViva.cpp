@@ -67,7 +67,7 @@ private slots:
     void sombraSobreElReloj();
     void elDibujoSeVeTalCual();
     void cambioDeTamanoConLosParametrosAbiertos();
-    void antesDelPrimerDibujoSoloLasComprobaciones();
+    void elPrimerDisenoTambienSeVe();
     void aResizeThatOnlyMovesTheFrameTakesTheKeptPixels();
 
 private:
@@ -141,9 +141,16 @@ void PruebaVistaViva::vistaPreviaHastaOK() {
     QVERIFY(previa != antes);
     QCOMPARE(previa.size(), MainForm->Image1->size());
     QVERIFY(MainForm->EnVistaPrevia());
-    // The record, the result boxes and what Save writes are as they were.
+    // The record and what Save writes are as they were; the result boxes tell what the
+    // preview draws.
     QVERIFY(Registro() == registro);
-    QCOMPARE(Caracteristicas->EdEstilar->text(), estilar);
+    {
+        const TCalculo calculo = CalculaDiseno(Caracteristicas->LeeParametros(), Documento());
+        QVERIFY(calculo.aceptado);
+        QCOMPARE(Caracteristicas->EdEstilar->text().toStdString(), calculo.estilar);
+        QCOMPARE(Caracteristicas->EdGnomon->text().toStdString(), calculo.gnomon);
+        QVERIFY(Caracteristicas->EdEstilar->text() != estilar);
+    }
     const QString ruta = carpeta.filePath(QStringLiteral("durante.sol"));
     QVERIFY(MainForm->GuardaFichero(ruta));
     QVERIFY(LeeTodo(ruta) == registro);
@@ -178,12 +185,15 @@ void PruebaVistaViva::cancelarDevuelveElDibujoAnterior() {
     QVERIFY(!MainForm->EnVistaPrevia());
     QVERIFY(MainForm->Image1->Imagen() == antes);
     QVERIFY(Registro() == calculado);
-    // Esc is Cancel too.
+    // Esc is Cancel too; the result boxes come back to the accepted design's.
+    const QString estilar = Caracteristicas->EdEstilar->text();
     Caracteristicas->show();
     CambiaYMira(Caracteristicas->EdLatitudUni, QStringLiteral("60"));
     QVERIFY(MainForm->Image1->Imagen() != antes);
+    QVERIFY(Caracteristicas->EdEstilar->text() != estilar);
     QTest::keyClick(Caracteristicas, Qt::Key_Escape);
     QVERIFY(MainForm->Image1->Imagen() == antes);
+    QCOMPARE(Caracteristicas->EdEstilar->text(), estilar);
     QVERIFY(mensajes.empty());
 }
 
@@ -317,9 +327,9 @@ void PruebaVistaViva::cambioDeTamanoConLosParametrosAbiertos() {
     QVERIFY(mensajes.empty());
 }
 
-// At start the gradient covers the area: nothing is previewed, but a refused value is still
-// explained in the window.
-void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
+// At start the gradient covers the area: the first design is previewed over it all the same,
+// a refused value is explained in the window, and Cancel leaves the area empty again.
+void PruebaVistaViva::elPrimerDisenoTambienSeVe() {
     DestruyeVentanas();
     CreaVentanas();
     carga->AlCerrar = [] {};
@@ -329,8 +339,20 @@ void PruebaVistaViva::antesDelPrimerDibujoSoloLasComprobaciones() {
     const std::string registro = Registro();
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("95"));
     QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Declinacion));
+    QVERIFY(MainForm->Image1->Imagen().isNull());
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("15"));
     QVERIFY(Caracteristicas->LineaEstado->text().isEmpty());
+    QVERIFY(!MainForm->Image1->Imagen().isNull());
+    QVERIFY(MainForm->grad1->isHidden());
+    QVERIFY(MainForm->EnVistaPrevia());
+    // the preview is the design of the window, drawn for the area
+    TDibujoPantalla esperado;
+    std::string motivo;
+    QVERIFY(DibujaVistaPrevia(Caracteristicas->LeeParametros(), Documento(), MainForm->Image1->width(), MainForm->Image1->height(),
+                              esperado, motivo));
+    QCOMPARE(MainForm->Image1->Imagen(), esperado.imagen);
+    QVERIFY(Registro() == registro);
+    Caracteristicas->BitBtn2Click();
     QVERIFY(MainForm->Image1->Imagen().isNull());
     QVERIFY(!MainForm->grad1->isHidden());
     QVERIFY(!MainForm->EnVistaPrevia());

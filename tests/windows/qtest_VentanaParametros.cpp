@@ -223,7 +223,7 @@ void PruebaVentanaParametros::aceptarRecorreLaSecuencia() {
     v->BitBtn1->click();
     QVERIFY(mensajes.empty());
     QCOMPARE(principal.paneles, QStringList({QStringLiteral("Cádiz"), QStringLiteral("<FECHA>"), QStringLiteral("<AUTOR>"),
-                                             QStringLiteral("Lat: 45º"), QStringLiteral("Lon: 7º"), QStringLiteral("Dec: 0º"),
+                                             QStringLiteral("Lat: 45.40º N"), QStringLiteral("Lon: 7.66º W"), QStringLiteral("Dec: 0.0º E"),
                                              QStringLiteral("junto a la puerta")}));
     QCOMPARE(principal.dibujos, 1);
     QVERIFY(principal.visibleAlDibujar);  // the drawing hides the window, not the button
@@ -241,7 +241,7 @@ void PruebaVentanaParametros::aceptarConLatitud81() {
     v->show();
     v->BitBtn1->click();
     QCOMPARE(mensajes, std::vector<std::string>{Mensaje::Latitud});
-    QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 81º"));
+    QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 81.40º N"));
     QCOMPARE(principal.paneles[0], QStringLiteral("<LUGAR>"));
     QCOMPARE(principal.dibujos, 1);
     QVERIFY(!v->isVisible());

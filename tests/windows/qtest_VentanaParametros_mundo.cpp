@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
         v->BitBtn1Click();
         QVERIFY(principal.diseno.mundo.PorDefecto());
-        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 45º"));
-        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 7º"));
+        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 45.40º N"));
+        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 7.66º W"));
     }
 
     void choosingAZoneFillsTheClock() {
@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(principal.diseno.mundo.Zona, std::string("Australia/Sydney"));
         QVERIFY(std::fabs(principal.diseno.correccion - 1.21) < 1e-9);
         QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
-        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33º S"));
-        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151º  Australia/Sydney"));
+        QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33.87º S"));
+        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151.21º E  Australia/Sydney"));
         // The tropics stay refused, with today's message.
         mensajes.clear();
         v->EdLatitudUni->setText("20");
