@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs both fuzzers for a bounded time from their seeds and dictionaries; fails on any
 # finding. fuzz_sol gets most of the time: it draws every target. The report says how far the
-# inputs went past the 504-byte record and which routines only those bytes reach were run.
+# inputs went past the 504-byte record and which routines only those bytes reach were run; it
+# fails unless all of them were.
 set -euo pipefail
 BUILD=${1:-build-fuzz}
 SECONDS_MAX=${2:-60}
@@ -36,18 +37,24 @@ for log in "$BUILD/fuzz.log" "$BUILD/fuzz-orden.log"; do
   echo "$(basename "$log"):"
   grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 done
-# Coverage past the record: inputs longer than 504 bytes, and the routines that only they reach.
+# Coverage past the record: inputs longer than 504 bytes, and the routines that only they reach:
+# the page and template printers the harness's option bytes choose, the world block's decoder
+# with its checksum and readers, the zone check, and the southern, zone and meridian designs.
 largos=$(find "$TRABAJO/sol" -type f -size +504c | wc -l)
 todos=$(find "$TRABAJO/sol" -type f | wc -l)
 echo "fuzz_sol corpus: $todos inputs, $largos longer than the 504-byte record"
+rutinas=(PaginaEnPdf ImprimePdfEnMemoria PdfCompleto PlantillaPdf TLienzoPintor::Texto
+         DecodificaBloqueMundo "::Crc" "::Lee16" "::Lee32" EsZonaConocida TextoRelojMundo
+         CaminoSur CaminoZona CaminoMeridiano)
 cubiertas=0
-for rutina in PaginaEnPdf ImprimePdfEnMemoria PdfCompleto PlantillaPdf TLienzoPintor::Texto; do
-  if grep -E "^COVERED_FUNC: .*${rutina}" "$BUILD/fuzz.log" >/dev/null; then
-    echo "  reached past the record: $rutina"
+for rutina in "${rutinas[@]}"; do
+  linea=$(grep -E "^COVERED_FUNC: .* [^ ]*${rutina}[(\[]" "$BUILD/fuzz.log" | head -n 1 || true)
+  if [ -n "$linea" ]; then
+    echo "  reached: $rutina ($(echo "$linea" | grep -oE 'edges: [0-9]+/[0-9]+'))"
     cubiertas=$((cubiertas + 1))
   else
     echo "  NOT reached: $rutina"
   fi
 done
-[ "$largos" -gt 0 ] && [ "$cubiertas" -eq 5 ] || { echo "the fuzzer did not reach past the record"; exit 1; }
+[ "$largos" -gt 0 ] && [ "$cubiertas" -eq "${#rutinas[@]}" ] || { echo "the fuzzer did not reach every routine past the record"; exit 1; }
 echo "fuzz: no findings in ${SECONDS_MAX} s"

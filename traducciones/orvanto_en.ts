@@ -855,6 +855,10 @@ always has them, on its ROTULOS layer.
         <source>No se ha escrito nada en &quot;%1&quot;: la plantilla del estilo no se ha podido dibujar</source>
         <translation>Nothing written to &quot;%1&quot;: the style template could not be drawn</translation>
     </message>
+    <message>
+        <source>No se puede leer &quot;%1&quot;: no hay sitio para una copia</source>
+        <translation>Cannot read &quot;%1&quot;: no room for a copy of it</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -11,7 +11,12 @@
 #include <QPrinter>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,8 +44,12 @@
 #include "Version.h"
 
 // The command line's own texts; the catalogue's context is "Orden".
+// TraduceTexto rather than Qt's own, so that the wall tool's run, which has no application
+// object, speaks the user's language too. (lupdate takes the context from the class's name,
+// and says it lacks Q_OBJECT: it needs none.)
 class Orden {
-    Q_DECLARE_TR_FUNCTIONS(Orden)
+public:
+    static QString tr(const char* texto) { return TraduceTexto("Orden", texto); }
 };
 
 namespace {
@@ -437,38 +446,106 @@ std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
     return bytes;
 }
 
+// A descriptor read as a stream that can go back to its start.
+class TLectorDescriptor : public std::streambuf {
+public:
+    // The stream starts where the descriptor stands now.
+    explicit TLectorDescriptor(int fd) : fd_(fd), inicio_(::lseek(fd, 0, SEEK_CUR)) {}
+    bool fallo = false;
+
+protected:
+    int_type underflow() override {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fallo = fallo || n < 0;
+                return traits_type::eof();
+            }
+            setg(buf_, buf_, buf_ + n);
+            return traits_type::to_int_type(buf_[0]);
+        }
+    }
+    pos_type seekpos(pos_type p, std::ios_base::openmode) override {
+        if (p != 0 || inicio_ < 0 || ::lseek(fd_, inicio_, SEEK_SET) != inicio_) return pos_type(off_type(-1));
+        setg(buf_, buf_, buf_);
+        return p;
+    }
+
+private:
+    int fd_;
+    off_t inicio_;
+    char buf_[65536];
+};
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
+// The file is read twice and nothing kept: once to refuse a malformed one before anything is
+// printed, once to compute. Standard input that cannot go back is copied to an unnamed file.
 int EjecutaPared(const std::string& ruta) {
+    const std::string falla = U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)));
     // "-" reads the observations from standard input.
-    std::error_code ec;
-    std::ifstream fichero;
+    int fd = STDIN_FILENO;
+    std::FILE* copia = nullptr;
+    struct TCierra {
+        int& fd;
+        std::FILE*& copia;
+        ~TCierra() {
+            if (copia) std::fclose(copia);
+            else if (fd != STDIN_FILENO) ::close(fd);
+        }
+    } cierra{fd, copia};
     if (ruta != "-") {
-        fichero.open(ruta, std::ios::binary);
-        if (!fichero || std::filesystem::is_directory(ruta, ec)) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))};
+        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat e {};
+        if (fd < 0 || ::fstat(fd, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla};
+    } else if (::lseek(fd, 0, SEEK_CUR) < 0) {
+        copia = std::tmpfile();
+        if (!copia) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw TError{SalidaAbre, falla};
+            if (n == 0) break;
+            if (std::fwrite(buf, 1, static_cast<std::size_t>(n), copia) != static_cast<std::size_t>(n))
+                throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
+        }
+        if (std::fflush(copia) != 0) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
+        fd = ::fileno(copia);
+        if (::lseek(fd, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla};
     }
-    std::istream& entrada = ruta == "-" ? std::cin : fichero;
-    std::vector<TObservacionPared> observaciones;
+    TLectorDescriptor lector(fd);
+    std::istream entrada(&lector);
+    // What stops a read (no memory for a long line, say) reaches the caller, not a silent end.
+    entrada.exceptions(std::ios::badbit);
     std::string error;
-    if (!LeeCsvPared(entrada, observaciones, error)) throw TError{SalidaRechazo, ruta + ": " + U(TraduceMensaje(error))};
-    if (entrada.bad()) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))};
-    std::vector<TResultadoPared> resultados;
-    for (const TObservacionPared& o : observaciones) {
-        resultados.push_back(CalculaObservacion(o));
-        const TResultadoPared& r = resultados.back();
-        if (r.aceptada)
-            std::cout << FormateaDeclinacion(r.declinacion) << '\n';
-        else
-            std::cout << "rechazada: " << r.motivo << '\n';
-    }
-    const TResumenPared s = ResumePared(resultados);
+    const bool bien = RecorreCsvPared(entrada, [](const TObservacionPared&) {}, error);
+    if (lector.fallo) throw TError{SalidaAbre, falla};
+    if (!bien) throw TError{SalidaRechazo, ruta + ": " + U(TraduceMensaje(error))};
+    entrada.clear();
+    if (!entrada.seekg(0)) throw TError{SalidaAbre, falla};
+    TAcumuladoPared acumulado;
+    RecorreCsvPared(
+        entrada,
+        [&](const TObservacionPared& o) {
+            const TResultadoPared r = CalculaObservacion(o);
+            acumulado.Suma(r);
+            if (r.aceptada)
+                std::cout << FormateaDeclinacion(r.declinacion) << '\n';
+            else
+                std::cout << "rechazada: " << r.motivo << '\n';
+        },
+        error);
+    if (lector.fallo) throw TError{SalidaAbre, falla};
+    const TResumenPared s = acumulado.Resumen();
     if (s.aceptadas == 0) {
-        std::cout << "media: ninguna observación aceptada, 0 de " << resultados.size() << '\n' << std::flush;
+        std::cout << "media: ninguna observación aceptada, 0 de " << acumulado.total << '\n' << std::flush;
         return SalidaRechazo;
     }
     char dispersion[32];
     std::snprintf(dispersion, sizeof dispersion, "%.2f", s.dispersion);
     std::cout << "media: " << FormateaDeclinacion(s.media) << ", dispersión: " << dispersion
-              << ", observaciones: " << s.aceptadas << " de " << resultados.size() << '\n'
+              << ", observaciones: " << s.aceptadas << " de " << acumulado.total << '\n'
               << std::flush;
     return 0;
 }
@@ -567,11 +644,16 @@ int EjecutaOrden(int argc, char** argv) {
             [](const std::string& t) { std::cerr << U(TraduceMensaje(t)) << '\n'; });
         ~TMensajesTraducidos() { EstableceFuncionMensaje(previa); }
     } traducidos;
+    // A zone a file names is taken as EdZona= takes it.
+    EstableceCompruebaZona(EsZonaConocida);
     try {
         return Ejecuta(args);
     } catch (const TError& e) {
         std::cerr << U(TraduceMensaje(e.texto)) << '\n';
         if (e.estado == SalidaUso) std::cerr << U(Orden::tr("Pruebe orvanto-cli --help")) << '\n';
         return e.estado;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Not enough memory: nothing more was written\n";
+        return SalidaEscritura;
     }
 }

@@ -117,7 +117,9 @@ bool SigueAhi(int carpeta, const std::string& nombre, int fd) {
 constexpr std::size_t CifrasTemporal = 8;
 
 std::string PrefijoTemporal(const std::string& nombre) {
-    return "." + nombre.substr(0, NAME_MAX - 3 - CifrasTemporal) + ".~";
+    std::string prefijo(1, '.');
+    prefijo.append(nombre, 0, NAME_MAX - 3 - CifrasTemporal);
+    return prefijo.append(".~");
 }
 
 std::string NombreTemporal(const std::string& nombre) {

@@ -13,6 +13,8 @@
 #include "data/ErrorSistema.h"
 
 namespace {
+TCompruebaZona compruebaZona = nullptr;
+
 // More than any block this program writes; the rest of a longer file is not read.
 constexpr std::size_t MaximoBloque = 4096;
 
@@ -22,7 +24,8 @@ void TomaRegistro(const unsigned char* bytes, std::size_t n, TDiseno& d) {
     std::memcpy(&d.reloj, bytes, sizeof d.reloj);
     TDatosMundo m;
     const auto resto = std::min(n - sizeof d.reloj, MaximoBloque);
-    if (DecodificaBloqueMundo(bytes + sizeof d.reloj, resto, m) == TBloqueMundo::Danado) {
+    if (DecodificaBloqueMundo(bytes + sizeof d.reloj, resto, m) == TBloqueMundo::Danado ||
+        (!m.Zona.empty() && compruebaZona && !compruebaZona(m.Zona))) {
         m = TDatosMundo{};
         MuestraMensaje(Mensaje::BloqueDanado);
     }
@@ -35,6 +38,8 @@ std::string Falla(const std::string& que, const std::string& ruta, int err) {
     return s;
 }
 }  // namespace
+
+void EstableceCompruebaZona(TCompruebaZona comprueba) { compruebaZona = comprueba; }
 
 void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);

@@ -18,6 +18,11 @@ struct TDiseno;
 // clamp them.
 void LeeFicheroSol(const std::string& ruta, TDiseno& d);
 
+// A zone name read from a file is the design's only when this says the time-zone database
+// knows it; until one is set, every name is taken. A name it refuses makes the block damaged.
+using TCompruebaZona = bool (*)(const std::string& zona);
+void EstableceCompruebaZona(TCompruebaZona comprueba);
+
 // The same from bytes already in memory (at least 504 of them): the fuzzer and tests.
 void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d);
 

@@ -13,3 +13,7 @@ using TFuncionMensaje = std::function<void(const std::string& texto)>;
 TFuncionMensaje EstableceFuncionMensaje(TFuncionMensaje f);
 
 void MuestraMensaje(const std::string& texto);
+
+// A text read from a file, fit to be shown: control characters (C0, DEL and the UTF-8 C1
+// ones) written as \xNN, so a file cannot drive the user's terminal.
+std::string TextoVisible(const std::string& texto);

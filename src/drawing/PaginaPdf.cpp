@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include "data/ErrorSistema.h"
 #include "data/Escritura.h"
 
 namespace {
@@ -119,8 +121,14 @@ bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuj
     if (memoria >= 0) ::close(memoria);
     if (!dibujado) return false;
     FijaFechaPdf(bytes);
-    if (!PdfCompleto(bytes))
+    if (!PdfCompleto(bytes)) {
+        // Qt says nothing of why; a page cut at the process's file-size limit is that limit.
+        struct rlimit limite {};
+        if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY &&
+            bytes.size() >= limite.rlim_cur)
+            throw EErrorES("No se puede escribir \"" + nombre + "\": " + TextoErrorSistema(EFBIG));
         throw EErrorES("No se puede escribir \"" + nombre + "\": la página no se ha podido preparar entera");
+    }
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "idioma/Idioma.h"
 
 std::string TextoDibujo(const char* fuente, std::initializer_list<std::string> piezas) {
-    QString t = QCoreApplication::translate("Dibujo", fuente);
+    QString t = TraduceTexto("Dibujo", fuente);
     for (const std::string& p : piezas) t = t.arg(QString::fromStdString(p));
     return t.toStdString();
 }

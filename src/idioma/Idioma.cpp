@@ -34,6 +34,12 @@ std::optional<EIdioma> IdiomaDeNombre(const QString& nombre) {
 EIdioma instalado = EIdioma::Espanol;
 QPointer<QTranslator> catalogoPrograma;
 QPointer<QTranslator> catalogoQt;
+// The program's catalogue when there is no application object to install it in.
+QTranslator* CatalogoSuelto() {
+    static QTranslator t;
+    return &t;
+}
+bool haySuelto = false;
 
 void Quita(QCoreApplication& app, QPointer<QTranslator>& t) {
     if (!t) return;
@@ -93,16 +99,35 @@ QString CodigoIdioma(EIdioma idioma) {
 // The catalogues are compiled in (traducciones.qrc, built by lrelease).
 static void IniciaTraducciones() { Q_INIT_RESOURCE(traducciones); }
 
-bool InstalaIdioma(QCoreApplication& app, EIdioma idioma) {
+bool InstalaIdioma(QCoreApplication& app, EIdioma idioma, bool dialogosQt) {
     IniciaTraducciones();
     Quita(app, catalogoPrograma);
     Quita(app, catalogoQt);
     instalado = idioma;
+    haySuelto = false;
     if (idioma == EIdioma::Espanol) {
         // Qt's dialogs in Spanish; without the catalogue installed they stay in English.
+        if (!dialogosQt) return true;
         return Carga(app, catalogoQt, QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     return Carga(app, catalogoPrograma, QStringLiteral("orvanto_en"), QStringLiteral(":/traducciones"));
+}
+
+bool CargaIdioma(EIdioma idioma) {
+    IniciaTraducciones();
+    instalado = idioma;
+    haySuelto = idioma == EIdioma::Ingles &&
+                CatalogoSuelto()->load(QStringLiteral("orvanto_en"), QStringLiteral(":/traducciones"));
+    return idioma == EIdioma::Espanol || haySuelto;
+}
+
+QString TraduceTexto(const char* contexto, const char* fuente) {
+    if (QCoreApplication::instance()) return QCoreApplication::translate(contexto, fuente);
+    if (haySuelto) {
+        const QString t = CatalogoSuelto()->translate(contexto, fuente);
+        if (!t.isNull()) return t;
+    }
+    return QString::fromUtf8(fuente);
 }
 
 EIdioma IdiomaInstalado() { return instalado; }

@@ -30,10 +30,16 @@ void GuardaIdioma(std::optional<EIdioma> idioma);
 // What the window speaks: the saved choice, else the system's.
 EIdioma IdiomaDeLaVentana();
 
-// Installs the program's catalogue (English) or none (Spanish), and Qt's own: its Spanish
-// catalogue (qtbase_es) only for Spanish. Replaces what an earlier call installed. False when
-// a catalogue that should be there could not be loaded.
-bool InstalaIdioma(QCoreApplication& app, EIdioma idioma);
+// Installs the program's catalogue (English) or none (Spanish), and, with `dialogosQt`, Qt's
+// own: its Spanish catalogue (qtbase_es) only for Spanish. Replaces what an earlier call
+// installed. False when a catalogue that should be there could not be loaded.
+bool InstalaIdioma(QCoreApplication& app, EIdioma idioma, bool dialogosQt = true);
+// The program's catalogue alone, for a run without an application object (the command line's
+// wall tool, which opens no more files than it reads): TraduceTexto takes it from there.
+bool CargaIdioma(EIdioma idioma);
+// A text of the catalogue in the loaded language: through the application's translators when
+// there is an application object, else through the catalogue CargaIdioma loaded.
+QString TraduceTexto(const char* contexto, const char* fuente);
 // What the last InstalaIdioma installed; Spanish before any.
 EIdioma IdiomaInstalado();
 // "es" or "en".

@@ -173,12 +173,12 @@ const std::vector<TPatron>& Patrones() {
 
 QString TraduceLinea(const QString& linea, int hondo) {
     const QByteArray bytes = linea.toUtf8();
-    const QString entera = QCoreApplication::translate(Contexto, bytes.constData());
+    const QString entera = TraduceTexto(Contexto, bytes.constData());
     if (entera != linea || hondo > 3) return entera;
     for (const TPatron& p : Patrones()) {
         const auto m = p.forma.match(linea);
         if (!m.hasMatch()) continue;
-        const QString t = QCoreApplication::translate(Contexto, p.fuente);
+        const QString t = TraduceTexto(Contexto, p.fuente);
         // the pieces (a reason, a file name) are put as well; a name stays as it is
         auto pieza = [&](int i) {
             const bool esNombre = std::size_t(i - 1) < p.nombre.size() && p.nombre[std::size_t(i - 1)];

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <istream>
 
+#include "data/Mensajes.h"
 #include "data/SolPreciso.h"
 
 namespace {
@@ -174,7 +175,8 @@ std::string TextoDesfase(int segundos) {
     return b;
 }
 
-bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observaciones, std::string& error) {
+bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,
+                     std::string& error) {
     std::string linea;
     int numero = 0;
     bool cabecera = false;
@@ -206,25 +208,49 @@ bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observac
         o.fecha = QDate::fromString(QString::fromStdString(campos[0]), Qt::ISODate);
         static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
         if (!o.fecha.isValid() || !iso.match(QString::fromStdString(campos[0])).hasMatch())
-            return falla("fecha no válida \"" + campos[0] + "\" (AAAA-MM-DD)");
+            return falla("fecha no válida \"" + TextoVisible(campos[0]) + "\" (AAAA-MM-DD)");
         static const QRegularExpression hhmm(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
         const auto m = hhmm.match(QString::fromStdString(campos[1]));
         if (m.hasMatch()) o.hora = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (!m.hasMatch() || !o.hora.isValid()) return falla("hora no válida \"" + campos[1] + "\" (HH:MM o HH:MM:SS)");
+        if (!m.hasMatch() || !o.hora.isValid()) return falla("hora no válida \"" + TextoVisible(campos[1]) + "\" (HH:MM o HH:MM:SS)");
         QTimeZone zona;
         o.zona = QString::fromStdString(campos[2]);
         if (!LeeZona(o.zona, zona))
-            return falla("zona no válida \"" + campos[2] + "\" (un nombre como Europe/Madrid o un desfase como +01:00)");
+            return falla("zona no válida \"" + TextoVisible(campos[2]) + "\" (un nombre como Europe/Madrid o un desfase como +01:00)");
         if (!LeeReal(campos[3], o.latitud) || std::fabs(o.latitud) >= 90.0)
-            return falla("latitud no válida \"" + campos[3] + "\" (grados decimales, norte positiva)");
+            return falla("latitud no válida \"" + TextoVisible(campos[3]) + "\" (grados decimales, norte positiva)");
         if (!LeeReal(campos[4], o.longitud) || std::fabs(o.longitud) > 180.0)
-            return falla("longitud no válida \"" + campos[4] + "\" (grados decimales, este positiva)");
-        if (!LeeReal(campos[5], o.mu)) return falla("ángulo mu no válido \"" + campos[5] + "\" (grados)");
-        observaciones.push_back(o);
+            return falla("longitud no válida \"" + TextoVisible(campos[4]) + "\" (grados decimales, este positiva)");
+        if (!LeeReal(campos[5], o.mu)) return falla("ángulo mu no válido \"" + TextoVisible(campos[5]) + "\" (grados)");
+        cada(o);
     }
     if (!cabecera) {
         numero = std::max(numero, 1);
         return falla("se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu");
     }
     return true;
+}
+
+bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observaciones, std::string& error) {
+    return RecorreCsvPared(entrada, [&](const TObservacionPared& o) { observaciones.push_back(o); }, error);
+}
+
+void TAcumuladoPared::Suma(const TResultadoPared& r) {
+    ++total;
+    if (!r.aceptada) return;
+    // Welford's running mean and sum of squares: one pass, no list kept.
+    ++aceptadas;
+    suma += r.declinacion;
+    const double d = r.declinacion - media;
+    media += d / aceptadas;
+    cuadrados += d * (r.declinacion - media);
+}
+
+TResumenPared TAcumuladoPared::Resumen() const {
+    TResumenPared s;
+    s.aceptadas = aceptadas;
+    if (aceptadas == 0) return s;
+    s.media = suma / aceptadas;
+    if (aceptadas > 1) s.dispersion = std::sqrt(cuadrados / (aceptadas - 1));
+    return s;
 }

@@ -16,6 +16,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -70,3 +71,17 @@ std::string TextoDesfase(int segundos);
 // The observations of a CSV text with the header fecha,hora,zona,latitud,longitud,mu.
 // Blank lines are skipped. False with a message naming the line at the first malformed one.
 bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observaciones, std::string& error);
+// The same, handing each observation to `cada` as it is read, so that nothing is kept.
+bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,
+                     std::string& error);
+
+// The summary of observations taken one at a time (what ResumePared gives, to rounding).
+struct TAcumuladoPared {
+    long long total = 0;
+    void Suma(const TResultadoPared& r);
+    TResumenPared Resumen() const;
+
+private:
+    int aceptadas = 0;
+    double suma = 0, media = 0, cuadrados = 0;
+};

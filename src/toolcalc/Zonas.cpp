@@ -47,6 +47,11 @@ bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
     return true;
 }
 
+bool EsZonaConocida(const std::string& zona) {
+    THorarioZona h;
+    return HorarioDeZona(zona, h);
+}
+
 bool PonZona(TParametrosReloj& p, const std::string& zona) {
     if (zona.empty()) {
         p.EdZona.clear();

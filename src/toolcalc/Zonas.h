@@ -17,6 +17,9 @@ std::vector<std::string> NombresDeZonas();
 // none. False for a name QTimeZone does not know.
 bool HorarioDeZona(const std::string& zona, THorarioZona& horario);
 
+// Whether the tz database knows the name, as the zone picker and EdZona= take it.
+bool EsZonaConocida(const std::string& zona);
+
 struct TParametrosReloj;
 // What choosing a zone does to the parameter window's values: the zone's name, its meridian
 // and its two hours ahead; false (and p untouched) for a name QTimeZone does not know. An empty

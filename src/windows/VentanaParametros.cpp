@@ -217,7 +217,8 @@ void TCaracteristicas::CopiaDatosAVentana() {
 
 void TCaracteristicas::ActualizaBarraEstado() {
     if (!principal_) return;
-    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    // The texts come from the file: its control characters are shown escaped.
+    auto q = [](const std::string& s) { return QString::fromStdString(TextoVisible(s)); };
     const TDatosReloj& registro = Diseno().reloj;
     principal_->PonTextoPanel(0, q(LeeCadena(registro.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(registro.Fecha)));

@@ -404,3 +404,37 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
     }
 }
 }  // namespace
+
+namespace {
+// A zone a file names is checked as EdZona= checks it: one the tz database does not know
+// damages the block, with the message of any other damaged field, and is not saved back.
+TEST_F(CommandLine, AZoneReadFromAFileIsCheckedLikeTheCommandLines) {
+    const fs::path base = carpeta / "base.sol";
+    ASSERT_EQ(Ejecuta({"EdLatitudUni=34", "--guarda", base}).estado, 0);
+    const std::string registro = Lee(base);
+    ASSERT_EQ(registro.size(), 504u);
+    struct Caso {
+        const char* zona;
+        bool conocida;
+    } casos[] = {{"Australia/Sydney", true}, {"UTC", true},         {"/etc/passwd", false},
+                 {"EST5EDT", false},         {"Mars/Olympus_Mons", false}, {"Europe/Madri", false}};
+    for (const Caso& c : casos) {
+        TDatosMundo m;
+        m.Sur = true;
+        m.Zona = c.zona;
+        const fs::path f = carpeta / "zona.sol", g = carpeta / "guardado.sol";
+        std::ofstream(f, std::ios::binary) << registro + CodificaBloqueMundo(m);
+        const auto r = Ejecuta({"--abre", f, "--guarda", g});
+        EXPECT_EQ(r.estado, 0) << c.zona << ": " << r.errores;
+        if (c.conocida) {
+            EXPECT_EQ(r.errores, "") << c.zona;
+            EXPECT_EQ(Lee(g), Lee(f)) << c.zona;
+        } else {
+            EXPECT_EQ(r.errores, std::string(Mensaje::BloqueDanado) + "\n") << c.zona;
+            EXPECT_EQ(Lee(g), registro) << c.zona;
+        }
+        // The command line refuses the same names.
+        EXPECT_EQ(Ejecuta({std::string("EdZona=") + c.zona, "EdMeridiano=0"}).estado, c.conocida ? 0 : 64) << c.zona;
+    }
+}
+}  // namespace

@@ -85,3 +85,55 @@ TEST_F(OrdenPared, ABadLineIsNamedAndNothingIsPrinted) {
     EXPECT_EQ(Ejecuta({"--pared"}).estado, 64);
     EXPECT_EQ(Ejecuta({"--pared", ruta, "--png", "x.png"}).estado, 64);
 }
+
+// A field the file brings is echoed with its control characters escaped: the file cannot set
+// the terminal's title or clear its screen.
+TEST_F(OrdenPared, AFileFieldIsEchoedWithItsControlCharactersEscaped) {
+    struct Caso {
+        const char* linea;
+        const char* esperado;
+    } casos[] = {
+        {"\x1b]0;PWNED\x07\x1b[2J,09:00,Europe/Madrid,40,-3,90", "fecha no válida \"\\x1b]0;PWNED\\x07\\x1b[2J\""},
+        {"2026-06-10,\x1b[31m9,Europe/Madrid,40,-3,90", "hora no válida \"\\x1b[31m9\""},
+        {"2026-06-10,09:00,Mars\r/Base,40,-3,90", "zona no válida \"Mars\\x0d/Base\""},
+        {"2026-06-10,09:00,Europe/Madrid,4\x7f" "0,-3,90", "latitud no válida \"4\\x7f0\""},
+        {"2026-06-10,09:00,Europe/Madrid,40,\xc2\x9b" "2J,90", "longitud no válida \"\\xc2\\x9b2J\""},
+        {"2026-06-10,09:00,Europe/Madrid,40,-3,ángulo\x08", "ángulo mu no válido \"ángulo\\x08\""},
+    };
+    for (const Caso& c : casos) {
+        const auto r = Ejecuta({"--pared", Escribe(std::string("fecha,hora,zona,latitud,longitud,mu\n") + c.linea + "\n")});
+        EXPECT_EQ(r.estado, 1) << c.esperado;
+        EXPECT_NE(r.errores.find(c.esperado), std::string::npos) << r.errores;
+        for (const char ch : r.errores)
+            EXPECT_FALSE((static_cast<unsigned char>(ch) < 0x20 && ch != '\n') || ch == 0x7f) << r.errores;
+        EXPECT_EQ(r.errores.find("\xc2\x9b"), std::string::npos) << r.errores;
+    }
+}
+
+// Standard input that cannot go back (a pipe) gives what the same file gives.
+TEST_F(OrdenPared, StandardInputGivesWhatTheFileGives) {
+    const std::string texto = "fecha,hora,zona,latitud,longitud,mu\n"
+                              "2026-06-10,03:00,Europe/Madrid,40.4,-3.7,40\n"
+                              "2026-06-10,09:00,Europe/Madrid,40.4168,-3.7038,121.2\n";
+    const auto deFichero = Ejecuta({"--pared", Escribe(texto)});
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t escritor = ::fork();
+    if (escritor == 0) {
+        ::close(tubo[0]);
+        const bool bien = ::write(tubo[1], texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+        ::_exit(bien ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    const int entrada = ::dup(STDIN_FILENO);
+    ::dup2(tubo[0], STDIN_FILENO);
+    ::close(tubo[0]);
+    const auto deTubo = Ejecuta({"--pared", "-"});
+    ::dup2(entrada, STDIN_FILENO);
+    ::close(entrada);
+    ::waitpid(escritor, nullptr, 0);
+    EXPECT_EQ(deFichero.estado, 0);
+    EXPECT_EQ(deTubo.estado, 0) << deTubo.errores;
+    EXPECT_EQ(deTubo.salida, deFichero.salida);
+    EXPECT_NE(deTubo.salida.find("observaciones: 1 de 2"), std::string::npos) << deTubo.salida;
+}

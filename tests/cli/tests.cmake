@@ -3,3 +3,14 @@
 add_test(NAME cli_entorno_cli
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/entorno_cli.sh $<TARGET_FILE:orvanto-cli>)
 set_tests_properties(cli_entorno_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)
+
+# Limits of a batch job, as an ordinary user: no threads, a file-size limit, few files, little memory.
+add_test(NAME cli_limites_cli
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/limites_cli.sh $<TARGET_FILE:orvanto-cli>
+          $<$<TARGET_EXISTS:orvanto>:$<TARGET_FILE:orvanto>>)
+set_tests_properties(cli_limites_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
+
+# Two writers of the same files at once, a few rounds (scripts run it for a thousand).
+add_test(NAME cli_carrera_cli
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/carrera_cli.sh $<TARGET_FILE:orvanto-cli> 20)
+set_tests_properties(cli_carrera_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/Formato.h"
+#include "data/Mensajes.h"
 
 namespace {
 
@@ -70,3 +71,20 @@ TEST(Formato, AsTheCLibrary) {
 }
 
 }  // namespace
+
+// Texts from a file, fit to be shown: every control character escaped, the rest untouched.
+TEST(TextoVisible, EscapesControlCharactersAndKeepsTheRest) {
+    struct Caso {
+        std::string entrada, esperado;
+    } casos[] = {
+        {"Sídney, 24/12/2026", "Sídney, 24/12/2026"},
+        {"\x1b]0;PWNED\x07\x1b[2J", "\\x1b]0;PWNED\\x07\\x1b[2J"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xc2\x9b" "2J \xc2\x85", "c1 \\xc2\\x9b2J \\xc2\\x85"},
+        {"\xc2\xa0no-break \xc2\xbf", "\xc2\xa0no-break \xc2\xbf"},
+        {"\xc2", "\xc2"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TextoVisible(c.entrada), c.esperado) << c.esperado;
+}

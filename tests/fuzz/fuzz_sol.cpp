@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a .sol file: read, drawn as opened (print and export may come before any
 // computation), then copied into the parameter window, computed and drawn again.
-// Bytes after the record choose the rest of the run:
-//   504..511  the working longitude left by an earlier computation (a double, at most 15)
-//   512       bit 0: the screen on a real bitmap; bit 1: the page through the PDF printer,
-//             made in memory; bit 2: the template's PDF sheets; bit 3: "+ 1 Hora"
-//   513..514  the bitmap's width and height over 8 (at least 8 pixels)
+// The harness's own choices are the last 11 bytes of an input longer than the record and them
+// (inputs of 515 bytes and more); everything before them is the file, so that the block after
+// the record is the fuzzer's to grow:
+//   end-11..end-4  the working longitude left by an earlier computation (a double, at most 15)
+//   end-3          bit 0: the screen on a real bitmap; bit 1: the page through the PDF printer,
+//                  made in memory; bit 2: the template's PDF sheets; bit 3: "+ 1 Hora"
+//   end-2..end-1   the bitmap's width and height over 8 (at least 8 pixels)
 #include <QGuiApplication>
 #include <QByteArray>
 #include <QImage>
@@ -22,6 +24,7 @@
 
 #include "data/Calculo.h"
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
@@ -30,12 +33,20 @@
 #include "drawing/Plantilla.h"
 #include "data/Geometria.h"
 #include "RegistroPruebaDibujo.h"
+#include "toolcalc/Zonas.h"
 
 namespace {
 void Falla(const char* por) {
     std::fprintf(stderr, "fuzz_sol: %s\n", por);
     std::abort();
 }
+
+// Marks for the fuzz step's report: each runs only when an input's world block was read whole
+// and holds that field, so that its drawing paths are the ones fuzzed.
+volatile int caminos = 0;
+[[gnu::noinline]] void CaminoSur() { caminos = caminos + 1; }
+[[gnu::noinline]] void CaminoZona() { caminos = caminos + 2; }
+[[gnu::noinline]] void CaminoMeridiano() { caminos = caminos + 4; }
 
 struct TOpciones {
     bool pintorReal = false, paginaPdf = false, plantillaPdf = false, unaHoraMas = false;
@@ -126,33 +137,38 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     (void)app;
     EstableceFuncionMensaje([](const std::string&) {});
+    // As the programs read a file: a zone the tz database does not know damages the block.
+    EstableceCompruebaZona(EsZonaConocida);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) {
     ReiniciaDatos();
     CorreccionHoraria = 0.0;
+    constexpr std::size_t Opciones = 11;
+    const bool hayOpciones = n >= sizeof(TDatosReloj) + Opciones;
+    const std::size_t fichero = hayOpciones ? n - Opciones : n;
     try {
-        LeeRegistroSol(bytes, n);
+        LeeRegistroSol(bytes, fichero);
     } catch (const EErrorES&) {
         return 0;
     }
-    // The working longitude is whatever the last accepted computation left: at most 15.
-    if (n >= 512) {
-        double c;
-        std::memcpy(&c, bytes + 504, sizeof c);
-        if (std::isfinite(c) && std::fabs(c) <= 15.0) CorreccionHoraria = c;
-    }
+    if (DatosMundo.Sur) CaminoSur();
+    if (!DatosMundo.Zona.empty()) CaminoZona();
+    if (DatosMundo.Meridiano != 0) CaminoMeridiano();
     TOpciones o;
-    if (n >= 513) {
-        o.pintorReal = bytes[512] & 1;
-        o.paginaPdf = bytes[512] & 2;
-        o.plantillaPdf = bytes[512] & 4;
-        o.unaHoraMas = bytes[512] & 8;
-    }
-    if (n >= 515) {
-        o.ancho = 8 + 8 * (bytes[513] % 64);
-        o.alto = 8 + 8 * (bytes[514] % 64);
+    if (hayOpciones) {
+        const std::uint8_t* op = bytes + fichero;
+        // The working longitude is whatever the last accepted computation left: at most 15.
+        double c;
+        std::memcpy(&c, op, sizeof c);
+        if (std::isfinite(c) && std::fabs(c) <= 15.0) CorreccionHoraria = c;
+        o.pintorReal = op[8] & 1;
+        o.paginaPdf = op[8] & 2;
+        o.plantillaPdf = op[8] & 4;
+        o.unaHoraMas = op[8] & 8;
+        o.ancho = 8 + 8 * (op[9] % 64);
+        o.alto = 8 + 8 * (op[10] % 64);
     }
     DibujaTodo(o);
 

@@ -23,6 +23,12 @@ for caso in "en_US.UTF-8:Usage: orvanto [FILE.sol]" "es_ES.UTF-8:Uso: orvanto [F
     falla "orvanto-cli --help ($lang) begins \"$(head -1 <<<"$salida")\""
 done
 
+# the wall tool runs without an application object, and still speaks the user's language
+for caso in "en:Cannot read" "es:No se puede leer"; do
+  mensaje=$(LANGUAGE=${caso%%:*} "$cli" --pared /no/existe.csv 2>&1 >/dev/null)
+  grep -q "^${caso#*:} \"/no/existe.csv\"" <<<"$mensaje" || falla "--pared (${caso%%:*}) said: $mensaje"
+done
+
 # the machine-readable lines are the same in both languages
 en=$(LANGUAGE=en "$cli" EdLatitudUni=40 --sombra 2026-06-21T15:00)
 es=$(LANGUAGE=es "$cli" EdLatitudUni=40 --sombra 2026-06-21T15:00)
