@@ -12,6 +12,7 @@
 #include "data/FicheroSol.h"
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
+#include "data/SombraGnomon.h"
 
 inline TDatosReloj Datos{};
 inline TDatosMundo DatosMundo;
@@ -46,6 +47,10 @@ inline bool CalculaReloj(TParametrosReloj& p) {
     p.EdEstilar = r.estilar;
     p.EdSubestilar = r.subestilar;
     p.EdGnomon = r.gnomon;
+    if (r.aceptado) {
+        p.EstiloParalelo = r.estiloParalelo;
+        p.PlanoHorizontal = r.planoHorizontal;
+    }
     if (!r.aceptado) MuestraMensaje(r.rechazo.mensaje);
     return r.aceptado;
 }
@@ -66,6 +71,7 @@ inline void GrabaFicheroSol(const std::string& ruta) { GrabaFicheroSol(ruta, Dis
 inline std::string BytesFicheroSol() { return BytesFicheroSol(DisenoActual()); }
 
 // The geometry of the current design.
+inline TGeometriaSombra GeometriaSombra(const TDatosReloj& r) { return GeometriaSombra(r, DatosMundo); }
 inline double AnguloHora(double t, double D, double fi) { return AnguloHora(t, D, fi, CorreccionHoraria); }
 inline TGeometriaFija PreparaGeometria() { return PreparaGeometria(Datos, CorreccionHoraria); }
 inline void CortaHiperbola(double theta) { CortaHiperbola(Datos, theta); }

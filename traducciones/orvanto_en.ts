@@ -192,6 +192,22 @@ For scripts and batch work: orvanto-cli --help.
         <source>21 dic</source>
         <translation>21 Dec</translation>
     </message>
+    <message>
+        <source>Plano: inclinación %1 º, declinación %2 º O</source>
+        <translation>Plane: inclination %1°, declination %2° W</translation>
+    </message>
+    <message>
+        <source>Plano: inclinación %1 º, declinación %2 º E</source>
+        <translation>Plane: inclination %1°, declination %2° E</translation>
+    </message>
+    <message>
+        <source>Alt. Estilo (paralelo): %1 cm.</source>
+        <translation>Style height (parallel): %1 cm</translation>
+    </message>
+    <message>
+        <source>Estilo paralelo al plano, a %1 cm sobre la subestilar, con su pie en la cruz.</source>
+        <translation>Style parallel to the plane, %1 cm above the substyle, with its foot on the cross.</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -627,6 +643,18 @@ For scripts and batch work: orvanto-cli --help.
         <source>No se puede crear el DXF de taller</source>
         <translation>Cannot create the workshop DXF</translation>
     </message>
+    <message>
+        <source>DECLINACION no valida. (Debe estar entre 0º y 180º)</source>
+        <translation>Wall declination not valid: it must lie between 0° and 180°, east or west.</translation>
+    </message>
+    <message>
+        <source>INCLINACION no valida. (Debe estar entre -60º y 90º)</source>
+        <translation>Inclination not valid: it must lie between -60° and 90°.</translation>
+    </message>
+    <message>
+        <source>El sol no ilumina la cara del reloj en las horas elegidas</source>
+        <translation>The sun does not light the dial face at the hours chosen</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -858,6 +886,16 @@ always has them, on its ROTULOS layer.
     <message>
         <source>No se puede leer &quot;%1&quot;: no hay sitio para una copia</source>
         <translation>Cannot read &quot;%1&quot;: no room for a copy of it</translation>
+    </message>
+    <message>
+        <source>EdInclinacion=30 inclina el plano (grados, con decimales): 0 una pared vertical, positiva
+reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.
+Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 80.
+</source>
+        <translation>EdInclinacion=30 tilts the plane (degrees, decimals allowed): 0 a vertical wall, positive
+reclines the face up to 90 (a horizontal dial), negative inclines it forward down to -60.
+With it, walls declining up to 180 and latitudes from 0 to 80 are drawn too.
+</translation>
     </message>
 </context>
 <context>
@@ -1506,6 +1544,22 @@ Zone: </translation>
     <message>
         <source>Longitud REAL del gnomon|</source>
         <translation>REAL length of the style|</translation>
+    </message>
+    <message>
+        <source>Inclinación:</source>
+        <translation>Inclination:</translation>
+    </message>
+    <message>
+        <source>Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo (90 = reloj horizontal), negativa inclinada hacia delante (hasta -60)|</source>
+        <translation>Inclination of the plane in degrees: 0 a vertical wall, positive reclining towards the sky (90 = a horizontal dial), negative leaning forward (down to -60)|</translation>
+    </message>
+    <message>
+        <source>Subestilar (meridiana):</source>
+        <translation>Substyle (noon line):</translation>
+    </message>
+    <message>
+        <source>Altura del estilo (paralelo):</source>
+        <translation>Style height (parallel):</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ std::string Uso() {
                           "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
                           "selector de zona de la ventana; un campo puesto después cambia su valor.\n"),
         QT_TRANSLATE_NOOP("Orden",
+                          "EdInclinacion=30 inclina el plano (grados, con decimales): 0 una pared vertical, positiva\n"
+                          "reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.\n"
+                          "Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 80.\n"),
+        QT_TRANSLATE_NOOP("Orden",
                           "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
@@ -182,6 +186,7 @@ const std::map<std::string, TAsigna>& Campos() {
         texto("EdLongitudDec", &TParametrosReloj::EdLongitudDec);
         texto("EdDeclinacionUni", &TParametrosReloj::EdDeclinacionUni);
         texto("EdDeclinacionDec", &TParametrosReloj::EdDeclinacionDec);
+        texto("EdInclinacion", &TParametrosReloj::EdInclinacion);
         texto("EdAltura", &TParametrosReloj::EdAltura);
         texto("EdAnchura", &TParametrosReloj::EdAnchura);
         texto("EdLugar", &TParametrosReloj::EdLugar);
@@ -355,14 +360,14 @@ QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta)
 // The tip's shadow of the run's instant on the frame the design holds now.
 TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
     const double segundos = SegundosUnixLegal(o.sombra, AdelantoSobreUT(diseno.mundo, diseno.unaHoraMas));
-    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj), segundos, diseno.mundo.Sur);
+    return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj, diseno.mundo), segundos, diseno.mundo.Sur);
 }
 
 std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta) {
     QImage imagen = DibujaPantalla(o, diseno, ruta);
     if (o.haySombra && !imagen.isNull()) {
         QPainter pintor(&imagen);
-        PintaSombra(pintor, MarcoSombra(diseno.reloj), SombraActual(o, diseno));
+        PintaSombra(pintor, MarcoSombra(diseno.reloj, diseno.mundo), SombraActual(o, diseno));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -10,6 +10,7 @@
 #include "data/Formato.h"
 #include "data/Geometria.h"
 #include "data/Husos.h"
+#include "formulas/plano_general.h"
 
 bool LeeEntero(const std::string& texto, int& valor) {
     std::size_t i = 0;
@@ -65,6 +66,9 @@ const char* TextoDe(TError e) {
         case TError::Latitud: return Mensaje::Latitud;
         case TError::Longitud: return Mensaje::Longitud;
         case TError::Declinacion: return Mensaje::Declinacion;
+        case TError::DeclinacionPlano: return Mensaje::DeclinacionPlano;
+        case TError::Inclinacion: return Mensaje::Inclinacion;
+        case TError::SinSol: return Mensaje::SinSolPlano;
         case TError::Altura: return Mensaje::Altura;
         case TError::Anchura: return Mensaje::Anchura;
         case TError::Dimension: return Mensaje::Dimension;
@@ -86,6 +90,37 @@ std::int32_t Satura(std::int64_t v) {
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// Degrees with decimals: optional blanks and sign, digits, "." or "," and digits; the whole text.
+bool LeeDecimal(const std::string& texto, double& valor) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    double v = 0.0, escala = 1.0;
+    int digitos = 0;
+    bool coma = false;
+    for (; i < texto.size(); ++i) {
+        const char ch = texto[i];
+        if (ch >= '0' && ch <= '9') {
+            if (digitos >= 12) return false;
+            ++digitos;
+            if (coma) {
+                escala /= 10.0;
+                v += (ch - '0') * escala;
+            } else {
+                v = v * 10.0 + (ch - '0');
+            }
+        } else if ((ch == '.' || ch == ',') && !coma) {
+            coma = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0) return false;
+    valor = negativo ? -v : v;
+    return true;
+}
+
 // Where the original computation relied on a floating-point error, fail explicitly.
 void ExigeFinito(double x) {
     if (!std::isfinite(x)) throw EValorNoValido{TError::Generico};
@@ -104,9 +139,10 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
     double& correccion = r.diseno.correccion;
     try {
         double latitud = LeeAngulo(p.EdLatitudUni, p.EdLatitudDec, TError::Latitud);
-        if (std::nearbyint(latitud * 10000.0) / 10000.0 < 23.45 || latitud > 80.0)
-            throw EValorNoValido{TError::Latitud};
+        if (latitud > 80.0) throw EValorNoValido{TError::Latitud};
         latitud = GradosARad(latitud);
+        // 0 in the record means a design never computed.
+        if (latitud == 0.0) latitud = 1e-8;
 
         correccion = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
         const double meridiano = std::clamp(p.EdMeridiano, RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
@@ -119,7 +155,15 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         registro.LongitudEste = p.W ? 0 : 1;
 
         double declinacion = LeeAngulo(p.EdDeclinacionUni, p.EdDeclinacionDec, TError::Declinacion);
-        if (declinacion > 88.0) throw EValorNoValido{TError::Declinacion};
+        // Past 88 degrees, or below 23.45 of latitude, the general plane takes the design.
+        if (declinacion > 180.0) throw EValorNoValido{TError::DeclinacionPlano};
+        double inclinacion = 0.0;
+        const bool inclinacionLeida = LeeDecimal(p.EdInclinacion, inclinacion);
+        inclinacion = std::nearbyint(inclinacion * 100.0) / 100.0;
+        if (!inclinacionLeida || inclinacion < RangoMundo::InclinacionMin || inclinacion > RangoMundo::InclinacionMax)
+            throw EValorNoValido{TError::Inclinacion};
+        if (inclinacion == 0.0) inclinacion = 0.0;  // no negative zero in the design
+        const bool general = EsPlanoGeneral(latitud, GradosARad(declinacion), inclinacion);
         declinacion = GradosARad(declinacion);
         if (declinacion == 0.0) declinacion = 1e-8;
         if (p.WD) {
@@ -140,14 +184,29 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         if (h == 0.0) throw EValorNoValido{TError::Generico};
         if (w / h > 10.0) throw EValorNoValido{TError::Dimension};
 
-        const double estilar = RadAGrados(CalculaEstilar(latitud, declinacion));
-        const double subestilar = RadAGrados(CalculaSubestilar(latitud, declinacion));
-        // At exactly 23.45 degrees the gnomon formula divides by zero.
-        const double t = Tangente(latitud - GradosARad(23.45));
-        if (t == 0.0) throw EValorNoValido{TError::Generico};
-        const double denominador = std::sin(latitud) + std::cos(latitud) / t;
-        if (denominador == 0.0) throw EValorNoValido{TError::Generico};
-        const double gnomon = CalculaGnomon(h, latitud);
+        double estilar, subestilar, gnomon;
+        bool paralelo = false;
+        if (general) {
+            const TEjesPlano ejes = EjesPlano({latitud, declinacion, GradosARad(inclinacion)});
+            const TDisposicionPlano d = DisponPlano(ejes, latitud, std::fabs(w), std::fabs(h),
+                                                    Satura(std::int64_t{p.EdHoraInicio} - 12), p.EdHoraFinal);
+            if (!d.valida) throw EValorNoValido{TError::SinSol};
+            estilar = RadAGrados(ejes.estilar);
+            // On a horizontal dial the substyle is the noon line itself, whichever way the
+            // declination turns the dial in its frame.
+            subestilar = inclinacion == 90.0 ? 0.0 : RadAGrados(ejes.subestilar);
+            gnomon = LongitudEstilo(ejes, d.altura);
+            paralelo = ejes.paralelo;
+        } else {
+            estilar = RadAGrados(CalculaEstilar(latitud, declinacion));
+            subestilar = RadAGrados(CalculaSubestilar(latitud, declinacion));
+            // At exactly 23.45 degrees the gnomon formula divides by zero.
+            const double t = Tangente(latitud - GradosARad(23.45));
+            if (t == 0.0) throw EValorNoValido{TError::Generico};
+            const double denominador = std::sin(latitud) + std::cos(latitud) / t;
+            if (denominador == 0.0) throw EValorNoValido{TError::Generico};
+            gnomon = CalculaGnomon(h, latitud);
+        }
         ExigeFinito(estilar);
         ExigeFinito(subestilar);
         ExigeFinito(gnomon);
@@ -155,6 +214,8 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         r.estilar = FormateaFijo(estilar, 4, 10);
         r.subestilar = FormateaFijo(subestilar, 4, 10);
         r.gnomon = FormateaFijo(gnomon, 4, 10);
+        r.estiloParalelo = paralelo;
+        r.planoHorizontal = inclinacion == 90.0;
 
         PonCadena(registro.Autor, p.EdAutor);
         PonCadena(registro.Lugar, p.EdLugar);
@@ -190,6 +251,7 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
         mundo.Zona = p.EdZona;
         mundo.Rotulos = p.CheckRotulos;
+        mundo.Inclinacion = inclinacion;
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         r.aceptado = true;
     } catch (const EValorNoValido& e) {
@@ -221,6 +283,18 @@ std::string TextoDimension(double x) {
     char buf[64];
     auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, x);
     return ec == std::errc() ? std::string(buf, fin) : std::string("?");
+}
+
+// Degrees as the inclination box shows them: "0", "30", "-20.5", "12.25".
+std::string TextoInclinacion(double x) {
+    if (!std::isfinite(x)) return "0";
+    std::string t = FormateaFijo(x, 2, 1);
+    while (t.find('.') != std::string::npos && (t.back() == '0' || t.back() == '.')) {
+        const bool punto = t.back() == '.';
+        t.pop_back();
+        if (punto) break;
+    }
+    return t == "-0" ? "0" : t;
 }
 
 // Controls keep their value inside their range, as the spin boxes and sliders do.
@@ -262,6 +336,7 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.EdAdelantoInvierno = d.mundo.AdelantoInvierno;
     p.EdAdelantoVerano = d.mundo.AdelantoVerano;
     p.EdZona = d.mundo.Zona;
+    p.EdInclinacion = TextoInclinacion(d.mundo.Inclinacion);
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

@@ -23,11 +23,16 @@ struct TParametrosReloj {
     std::string EdDeclinacionDec = "0";
     bool ED = true;
     bool WD = false;
+    // The plane's tilt in degrees with decimals ("." or ","): 0 a vertical wall, positive
+    // reclines the face up to 90 (horizontal), negative inclines it forward down to -60.
+    std::string EdInclinacion = "0";
     std::string EdAltura = "100";
     std::string EdAnchura = "140";
-    std::string EdEstilar;      // result boxes, written by CalculaReloj
+    std::string EdEstilar;      // result boxes, as the window shows them
     std::string EdSubestilar;
     std::string EdGnomon;
+    bool EstiloParalelo = false;  // shown with the boxes: EdGnomon is the style's height over the plane
+    bool PlanoHorizontal = false; // shown with the boxes: EdSubestilar counts from the noon line
     // Page "Propiedades del Dibujo"
     bool Inviernoprimavera2 = true;
     bool Veranootono2 = true;
@@ -62,7 +67,18 @@ struct TParametrosReloj {
 bool LeeEntero(const std::string& texto, int& valor);
 
 // Which input a refusal is about, in the order the computation checks them.
-enum class ECampoRechazado { Latitud, Longitud, Declinacion, Altura, Anchura, Dimension, Generico };
+enum class ECampoRechazado {
+    Latitud,
+    Longitud,
+    Declinacion,
+    DeclinacionPlano,  // beyond what a wall facing any way allows
+    Inclinacion,
+    SinSol,            // the sun never lights the face in the chosen hours
+    Altura,
+    Anchura,
+    Dimension,
+    Generico
+};
 
 struct TRechazo {
     ECampoRechazado campo = ECampoRechazado::Generico;
@@ -80,6 +96,8 @@ struct TCalculo {
     TRechazo rechazo;         // when refused
     // The three result boxes as the window shows them; on a refusal they are p's own.
     std::string estilar, subestilar, gnomon;
+    bool estiloParalelo = false;   // accepted: the gnomon box is the style's height over the plane
+    bool planoHorizontal = false;  // accepted: the substylar box counts from the noon line
 };
 
 // Checks the values in their fixed order (the longitude against the reference meridian:
@@ -105,6 +123,10 @@ namespace Mensaje {
 inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser menor que 80º)";
 inline constexpr const char* Longitud = "LONGITUD no valida.";
 inline constexpr const char* Declinacion = "DECLINACION no valida. (Debe estar entre 0º y 88º)";
+// Beyond the limits of a tilted plane or a wall facing any way.
+inline constexpr const char* DeclinacionPlano = "DECLINACION no valida. (Debe estar entre 0º y 180º)";
+inline constexpr const char* Inclinacion = "INCLINACION no valida. (Debe estar entre -60º y 90º)";
+inline constexpr const char* SinSolPlano = "El sol no ilumina la cara del reloj en las horas elegidas";
 inline constexpr const char* Altura = "ALTURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Anchura = "ANCHURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Dimension = "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)";

@@ -39,7 +39,9 @@ std::string TextoAdelanto(int horas) {
 }
 
 std::string TextoRelojMundo(const TDatosMundo& m) {
-    if (m.PorDefecto()) return {};
+    TDatosMundo reloj = m;
+    reloj.Inclinacion = 0.0;  // the plane is not the clock
+    if (reloj.PorDefecto()) return {};
     std::string t = m.Sur ? "Hemisferio Sur - " : "";
     if (!m.Zona.empty()) t += "Zona: " + m.Zona + " - ";
     const int g = m.Meridiano < 0 ? -m.Meridiano : m.Meridiano;

@@ -27,6 +27,9 @@ struct TDatosMundo {
     int AdelantoInvierno = 1;
     int AdelantoVerano = 2;
     std::string Zona;
+    // The plane's tilt from the vertical, degrees: positive reclines the face towards the sky
+    // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
+    double Inclinacion = 0.0;
     bool Rotulos = false;  // the date lines labelled (CheckRotulos)
     bool operator==(const TDatosMundo&) const = default;
     // True for the values every design had before these fields existed.
@@ -43,6 +46,8 @@ namespace RangoMundo {
 inline constexpr int MeridianoMin = -180, MeridianoMax = 180;
 inline constexpr int AdelantoMin = -12, AdelantoMax = 14;
 inline constexpr std::size_t ZonaMax = 64;
+// A face that looks further down than this sees the sun only within 30 degrees of the horizon.
+inline constexpr double InclinacionMin = -60.0, InclinacionMax = 90.0;
 }  // namespace RangoMundo
 
 // The dial's clock as the printed legend names it, "Zona: Australia/Sydney - Meridiano 150º E,

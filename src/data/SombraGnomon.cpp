@@ -8,6 +8,8 @@
 
 #include "data/Formato.h"
 #include "data/SolPreciso.h"
+#include "formulas/formulas.h"
+#include "formulas/plano_general.h"
 
 namespace {
 constexpr double Grado = 3.14159265358979323846 / 180.0;
@@ -90,13 +92,30 @@ TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto) {
     return i;
 }
 
-TGeometriaSombra GeometriaSombra(const TDatosReloj& r) {
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m) {
     TGeometriaSombra g;
     g.declinacion = r.Declinacion;
     g.estilar = r.AnguloEstilar;
     g.subestilar = r.AnguloSubestilar;
     g.gnomon = r.LongitudGnomon;
     g.centroX = r.CentroX;
+    if (EsPlanoGeneral(r.Latitud, r.Declinacion, m.Inclinacion)) {
+        // The frame rule of the drawing on the frame the drawing left.
+        g.plano = true;
+        g.latitud = r.Latitud;
+        g.inclinacion = GradosARad(m.Inclinacion);
+        const TEjesPlano e = EjesPlano({g.latitud, g.declinacion, g.inclinacion});
+        const TDisposicionPlano d = DisponPlano(e, g.latitud, std::fabs(static_cast<double>(r.MarcoAncho)),
+                                                std::fabs(static_cast<double>(r.MarcoAlto)), r.HoraInicio, r.HoraFinal);
+        if (d.valida) {
+            g.pieX = d.pieX;
+            g.pieY = d.pieY;
+            g.altura = d.altura;
+            g.paralelo = e.paralelo;
+            g.centroX = e.paralelo ? d.pieX : d.pieX + d.altura * e.centroX;
+            g.centroY = e.paralelo ? d.pieY : d.pieY + d.altura * e.centroY;
+        }
+    }
     return g;
 }
 

@@ -28,8 +28,8 @@ TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto);
 int DiasDelMes(int anio, int mes);
 
 // What the shadow needs of a record after a screen or printer drawing: the frame geometry in
-// that drawing's device units.
-TGeometriaSombra GeometriaSombra(const TDatosReloj& r);
+// that drawing's device units, on the plane and hemisphere of the world block `m`.
+TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m);
 
 // The tip's shadow in frame units of the drawing whose geometry is g, for the sun at the
 // record's latitude and longitude at the POSIX instant; an instant or place the ephemeris

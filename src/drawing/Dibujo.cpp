@@ -25,6 +25,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
 #include "drawing/Plantilla.h"
@@ -46,6 +47,10 @@ bool DimensionValida(double x) {
 }
 
 void Cruz(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) {
+        DibujaCruzPlano(c);
+        return;
+    }
     const double W = c.reloj.MarcoAncho, H = c.reloj.MarcoAlto;
     DibujaLinea(c, 0.95 * W / 2.0, 0.0, 1.05 * W / 2.0, 0.0);
     TerminaCurva(c);
@@ -56,6 +61,10 @@ void Cruz(TContextoDibujo& c) {
 // The substyle from the dial centre, `largo` device units downwards and, when `ambos`, as far
 // upwards; each half clipped to the frame.
 void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
+    if (EsPlanoGeneral(c)) {
+        DibujaSubestiloPlano(c);
+        return;
+    }
     const double s = c.reloj.AnguloSubestilar;
     const double ux = -std::sin(s), uy = std::cos(s);
     const double cx = c.reloj.CentroX;
@@ -74,26 +83,41 @@ void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
+    if (EsPlanoGeneral(c)) {
+        DibujaFechasPlano(c, 1, 4);
+        DibujaFechasPlano(c, 7, 10);
+        return;
+    }
     DibujaFechas(c, 1, 4);
     DibujaFechas(c, 7, 10);
+}
+
+void HorasSolares(TContextoDibujo& c) {
+    if (EsPlanoGeneral(c)) DibujaHorasSolaresPlano(c);
+    else DibujaHorasSolares(c);
+}
+
+void HorasDe(TContextoDibujo& c, int primero, int ultimo) {
+    if (EsPlanoGeneral(c)) DibujaHorasPlano(c, primero, ultimo);
+    else DibujaHoras(c, primero, ultimo);
 }
 
 void Curvas(TContextoDibujo& c) {
     Fechas(c);
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
 }
 
 void HorasMedias(TContextoDibujo& c) {
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
         const auto m = Hemisferio::InviernoPrimavera(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        HorasDe(c, m.primero, m.ultimo);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
         const auto m = Hemisferio::VeranoOtono(c.mundo.Sur);
-        DibujaHoras(c, m.primero, m.ultimo);
+        HorasDe(c, m.primero, m.ultimo);
     }
 }
 
@@ -185,7 +209,7 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
 void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     c.lienzo = &lienzo;
     Capa(c, "horas solares");
-    DibujaHorasSolares(c);
+    HorasSolares(c);
     Fechas(c);
     HorasMedias(c);
     lienzo.PonAnchoPluma(1);
@@ -668,7 +692,7 @@ void PintaFondo(TContextoDibujo& c) {
     l->PonColorPluma(Colores::Negro);
 }
 
-std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino) {
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino, const TDatosMundo& mundo) {
     const double dobles[] = {r.Longitud,        r.Latitud,          r.Declinacion,   r.Altura,
                              r.Anchura,         r.AnguloEstilar,    r.AnguloSubestilar, r.LongitudGnomon,
                              r.SemiejeReal,     r.SemiejeConjugado, r.CentroHiperbola, r.CentroX,
@@ -677,8 +701,15 @@ std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino 
     for (double v : dobles)
         if (!std::isfinite(v)) return "numero no finito";
     const double latitud = r.Latitud, declinacion = r.Declinacion;
-    if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
-    if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    if (!EsPlanoGeneral(r, mundo)) {
+        if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
+    } else {
+        if (!(latitud > 0.0) || latitud > GradosARad(80.0)) return "Latitud";
+        if (declinacion == 0.0 || std::fabs(declinacion) > Pi) return "Declinacion";
+        if (!(mundo.Inclinacion >= RangoMundo::InclinacionMin && mundo.Inclinacion <= RangoMundo::InclinacionMax))
+            return "Inclinacion";
+    }
     if (!std::isfinite(correccion) || std::fabs(correccion) > 15.0) return "Longitud";
     const double altura = r.Altura, anchura = r.Anchura;
     if (!DimensionValida(altura)) return "Altura";
@@ -730,7 +761,7 @@ bool DibujaReloj(TContextoDibujo& c) {
             MuestraMensaje(motivo);
     };
     if (c.destino != EDestino::Ninguno) {
-        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino);
+        const std::string campo = CampoFueraDeRango(c.reloj, c.correccion, c.destino, c.mundo);
         if (!campo.empty()) {
             avisa(MensajeDibujo::DatosNoValidos + campo);
             return false;
@@ -765,7 +796,7 @@ bool DibujaReloj(TDiseno& diseno, EDestino destino, const TDispositivos& disposi
 }
 
 bool DatosDibujables(const TDiseno& diseno, EDestino destino) {
-    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino).empty();
+    return CampoFueraDeRango(diseno.reloj, diseno.correccion, destino, diseno.mundo).empty();
 }
 
 void DevuelveBitmap(QImage&& imagen) {

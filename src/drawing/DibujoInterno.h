@@ -108,4 +108,5 @@ void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y);
 
 // Checks the fields of a design that the target reads against what the program itself
 // writes; returns the name of the first field outside, or an empty string.
-std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino);
+// `mundo`: the plane's tilt and the hemisphere.
+std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino destino, const TDatosMundo& mundo);

@@ -8,6 +8,7 @@
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/TextosDibujo.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/Plantilla.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
@@ -125,9 +126,17 @@ void DibujaMarco(TContextoDibujo& c) {
         const int w = Redondea(reloj.Anchura * Plantilla::UnidadesPorCm);
         const int h = Redondea(reloj.Altura * Plantilla::UnidadesPorCm);
         Contorno(*l, 0, 0, w, h);
+        if (EsPlanoGeneral(c)) {
+            FijaPlanoEnMarco(c);
+            return;
+        }
         reloj.CentroX = reloj.MarcoAncho / 2.0;
         // The style the parameter window gives, for the full height of the dial.
         reloj.LongitudGnomon = Finito(CalculaGnomon(reloj.MarcoAlto, reloj.Latitud));
+        return;
+    }
+    if (EsPlanoGeneral(c)) {
+        FijaPlanoEnMarco(c);
         return;
     }
     reloj.CentroX = reloj.MarcoAncho / 2.0;
@@ -155,9 +164,18 @@ void DibujaLeyenda(TContextoDibujo& c) {
     const TDatosReloj& reloj = c.reloj;
     TLienzo* l = c.lienzo;
     if (c.destino != EDestino::Impresora || !l) return;
-    const TTextosLeyenda textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)),
-                                                Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar),
-                                                c.mundo.Sur);
+    const bool general = EsPlanoGeneral(c);
+    TTextosLeyenda textos;
+    TTextosPlano plano;
+    if (general) {
+        plano = TextosPlano(reloj, c.mundo);
+        textos = TextosLeyenda(0.0, Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar), c.mundo.Sur);
+        textos.gnomon = plano.estilo;
+        if (c.mundo.Inclinacion == 90.0) textos.subestilar += " (meridiana)";
+    } else {
+        textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)), Finito(reloj.AnguloEstilar),
+                               Finito(reloj.AnguloSubestilar), c.mundo.Sur);
+    }
     l->PonTamanoLetra(16);
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
@@ -172,6 +190,10 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(1450, y0, textos.gnomon);
     l->Texto(1450, y0 + 50, textos.estilar);
     l->Texto(1450, y0 + 100, textos.subestilar);
+    if (general) {
+        const int a = l->AnchoTexto(plano.plano);
+        l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 - 50, plano.plano);
+    }
     // The drawing's own style (for 0.8 of the frame height): a carver who enlarges the page
     // must fit this one, not the window's.
     l->Texto(70, y0, TextoGnomonDibujo(c));

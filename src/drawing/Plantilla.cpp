@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Plantilla.h"
+#include "drawing/DibujoPlano.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,11 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
+    if (EsPlanoGeneral(r, mundo)) {
+        const TTextosPlano plano = TextosPlano(r, mundo);
+        lineas.back() = plano.estilo;
+        lineas.push_back(plano.plano);
+    }
     if (const std::string reloj = TextoRelojMundoDibujo(mundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
@@ -193,8 +199,23 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     cara.mundo = contexto.mundo;
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &cara.trazos;
-    const double gnomon = CalculaGnomon(altura, contexto.reloj.Latitud);
-    if (!DibujaReloj(contexto)) return false;
+    const bool plano = EsPlanoGeneral(contexto);
+    double gnomon = 0.0;
+    if (plano) {
+        // The style the parameter window gives for this plane; its numbers as the legend's.
+        if (!DibujaReloj(contexto)) return false;
+        try {
+            const TPlanoDibujo p = PlanoDeDiseno(contexto.reloj, contexto.mundo, anchura, altura);
+            gnomon = LongitudEstilo(p.ejes, p.d.altura);
+            cara.paralelo = p.ejes.paralelo;
+        } catch (const EFalloDibujo& e) {
+            MuestraMensaje(e.what());
+            return false;
+        }
+    } else {
+        gnomon = CalculaGnomon(altura, contexto.reloj.Latitud);
+        if (!DibujaReloj(contexto)) return false;
+    }
     cara.ancho = static_cast<int>(std::lround(anchura * UnidadesPorCm));
     cara.alto = static_cast<int>(std::lround(altura * UnidadesPorCm));
     cara.gnomonCm = gnomon;
@@ -267,6 +288,10 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
         l.Texto(U(Margen), U(19.5),
                 TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo de %1 cm, el de la ventana de parámetros (para la altura completa "
                                                         "del reloj): corte el triángulo por sus lados de color."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
+    else if (cara.paralelo)
+        l.Texto(U(Margen), U(19.5),
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo paralelo al plano, a %1 cm sobre la subestilar, con su pie en la cruz."),
                             {FormateaFijo(cara.gnomonCm, 2, 0)}));
     else
         l.Texto(U(Margen), U(19.5),

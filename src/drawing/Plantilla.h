@@ -41,6 +41,10 @@ inline constexpr const char* Grande = "La plantilla admite relojes de hasta 2000
 // Followed by the number of sheets.
 inline constexpr const char* Hojas = "La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: ";
 inline constexpr const char* Pdf = "No se puede crear la plantilla PDF";
+// The style's triangle is a wall's up to 88 degrees of declination; other planes take their
+// style from the dial's template.
+inline constexpr const char* EstiloPlano =
+    "La plantilla del estilo es para paredes verticales: en este plano use el estilo de la plantilla del reloj";
 }  // namespace MensajePlantilla
 
 // The face, in face units with the origin at the frame's top-left corner, y downwards.
@@ -49,6 +53,7 @@ struct TCara {
     int ancho = 0, alto = 0;             // the frame: Anchura x Altura
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // everything drawn, frame included
     double gnomonCm = 0.0;               // the style the face is drawn for
+    bool paralelo = false;               // its height over the plane: a style parallel to it
     bool estilo = false;                 // the face is the style's triangle (drawing/PlantillaEstilo.h)
     // The design the face shows, as it was before the drawing: the first sheet's data block and
     // the file's title read it.

@@ -13,6 +13,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/TextosDibujo.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/PlantillaEstiloFichero.h"
 #include "formulas/formulas.h"
 #include "formulas/hemisferio.h"
@@ -160,6 +161,10 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
 }
 
 bool HazPlantillaEstilo(bool svg, const TDiseno& diseno, std::string& bytes) {
+    if (EsPlanoGeneral(diseno.reloj, diseno.mundo)) {
+        MuestraMensaje(MensajePlantilla::EstiloPlano);
+        return false;
+    }
     TCara cara;
     if (!DibujaCaraEstilo(cara, diseno.reloj, diseno.mundo.Sur)) return false;
     // The first sheet's data and the file's title are the design's.

@@ -13,13 +13,15 @@
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoInterno.h"
 
-TMarcoSombra MarcoSombra(const TDatosReloj& r) {
+TMarcoSombra MarcoSombra(const TDatosReloj& r, const TDatosMundo& mundo) {
     TMarcoSombra m;
     m.izquierda = r.MarcoIzquierda;
     m.arriba = r.MarcoArriba;
     m.ancho = r.MarcoAncho;
     m.alto = r.MarcoAlto;
-    m.geometria = GeometriaSombra(r);
+    m.geometria = GeometriaSombra(r, mundo);
+    // The band starts at the centre of the dial's own face (the drawing mirrors a southern one).
+    if (m.geometria.plano && mundo.Sur) m.geometria.centroX = r.MarcoAncho - m.geometria.centroX;
     return m;
 }
 
@@ -31,8 +33,9 @@ void PintaSombra(QPainter& p, const TMarcoSombra& m, const TSombraPunta& s) {
     const double grueso = std::max(2.0, m.alto / 160.0);
     if (s.HaySol()) {
         // A sun grazing the wall throws the tip far away: only the part on the face is drawn.
-        double x1 = m.geometria.centroX, y1 = 0.0, x2 = s.x, y2 = s.y;
-        if (std::isfinite(x2) && std::isfinite(y2) &&
+        double x1 = m.geometria.centroX, y1 = m.geometria.plano ? m.geometria.centroY : 0.0, x2 = s.x, y2 = s.y;
+        // A style parallel to the plane has no centre: its shadow is the dot's own line.
+        if (!m.geometria.paralelo && std::isfinite(x2) && std::isfinite(y2) &&
             AcotaSegmento(x1, y1, x2, y2, 0.0, m.ancho, 0.0, m.alto)) {
             QPen pluma(QColor(40, 40, 40, 200), grueso, Qt::SolidLine, Qt::RoundCap);
             p.setPen(pluma);

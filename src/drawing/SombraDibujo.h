@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "data/Datos.h"
+#include "data/DatosMundo.h"
 #include "formulas/geometria_sombra.h"
 
 class QPainter;
@@ -19,8 +20,8 @@ struct TMarcoSombra {
     TGeometriaSombra geometria;
     bool Valido() const { return ancho > 0 && alto > 0; }
 };
-// The frame that the last screen drawing left in the record.
-TMarcoSombra MarcoSombra(const TDatosReloj& r);
+// The frame that the last screen drawing left in the record, on the plane of `m`.
+TMarcoSombra MarcoSombra(const TDatosReloj& r, const TDatosMundo& m);
 
 // Paints on the bitmap's own pixels (p without a transform, or with the one that maps the
 // bitmap onto a widget); nothing leaves the frame.

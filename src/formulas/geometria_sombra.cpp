@@ -3,9 +3,28 @@
 
 #include <cmath>
 
+#include "formulas/plano_general.h"
+
 TSombraPunta SombraPunta(const TDireccionSol& s, const TGeometriaSombra& g) {
     TSombraPunta r;
     if (!(s.arriba > 0.0)) return r;
+    if (g.plano) {
+        const TEjesPlano e = EjesPlano({g.latitud, g.declinacion, g.inclinacion});
+        const TVector3 sol{s.este, s.norte, s.arriba};
+        const auto punto = [](const TVector3& a, const TVector3& b) {
+            return a.este * b.este + a.norte * b.norte + a.arriba * b.arriba;
+        };
+        const double fuera = punto(sol, e.normal);
+        if (!(fuera > 1e-6)) {
+            r.estado = ESombra::TrasPared;
+            return r;
+        }
+        r.estado = ESombra::Sol;
+        r.x = g.pieX - g.altura * punto(sol, e.derecha) / fuera;
+        r.y = g.pieY - g.altura * punto(sol, e.abajo) / fuera;
+        if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0};
+        return r;
+    }
     // The sun in the wall's own axes: along the frame's x, up, and out of the face.
     const double cD = std::cos(g.declinacion), sD = std::sin(g.declinacion);
     const double derecha = s.este * cD + s.norte * sD;

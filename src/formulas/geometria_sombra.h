@@ -16,6 +16,13 @@ struct TGeometriaSombra {
     double subestilar = 0.0;   // substyle from the downward vertical, positive towards the left
     double gnomon = 0.0;       // length of the style from the dial centre to its tip
     double centroX = 0.0;      // the dial centre is (centroX, 0)
+    // Any other plane (formulas/plano_general.h): the tip stands `altura` over the foot
+    // (pieX, pieY) of a plane of inclination `inclinacion` at latitude `latitud` (radians).
+    bool plano = false;
+    double latitud = 0.0, inclinacion = 0.0;
+    double pieX = 0.0, pieY = 0.0, altura = 0.0;
+    double centroY = 0.0;      // the dial centre on such a plane; none when `paralelo`
+    bool paralelo = false;
 };
 
 enum class ESombra {

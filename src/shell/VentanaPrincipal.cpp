@@ -105,7 +105,7 @@ void TImagen::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, ampliada_);
         if (!sombra_) return;
         p.translate(-zoom_.Origen());
-        PintaSombra(p, MarcoSombra(relojAmpliado_), *sombra_);
+        PintaSombra(p, MarcoSombra(relojAmpliado_, dibujo_.mundo), *sombra_);
         return;
     }
     // Until it is drawn again for the area: stretched, keeping its proportions, and centred.
@@ -121,7 +121,7 @@ void TImagen::paintEvent(QPaintEvent*) {
     if (!sombra_) return;
     p.translate(r.topLeft());
     p.scale(static_cast<double>(r.width()) / imagen.width(), static_cast<double>(r.height()) / imagen.height());
-    PintaSombra(p, MarcoSombra(dibujo_.datos), *sombra_);
+    PintaSombra(p, MarcoSombra(dibujo_.datos, dibujo_.mundo), *sombra_);
 }
 
 TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
@@ -497,7 +497,7 @@ std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
         Image1->QuitaSombra();
         return std::nullopt;
     }
-    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos), segundosUnix, d.mundo.Sur);
+    const TSombraPunta s = SombraEnInstante(d.datos, GeometriaSombra(d.datos, d.mundo), segundosUnix, d.mundo.Sur);
     Image1->PonSombra(s);
     return s;
 }

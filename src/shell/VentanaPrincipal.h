@@ -199,7 +199,7 @@ private:
     void CreaMenusDocumento();
     // Asks for a file and saves the design there; false when cancelled or failed.
     bool GuardaComo();
-    // The design of Datos on the screen again, without the progress panel.
+    // The design on the screen again, without the progress panel.
     void DibujaEnSilencio();
     void CreaBarraHerramientas();
     void CreaMenus();

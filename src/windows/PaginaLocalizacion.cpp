@@ -96,6 +96,19 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     PonSugerencia(Label12, tr("Anchura REAL del reloj en la pared|"));
     PonSugerencia(EdAnchura, tr("Anchura REAL del reloj en la pared|"));
 
+    // The plane's tilt: degrees with decimals, 0 a wall, 90 a horizontal dial.
+    LabelInclinacion = Etiqueta(p, "LabelInclinacion", tr("Inclinación:"), 190, 128, 62);
+    LabelInclinacion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EdInclinacion = Edita(p, "EdInclinacion", QStringLiteral("0"), 254, 124, 40);
+    FiguraInclinacion = new TFiguraInclinacion(p);
+    FiguraInclinacion->setGeometry(298, 122, 34, 24);
+    const QString hintInclinacion = tr("Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo "
+        "(90 = reloj horizontal), negativa inclinada hacia delante (hasta -60)|");
+    for (QWidget* w : {static_cast<QWidget*>(LabelInclinacion), static_cast<QWidget*>(EdInclinacion),
+                       static_cast<QWidget*>(FiguraInclinacion)})
+        PonSugerencia(w, hintInclinacion);
+    QObject::connect(EdInclinacion, &QLineEdit::textChanged, FiguraInclinacion, &TFiguraInclinacion::PonInclinacion);
+
     BitBtn4 = Crea<QPushButton>(p, "BitBtn4", 212, 146, 104, 28);
     BitBtn4->setText(tr("&Calcular ->"));
     BitBtn4->setFont(Negrita(font()));
@@ -141,6 +154,7 @@ void TPaginaLocalizacion::Lee(TParametrosReloj& p) const {
     p.EdDeclinacionDec = Texto(EdDeclinacionDec);
     p.ED = ED->isChecked();
     p.WD = WD->isChecked();
+    p.EdInclinacion = Texto(EdInclinacion);
     p.EdAltura = Texto(EdAltura);
     p.EdAnchura = Texto(EdAnchura);
     p.EdEstilar = Texto(EdEstilar);
@@ -158,9 +172,18 @@ void TPaginaLocalizacion::Escribe(const TParametrosReloj& p) {
     EdDeclinacionUni->setText(Q(p.EdDeclinacionUni));
     EdDeclinacionDec->setText(Q(p.EdDeclinacionDec));
     Par(ED, WD, !p.WD);
+    EdInclinacion->setText(Q(p.EdInclinacion));
     EdAltura->setText(Q(p.EdAltura));
     EdAnchura->setText(Q(p.EdAnchura));
     EdEstilar->setText(Q(p.EdEstilar));
     EdSubestilar->setText(Q(p.EdSubestilar));
     EdGnomon->setText(Q(p.EdGnomon));
+    MuestraEstilo(p.EstiloParalelo, p.PlanoHorizontal);
+}
+
+void TPaginaLocalizacion::MuestraEstilo(bool paralelo, bool horizontal) {
+    // On a horizontal dial there is no vertical: the substyle counts from the noon line.
+    Label5->setText(horizontal ? tr("Subestilar (meridiana):") : tr("Angulo Subestilar:"));
+    // A style parallel to the plane has no length from a centre: its height is what counts.
+    Label15->setText(paralelo ? tr("Altura del estilo (paralelo):") : tr("Longitud del gnomón:"));
 }

@@ -3,6 +3,8 @@
 // names each after the program's name for it, and moves its share of the window's values.
 #pragma once
 
+#include "windows/FiguraInclinacion.h"
+
 #include <QSpinBox>
 #include <QWidget>
 
@@ -42,6 +44,8 @@ public:
     explicit TPaginaLocalizacion(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
     void Escribe(const TParametrosReloj& p);
+    // The third result box's caption: the style's length, or its height when parallel.
+    void MuestraEstilo(bool paralelo, bool horizontal);
 
     QLabel* Label36;
     QToolButton* SpeedButton1;
@@ -59,6 +63,9 @@ public:
     QRadioButton *ED, *WD;
     QLabel *Label11, *Label13, *Label12, *Label14;
     QLineEdit *EdAltura, *EdAnchura;
+    QLabel* LabelInclinacion;
+    QLineEdit* EdInclinacion;
+    TFiguraInclinacion* FiguraInclinacion;
     QPushButton* BitBtn4;
     QFrame* Panel2;
     QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;

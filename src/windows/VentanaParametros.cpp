@@ -104,7 +104,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
 
     // The tab order of the inputs on the first page
     const QList<QWidget*> orden{EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
-                                EdDeclinacionUni, EdDeclinacionDec, EdAltura, EdAnchura, BitBtn4};
+                                EdDeclinacionUni, EdDeclinacionDec, EdInclinacion, EdAltura, EdAnchura, BitBtn4};
     for (int i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
 
     // Set on creation: the line breaks of this tooltip cannot be typed into a hint
@@ -129,6 +129,7 @@ void TCaracteristicas::TomaControles() {
     ED = l.ED, WD = l.WD;
     Label11 = l.Label11, Label13 = l.Label13, Label12 = l.Label12, Label14 = l.Label14;
     EdAltura = l.EdAltura, EdAnchura = l.EdAnchura;
+    EdInclinacion = l.EdInclinacion;
     BitBtn4 = l.BitBtn4;
     Panel2 = l.Panel2;
     Label24 = l.Label24, Label25 = l.Label25, Label5 = l.Label5, Label7 = l.Label7, Label15 = l.Label15,
@@ -205,6 +206,7 @@ bool TCaracteristicas::CalculaReloj() {
     EdEstilar->setText(QString::fromStdString(calculo.estilar));
     EdSubestilar->setText(QString::fromStdString(calculo.subestilar));
     EdGnomon->setText(QString::fromStdString(calculo.gnomon));
+    if (calculo.aceptado) Pagina2->MuestraEstilo(calculo.estiloParalelo, calculo.planoHorizontal);
     if (!calculo.aceptado) MuestraMensaje(calculo.rechazo.mensaje);
     return calculo.aceptado;
 }

@@ -121,6 +121,7 @@ public:
     QRadioButton *E, *W;
     QLabel *Label3, *Label10, *Label29;
     QLineEdit *EdDeclinacionUni, *EdDeclinacionDec;
+    QLineEdit* EdInclinacion;
     QFrame* PanelDeclinacion;
     QRadioButton *ED, *WD;
     QLabel *Label11, *Label13, *Label12, *Label14;

@@ -32,7 +32,7 @@ void TCaracteristicas::CreaVistaPrevia() {
     connect(TemporizadorVistaPrevia, &QTimer::timeout, this, &TCaracteristicas::VistaPreviaTimer);
     connect(CheckVistaPrevia, &QCheckBox::clicked, this, &TCaracteristicas::CheckVistaPreviaClick);
     for (QLineEdit* e : {EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec, EdDeclinacionUni, EdDeclinacionDec,
-                         EdAltura, EdAnchura})
+                         EdInclinacion, EdAltura, EdAnchura})
         connect(e, &QLineEdit::textChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{N, S, E, W, ED, WD, Inviernoprimavera2, Veranootono2,
                                                                      CheckHiperbolas, CheckLineasCompletas, CheckRotulos, UnaHoraMas,

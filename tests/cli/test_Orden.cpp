@@ -373,7 +373,7 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
         {"Greenwich refuses Sydney's longitude", {}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
         {"16 degrees from the meridian", {"EdMeridiano=135"}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
         {"an unknown zone", {"EdZona=Mars/Olympus"}, 64, "", TDatosMundo{}},
-        {"the tropics stay refused", {"EdZona=Australia/Sydney", "EdLatitudUni=23", "EdLatitudDec=4"}, 1,
+        {"beyond 80 degrees stays refused", {"EdZona=Australia/Sydney", "EdLatitudUni=80", "EdLatitudDec=1"}, 1,
          "LATITUD no valida. (Latitud debe ser menor que 80º)\n", TDatosMundo{}},
     };
     for (const TCaso& c : casos) {

@@ -136,7 +136,8 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
     const std::vector<CasoError> casos = {
         {"latitude above 80", {{&P::EdLatitudUni, "81"}}, Mensaje::Latitud},
         {"latitude 80,1", {{&P::EdLatitudUni, "80"}, {&P::EdLatitudDec, "1"}}, Mensaje::Latitud},
-        {"latitude below the tropic", {{&P::EdLatitudUni, "23"}, {&P::EdLatitudDec, "44"}}, Mensaje::Latitud},
+        {"latitude in the tropics, on the general plane", {{&P::EdLatitudUni, "23"}, {&P::EdLatitudDec, "44"}}, nullptr},
+        {"latitude 0, the equator", {{&P::EdLatitudUni, "0"}, {&P::EdLatitudDec, "0"}}, nullptr},
         {"latitude empty decimals", {{&P::EdLatitudDec, ""}}, Mensaje::Latitud},
         {"latitude not a number", {{&P::EdLatitudUni, "abc"}}, Mensaje::Latitud},
         {"latitude beyond 32 bits", {{&P::EdLatitudUni, "4294967296"}}, Mensaje::Latitud},
@@ -144,7 +145,8 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
         {"longitude 15,1", {{&P::EdLongitudUni, "15"}, {&P::EdLongitudDec, "1"}}, Mensaje::Longitud},
         {"longitude 15,0", {{&P::EdLongitudUni, "15"}, {&P::EdLongitudDec, "0"}}, nullptr},
         {"longitude not a number", {{&P::EdLongitudDec, "6,6"}}, Mensaje::Longitud},
-        {"declination 88,5", {{&P::EdDeclinacionUni, "88"}, {&P::EdDeclinacionDec, "5"}}, Mensaje::Declinacion},
+        {"declination 88,5, a wall facing nearly east", {{&P::EdDeclinacionUni, "88"}, {&P::EdDeclinacionDec, "5"}}, nullptr},
+        {"declination 180,1", {{&P::EdDeclinacionUni, "180"}, {&P::EdDeclinacionDec, "1"}}, Mensaje::DeclinacionPlano},
         {"declination 88,0", {{&P::EdDeclinacionUni, "88"}}, nullptr},
         {"declination empty", {{&P::EdDeclinacionUni, ""}}, Mensaje::Declinacion},
         {"height with a decimal point", {{&P::EdAltura, "10.5"}}, Mensaje::Altura},
@@ -158,7 +160,13 @@ TEST_F(Calculo, ChecksInTheirFixedOrder) {
         {"negative height", {{&P::EdAltura, "-100"}}, nullptr},
         {"latitude checked before longitude", {{&P::EdLatitudUni, "90"}, {&P::EdLongitudUni, "90"}}, Mensaje::Latitud},
         {"longitude before declination", {{&P::EdLongitudUni, "90"}, {&P::EdDeclinacionUni, "90"}}, Mensaje::Longitud},
-        {"declination before height", {{&P::EdDeclinacionUni, "90"}, {&P::EdAltura, "x"}}, Mensaje::Declinacion},
+        {"declination before height", {{&P::EdDeclinacionUni, "181"}, {&P::EdAltura, "x"}}, Mensaje::DeclinacionPlano},
+        {"a wall facing east", {{&P::EdDeclinacionUni, "90"}}, nullptr},
+        {"inclination before height", {{&P::EdInclinacion, "-61"}, {&P::EdAltura, "x"}}, Mensaje::Inclinacion},
+        {"inclination above 90", {{&P::EdInclinacion, "90.01"}}, Mensaje::Inclinacion},
+        {"inclination not a number", {{&P::EdInclinacion, "3o"}}, Mensaje::Inclinacion},
+        {"inclination with a comma", {{&P::EdInclinacion, "12,5"}}, nullptr},
+        {"a horizontal dial", {{&P::EdInclinacion, "90"}}, nullptr},
         {"height before width", {{&P::EdAltura, "x"}, {&P::EdAnchura, "y"}}, Mensaje::Altura},
         {"width before proportions", {{&P::EdAltura, "1"}, {&P::EdAnchura, "y"}}, Mensaje::Anchura},
     };
@@ -193,7 +201,9 @@ TEST_F(Calculo, TheComputationIsAFunctionOfItsInputs) {
         const char* mensaje;
     } casos[] = {{&P::EdLatitudUni, "81", ECampoRechazado::Latitud, Mensaje::Latitud},
                  {&P::EdLongitudUni, "16", ECampoRechazado::Longitud, Mensaje::Longitud},
-                 {&P::EdDeclinacionUni, "89", ECampoRechazado::Declinacion, Mensaje::Declinacion},
+                 {&P::EdDeclinacionUni, "", ECampoRechazado::Declinacion, Mensaje::Declinacion},
+                 {&P::EdDeclinacionUni, "181", ECampoRechazado::DeclinacionPlano, Mensaje::DeclinacionPlano},
+                 {&P::EdInclinacion, "-61", ECampoRechazado::Inclinacion, Mensaje::Inclinacion},
                  {&P::EdAltura, "alto", ECampoRechazado::Altura, Mensaje::Altura},
                  {&P::EdAnchura, "ancho", ECampoRechazado::Anchura, Mensaje::Anchura},
                  {&P::EdAnchura, "9", ECampoRechazado::Dimension, Mensaje::Dimension},
@@ -230,7 +240,7 @@ TEST_F(Calculo, ARejectionKeepsTheRecordButTheEarlyWrites) {
     p.EdLongitudDec = "5";
     p.W = false;
     p.E = true;
-    p.EdDeclinacionUni = "89";
+    p.EdDeclinacionUni = "181";
     EXPECT_FALSE(CalculaReloj(p));
     EXPECT_EQ(CorreccionHoraria, 3.5);
     EXPECT_EQ(Datos.LongitudEste, 1);

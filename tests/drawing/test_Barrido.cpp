@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Ayuda.h"
+#include "drawing/Plantilla.h"
 #include "RegistroPruebaDibujo.h"
 
 namespace {
@@ -75,6 +76,42 @@ std::vector<TDisenoBarrido> Disenos() {
         p.CheckHiperbolas = azar.Entre(0, 5) != 0;
         r.push_back({"azar" + std::to_string(i) + "_lat" + p.EdLatitudUni + "_" + p.EdLatitudDec, p, l[0], l[1]});
     }
+    // Any plane at any place: tilted planes, walls facing any way, the tropics, both hemispheres.
+    const int planos[][3] = {{4000, 0, 9000},  {0, 0, 9000},     {4500, -200, 3000}, {3800, 100, -2000},
+                             {4000, 900, 0},   {4000, -900, 0},  {5000, 1800, 0},    {1000, 0, 0},
+                             {1500, 0, 0},     {4000, 0, 5000},  {4000, 1800, 4000}, {2345, 0, 0},
+                             {8000, 1800, -6000}, {0, 900, 0},  {2000, -1200, 4550}, {6500, 1795, 8999}};
+    int n = 0;
+    for (const auto& x : planos) {
+        for (bool sur : {false, true}) {
+            TParametrosReloj p = Diseno(x[0], std::abs(x[1]), x[1] < 0, 100, 140, false);
+            p.EdInclinacion = std::to_string(x[2] / 100) + "." + std::to_string(std::abs(x[2]) % 100 / 10) +
+                              std::to_string(std::abs(x[2]) % 10);
+            if (x[2] < 0 && x[2] > -100) p.EdInclinacion = "-" + p.EdInclinacion;
+            p.S = sur;
+            p.N = !sur;
+            r.push_back({"plano" + std::to_string(n++), p, 1280, 800});
+        }
+    }
+    for (int i = 0; i < 160; ++i) {
+        const int lat = azar.Entre(0, 8000);
+        const int decl = azar.Entre(0, 1800);
+        const int incl = azar.Entre(-60, 90);
+        const auto& m = marcos[azar.Entre(0, 5)];
+        const auto& l = lienzos[azar.Entre(0, 4)];
+        TParametrosReloj p = Diseno(lat, decl, azar.Entre(0, 1) == 1, m[0], m[1], i % 4 == 3);
+        p.EdInclinacion = std::to_string(incl);
+        p.S = azar.Entre(0, 1) == 1;
+        p.N = !p.S;
+        p.EdSeparaciones2 = azar.Entre(0, 4);
+        p.EdMes = azar.Entre(0, 2);
+        p.EdHoraInicio = azar.Entre(4, 12);
+        p.EdHoraFinal = azar.Entre(0, 9);
+        p.Inviernoprimavera2 = azar.Entre(0, 3) != 0;
+        p.Veranootono2 = azar.Entre(0, 3) != 0;
+        p.CheckHiperbolas = azar.Entre(0, 5) != 0;
+        r.push_back({"plano_azar" + std::to_string(i), p, l[0], l[1]});
+    }
     return r;
 }
 
@@ -121,6 +158,16 @@ class Barrido : public ::testing::TestWithParam<TDisenoBarrido> {};
 
 TEST_P(Barrido, EachTargetDrawsInsideTheFrame) {
     const TDisenoBarrido& c = GetParam();
+    if (c.nombre.rfind("plano", 0) == 0) {
+        // Random planes the sun never lights in the chosen hours are refused, not drawn.
+        TParametrosReloj p = c.p;
+        TCapturaMensajes m;
+        if (!CalculaReloj(p)) {
+            ASSERT_EQ(m.textos.size(), 1u);
+            EXPECT_TRUE(m.textos[0] == Mensaje::SinSolPlano || m.textos[0] == Mensaje::Generico) << m.textos[0];
+            GTEST_SKIP() << m.textos[0];
+        }
+    }
     PreparaDiseno(c.p);
     for (const char* primero : {"pantalla", "impresora"}) {
         TCapturaMensajes m;
@@ -142,6 +189,26 @@ TEST_P(Barrido, EachTargetDrawsInsideTheFrame) {
         EXPECT_EQ(FueraDelMarco(dxf.str()), "") << "DXF after " << primero;
         EXPECT_TRUE(m.textos.empty());
     }
+    if (c.nombre.rfind("plano", 0) != 0) return;
+    // The real-size face of a plane: every curve inside the dial's Anchura x Altura.
+    TCapturaMensajes m;
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    ASSERT_TRUE(DibujaConCapas(EDestino::Plantilla, d, [&g](const std::string& capa) { g.Marca(capa); }))
+        << (m.textos.empty() ? "" : m.textos[0]);
+    const double w = Datos.Anchura * Plantilla::UnidadesPorCm, h = Datos.Altura * Plantilla::UnidadesPorCm;
+    std::string capa;
+    int lineas = 0;
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (!Vigilada(capa) || t.tipo != ETrazo::Linea) continue;
+        ++lineas;
+        for (const auto& [x, y] : {std::pair{t.x1, t.y1}, std::pair{t.x2, t.y2}})
+            ASSERT_TRUE(x >= -1 && x <= w + 1 && y >= -1 && y <= h + 1)
+                << capa << ": " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2 << " outside " << w << " x " << h;
+    }
+    EXPECT_GT(lineas, 0);
 }
 
 struct TCasoBorde {

@@ -93,7 +93,7 @@ TEST(VistaPrevia, ARefusedValueChangesNothing) {
     const TCaso casos[] = {
         {"latitud 81", &TParametrosReloj::EdLatitudUni, "81", Mensaje::Latitud},
         {"latitud vacia", &TParametrosReloj::EdLatitudUni, "", Mensaje::Latitud},
-        {"declinacion 89", &TParametrosReloj::EdDeclinacionUni, "89", Mensaje::Declinacion},
+        {"declinacion 181", &TParametrosReloj::EdDeclinacionUni, "181", Mensaje::DeclinacionPlano},
         {"altura con letras", &TParametrosReloj::EdAltura, "1o0", Mensaje::Altura},
         {"anchura de un cm", &TParametrosReloj::EdAnchura, "1", Mensaje::Dimension},
     };

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) 
     if (estado == 0 && Datos.Latitud != 0.0) {
         // An accepted design: the computed values the drawings start from are sound.
         const double lat = Datos.Latitud * 180.0 / M_PI;
-        if (!(lat >= 23.44 && lat <= 80.0001)) Falla("an accepted latitude outside 23.45..80 degrees", args);
+        if (!(lat > 0.0 && lat <= 80.0001)) Falla("an accepted latitude outside 0..80 degrees", args);
         for (double v : {Datos.Declinacion, Datos.AnguloEstilar, Datos.AnguloSubestilar, Datos.LongitudGnomon,
                          Datos.Altura, Datos.Anchura, Datos.Longitud})
             if (!std::isfinite(v)) Falla("a computed value is not finite", args);

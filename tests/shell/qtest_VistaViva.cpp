@@ -210,7 +210,7 @@ void PruebaVistaViva::unValorRechazadoNoCambiaNada() {
     };
     const TCaso casos[] = {
         {Caracteristicas->EdLatitudUni, QStringLiteral("81"), Mensaje::Latitud},
-        {Caracteristicas->EdDeclinacionUni, QStringLiteral("90"), Mensaje::Declinacion},
+        {Caracteristicas->EdDeclinacionUni, QStringLiteral("181"), Mensaje::DeclinacionPlano},
         {Caracteristicas->EdAltura, QStringLiteral("cien"), Mensaje::Altura},
     };
     for (const TCaso& c : casos) {
@@ -275,7 +275,7 @@ void PruebaVistaViva::sombraSobreElReloj() {
     frm_Sombra->PonInstante(tarde);
     QVERIFY(MainForm->Image1->Sombra().has_value());
     const TSombraPunta s = *MainForm->Image1->Sombra();
-    const TSombraPunta esperada = SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj), SegundosUnixLegal(tarde, 2));
+    const TSombraPunta esperada = SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj, Documento().mundo), SegundosUnixLegal(tarde, 2));
     QVERIFY(s.HaySol());
     QCOMPARE(s.x, esperada.x);
     QCOMPARE(s.y, esperada.y);
@@ -297,7 +297,7 @@ void PruebaVistaViva::sombraSobreElReloj() {
     Asienta();
     const TSombraPunta nueva = *MainForm->Image1->Sombra();
     QVERIFY(std::fabs(nueva.x - s.x) > 5.0);
-    QCOMPARE(nueva.x, SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj), SegundosUnixLegal(tarde, 2)).x);
+    QCOMPARE(nueva.x, SombraEnInstante(Documento().reloj, GeometriaSombra(Documento().reloj, Documento().mundo), SegundosUnixLegal(tarde, 2)).x);
     // Night: no shadow, and the window says so.
     frm_Sombra->PonInstante(TInstanteLegal{2026, 4, 15, 23, 30});
     QCOMPARE(MainForm->Image1->Sombra()->estado, ESombra::Noche);
@@ -337,8 +337,8 @@ void PruebaVistaViva::elPrimerDisenoTambienSeVe() {
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     Caracteristicas->show();
     const std::string registro = Registro();
-    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("95"));
-    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Declinacion));
+    CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("195"));
+    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::DeclinacionPlano));
     QVERIFY(MainForm->Image1->Imagen().isNull());
     CambiaYMira(Caracteristicas->EdDeclinacionUni, QStringLiteral("15"));
     QVERIFY(Caracteristicas->LineaEstado->text().isEmpty());

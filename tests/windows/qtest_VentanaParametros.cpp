@@ -191,7 +191,8 @@ void PruebaVentanaParametros::sugerencias() {
 
 void PruebaVentanaParametros::ordenDeTabulacion() {
     const QList<QWidget*> orden{v->EdLatitudUni, v->EdLatitudDec, v->EdLongitudUni, v->EdLongitudDec,
-                                v->EdDeclinacionUni, v->EdDeclinacionDec, v->EdAltura, v->EdAnchura, v->BitBtn4};
+                                v->EdDeclinacionUni, v->EdDeclinacionDec, v->EdInclinacion, v->EdAltura,
+                                v->EdAnchura, v->BitBtn4};
     v->show();
     v->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(v));

@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33.87º S"));
         QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151.21º E  Australia/Sydney"));
-        // The tropics stay refused, with today's message.
+        // Past 80 degrees stays refused, with today's message.
         mensajes.clear();
-        v->EdLatitudUni->setText("20");
+        v->EdLatitudUni->setText("81");
         v->BitBtn4Click();
         QCOMPARE(mensajes, std::vector<std::string>{Mensaje::Latitud});
     }

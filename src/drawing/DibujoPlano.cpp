@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/DibujoPlano.h"
+
+#include "drawing/TextosDibujo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "data/Formato.h"
+#include "data/Geometria.h"
+#include "formulas/hemisferio.h"
+
+namespace {
+constexpr double Grado = Pi / 180.0;
+constexpr double Solsticio = 23.44;  // degrees: the date lines of the year lie within it
+
+// Joins the points of one curve, cut to the frame; a piece that leaves the frame or the sun
+// ends the curve, so a DXF polyline never jumps.
+class TTrazador {
+public:
+    explicit TTrazador(TContextoDibujo& c) : c_(c), W_(c.reloj.MarcoAncho), H_(c.reloj.MarcoAlto) {}
+    ~TTrazador() { Corta(); }
+    void Punto(double x, double y) {
+        Finito(x);
+        Finito(y);
+        if (hay_) {
+            double x1 = px_, y1 = py_, x2 = x, y2 = y;
+            if (AcotaSegmento(x1, y1, x2, y2, 0.0, W_, 0.0, H_)) {
+                if (dibujado_ && (x1 != fx_ || y1 != fy_)) TerminaCurva(c_);
+                DibujaLinea(c_, x1, y1, x2, y2);
+                dibujado_ = true;
+                fx_ = x2;
+                fy_ = y2;
+            }
+        }
+        hay_ = true;
+        px_ = x;
+        py_ = y;
+    }
+    void Corta() {
+        if (dibujado_) TerminaCurva(c_);
+        dibujado_ = false;
+        hay_ = false;
+    }
+
+private:
+    TContextoDibujo& c_;
+    double W_, H_;
+    bool hay_ = false, dibujado_ = false;
+    double px_ = 0.0, py_ = 0.0, fx_ = 0.0, fy_ = 0.0;
+};
+
+struct TPuntoPlano {
+    double x, y;
+};
+
+// The curve u0..u1 of f(u, x, y) -> lit, in n steps; where the light begins or ends between
+// two samples the edge is found by halving. Returns the lit samples.
+template <class F>
+std::vector<TPuntoPlano> TrazaMuestreada(TContextoDibujo& c, F f, double u0, double u1, int n) {
+    std::vector<TPuntoPlano> luz;
+    TTrazador t(c);
+    double xa = 0.0, ya = 0.0;
+    bool la = f(u0, xa, ya);
+    if (la) {
+        t.Punto(xa, ya);
+        luz.push_back({xa, ya});
+    }
+    double ua = u0;
+    for (int i = 1; i <= n; ++i) {
+        const double ub = u0 + (u1 - u0) * i / n;
+        double xb = 0.0, yb = 0.0;
+        const bool lb = f(ub, xb, yb);
+        if (la != lb) {
+            double lo = ua, hi = ub, x = 0.0, y = 0.0;
+            for (int k = 0; k < 40; ++k) {
+                const double m = (lo + hi) / 2.0;
+                if (f(m, x, y) == la) lo = m;
+                else hi = m;
+            }
+            if (f(la ? lo : hi, x, y)) t.Punto(x, y);
+            if (la) t.Corta();
+        }
+        if (lb) {
+            t.Punto(xb, yb);
+            luz.push_back({xb, yb});
+        }
+        la = lb;
+        ua = ub;
+    }
+    return luz;
+}
+
+bool EnMarco(const TDatosReloj& r, double x, double y) {
+    return 0.0 <= x && x <= r.MarcoAncho && 0.0 <= y && y <= r.MarcoAlto;
+}
+
+// The line through (x, y) along (ux, uy), both ways when `ambos`, far past the frame, cut to it.
+void LineaLarga(TContextoDibujo& c, double x, double y, double ux, double uy, bool ambos) {
+    const double n = std::hypot(ux, uy);
+    if (!(n > 0.0)) return;
+    const double largo = 4.0 * (std::fabs(c.reloj.MarcoAncho) + std::fabs(c.reloj.MarcoAlto)) + 1.0;
+    double x1 = ambos ? x - largo * ux / n : x, y1 = ambos ? y - largo * uy / n : y;
+    double x2 = x + largo * ux / n, y2 = y + largo * uy / n;
+    if (!AcotaSegmento(x1, y1, x2, y2, 0.0, c.reloj.MarcoAncho, 0.0, c.reloj.MarcoAlto)) return;
+    DibujaLinea(c, x1, y1, x2, y2);
+    TerminaCurva(c);
+}
+
+std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+}  // namespace
+
+bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m) {
+    return EsPlanoGeneral(r.Latitud, r.Declinacion, m.Inclinacion);
+}
+
+TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto) {
+    TPlanoDibujo p;
+    p.fi = r.Latitud;
+    p.ejes = EjesPlano({p.fi, r.Declinacion, GradosARad(m.Inclinacion)});
+    p.d = DisponPlano(p.ejes, p.fi, std::fabs(ancho), std::fabs(alto), r.HoraInicio, r.HoraFinal);
+    if (!p.d.valida) throw EFalloCalculo();
+    Finito(p.d.pieX);
+    Finito(p.d.pieY);
+    Finito(p.d.altura);
+    return p;
+}
+
+TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c) {
+    return PlanoDeDiseno(c.reloj, c.mundo, c.reloj.MarcoAncho, c.reloj.MarcoAlto);
+}
+
+void FijaPlanoEnMarco(TContextoDibujo& c) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    c.reloj.CentroX = p.d.pieX;
+    c.reloj.LongitudGnomon = Finito(LongitudEstilo(p.ejes, p.d.altura));
+}
+
+void DibujaSubestiloPlano(TContextoDibujo& c) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    const TEjesPlano& e = p.ejes;
+    const double ux = e.estilo.este * e.derecha.este + e.estilo.norte * e.derecha.norte +
+                      e.estilo.arriba * e.derecha.arriba;
+    const double uy =
+        e.estilo.este * e.abajo.este + e.estilo.norte * e.abajo.norte + e.estilo.arriba * e.abajo.arriba;
+    // Through the centre, or through the foot under a style parallel to the plane.
+    const double x = e.paralelo ? p.X(0.0) : p.X(e.centroX), y = e.paralelo ? p.Y(0.0) : p.Y(e.centroY);
+    if (std::hypot(ux, uy) < 1e-9) {
+        // The style stands square to the plane (an equatorial dial): the meridian marks noon.
+        LineaLarga(c, x, y, 0.0, 1.0, true);
+        return;
+    }
+    LineaLarga(c, x, y, ux, uy, true);
+}
+
+void DibujaCruzPlano(TContextoDibujo& c) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    const TDatosReloj& r = c.reloj;
+    double x = p.X(0.0), y = p.Y(0.0);
+    if (!p.ejes.paralelo && EnMarco(r, p.X(p.ejes.centroX), p.Y(p.ejes.centroY))) {
+        x = p.X(p.ejes.centroX);
+        y = p.Y(p.ejes.centroY);
+    }
+    const double a = 0.05 * r.MarcoAncho / 2.0, b = 0.02 * r.MarcoAlto;
+    DibujaLinea(c, x - a, y, x + a, y);
+    TerminaCurva(c);
+    DibujaLinea(c, x, y - b, x, y + b);
+    TerminaCurva(c);
+}
+
+void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    const int separacion = c.reloj.SeparacionMes;
+    auto traza = [&](double mes, bool entero) {
+        if (entero) PonPlumaCurva(c, 2, Colores::Negro, 5);
+        else PonPlumaCurva(c, 1, Colores::Negro, 1);
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionMes(mes), c.mundo.Sur));
+        TrazaMuestreada(
+            c,
+            [&](double h, double& x, double& y) {
+                double u, v;
+                if (!SombraEnPlano(p.ejes, DireccionSol(h, delta, p.fi), u, v)) return false;
+                x = p.X(u);
+                y = p.Y(v);
+                return true;
+            },
+            -Pi, Pi, 360);
+    };
+    for (int a = primero; a <= ultimo - 1; ++a)
+        for (int i = 0; i <= separacion; ++i) traza(a + static_cast<double>(i) / (separacion + 1), i == 0);
+    traza(ultimo, true);
+}
+
+void DibujaHorasSolaresPlano(TContextoDibujo& c) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    TDatosReloj& r = c.reloj;
+    const int desfase = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInvierno : c.mundo.AdelantoVerano;
+    const int pasos = r.Separaciones + 1;
+    for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
+        const double t = static_cast<double>(k) / pasos;
+        const double h = 15.0 * t * Grado;
+        auto sombra = [&](double delta, double& x, double& y) {
+            double u, v;
+            if (!SombraEnPlano(p.ejes, DireccionSol(h, delta, p.fi), u, v)) return false;
+            x = p.X(u);
+            y = p.Y(v);
+            return true;
+        };
+        PonPlumaHora(c, t);
+        std::vector<TPuntoPlano> luz;
+        if (r.LineasCompletas) {
+            // Only which stretch of the line the sun reaches: drawn whole from the centre.
+            for (int j = -16; j <= 16; ++j) {
+                double x, y;
+                if (sombra(Solsticio * Grado * j / 16.0, x, y)) luz.push_back({x, y});
+            }
+            if (luz.empty()) continue;
+            const TPuntoPlano a = luz.front(), b = luz.back();
+            if (p.ejes.paralelo) {
+                LineaLarga(c, a.x, a.y, b.x - a.x, b.y - a.y, true);
+            } else {
+                const double cx = p.X(p.ejes.centroX), cy = p.Y(p.ejes.centroY);
+                const TPuntoPlano lejos = std::hypot(a.x - cx, a.y - cy) > std::hypot(b.x - cx, b.y - cy) ? a : b;
+                LineaLarga(c, cx, cy, lejos.x - cx, lejos.y - cy, false);
+            }
+        } else {
+            luz = TrazaMuestreada(c, sombra, -Solsticio * Grado, Solsticio * Grado, 64);
+        }
+        if (std::trunc(t) != t || luz.empty()) continue;
+        // The number at the end of the line the winter sun casts, or at its other end.
+        for (const TPuntoPlano& q : {luz.front(), luz.back()}) {
+            if (EnMarco(r, q.x, q.y)) {
+                EscribeHora(c, t + desfase, q.x, q.y);
+                break;
+            }
+        }
+    }
+}
+
+void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
+    const TPlanoDibujo p = PlanoDeMarco(c);
+    const TDatosReloj& r = c.reloj;
+    const int pasos = r.Separaciones + 1;
+    const int precision = r.Precision;
+    const int primerDia = Redondea(Divide(diaInicial, precision));
+    const int ultimoDia = Redondea(Divide(diaFinal, precision));
+    const int primera = r.HoraInicio * pasos;
+    const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
+    struct TDiaPlano {
+        double delta, N;
+    };
+    std::vector<TDiaPlano> dias;
+    for (int i = primerDia; i <= ultimoDia; ++i) {
+        const int d = i * precision;
+        dias.push_back({GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(d), c.mundo.Sur)), EcuacionTiempo(d)});
+    }
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(primera + i) / pasos;
+        if (c.enlace && c.enlace->Progreso) {
+            const double fraccion = r.HoraFinal == r.HoraInicio ? 1.0 : (t - r.HoraInicio) / (r.HoraFinal - r.HoraInicio);
+            const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
+            c.enlace->Progreso(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))}), barra, barra);
+        }
+        PonPlumaHora(c, t);
+        TTrazador traza(c);
+        for (const TDiaPlano& d : dias) {
+            // The sun's hour angle when the dial's clock reads t: the place's offset from the
+            // meridian and the equation of time, apparent minus mean.
+            const double h = (15.0 * t + c.correccion + d.N / 4.0) * Grado;
+            double u, v;
+            if (SombraEnPlano(p.ejes, DireccionSol(h, d.delta, p.fi), u, v)) {
+                traza.Punto(p.X(u), p.Y(v));
+            } else {
+                traza.Corta();
+            }
+        }
+    }
+}
+
+TTextosPlano TextosPlano(const TDatosReloj& r, const TDatosMundo& m) {
+    TTextosPlano t;
+    const double D = r.Declinacion;
+    t.plano = TextoDibujo(D < 0.0 ? QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º O")
+                                  : QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º E"),
+                          {Numero(m.Inclinacion), Numero(std::fabs(RadAGrados(D)))});
+    const TPlanoDibujo p = PlanoDeDiseno(r, m, r.Anchura, r.Altura);
+    if (p.ejes.paralelo)
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Alt. Estilo (paralelo): %1 cm."), {Numero(p.d.altura)});
+    else
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Long. Gnomon: %1 cm."), {Numero(LongitudEstilo(p.ejes, p.d.altura))});
+    return t;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dial face on any plane at any place (formulas/plano_general.h): tilted planes, walls
+// declining past 88 degrees, the tropics. The layers keep their names and their order; every
+// line is a sampled path of the tip's shadow, drawn only while the sun lights the face and
+// cut to the frame. Vertical walls within 88 degrees outside the tropics never come here.
+#pragma once
+
+#include <string>
+
+#include "drawing/DibujoInterno.h"
+#include "formulas/plano_general.h"
+
+// Whether the design of the drawing takes this path.
+bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m);
+inline bool EsPlanoGeneral(const TContextoDibujo& c) { return EsPlanoGeneral(c.reloj, c.mundo); }
+
+// The plane of the design's northern twin and where it sits in a frame of ancho x alto.
+struct TPlanoDibujo {
+    TEjesPlano ejes;
+    TDisposicionPlano d;
+    double fi = 0.0;
+    // A point relative to the foot per unit height -> frame coordinates.
+    double X(double x) const { return d.pieX + d.altura * x; }
+    double Y(double y) const { return d.pieY + d.altura * y; }
+};
+TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto);
+// In the frame the drawing holds now.
+TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c);
+
+// After the frame step: the style in frame units into the record (CentroX the foot's x,
+// LongitudGnomon the style's length, or its height when it is parallel to the plane).
+void FijaPlanoEnMarco(TContextoDibujo& c);
+
+void DibujaSubestiloPlano(TContextoDibujo& c);
+void DibujaCruzPlano(TContextoDibujo& c);
+// The date lines of month positions primero..ultimo, as DibujaFechas.
+void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo);
+void DibujaHorasSolaresPlano(TContextoDibujo& c);
+// The mean-time hour curves of the days diaInicial..diaFinal, as DibujaHoras.
+void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal);
+
+// The legend's lines about the plane and its style, numbers as the legend writes them.
+struct TTextosPlano {
+    std::string plano;  // "Plano: inclinación 30.00 º, declinación 20.00 º O"
+    std::string estilo; // the style's length, or its height over its foot when parallel
+};
+TTextosPlano TextosPlano(const TDatosReloj& r, const TDatosMundo& m);

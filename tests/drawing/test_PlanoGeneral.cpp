@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dials on any plane at any place against the independent model of Modelo3DPlano.h: every
+// drawn vertex of an hour line or a date line lies where the model's tip casts its shadow on
+// that hour or that day, under a sun that is up and lights the face; every shadow the model
+// casts inside the frame is drawn; the style's shadow at an instant falls on the model's.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Ayuda.h"
+#include "cli/Ejecuta.h"
+#include "Modelo3DPlano.h"
+#include "data/SolPreciso.h"
+#include "data/SombraGnomon.h"
+#include "drawing/DibujoPlano.h"
+#include "drawing/PlantillaEstiloFichero.h"
+#include "formulas/hemisferio.h"
+
+namespace {
+constexpr double Tolerancia = 1.0;  // frame units: what the canvas rounds away
+
+struct TCasoPlano {
+    const char* nombre;
+    double latitud;      // degrees, south negative
+    double declinacion;  // degrees from the equator-facing direction, east positive
+    double inclinacion;
+};
+const TCasoPlano Casos[] = {
+    {"horizontal_40N", 40, 0, 90},
+    {"horizontal_ecuador", 0, 0, 90},
+    {"reclinado_30_declinante_20O_45N", 45, -20, 30},
+    {"inclinado_20_declinante_10E_38N", 38, 10, -20},
+    {"vertical_este_40N", 40, 90, 0},
+    {"vertical_oeste_40N", 40, -90, 0},
+    {"vertical_norte_50N", 50, 180, 0},
+    {"vertical_sur_10N", 10, 0, 0},
+    {"vertical_norte_15S", -15, 0, 0},
+    {"polar_40N", 40, 0, 50},
+    {"ecuatorial_40N", 40, 180, 40},
+};
+void PrintTo(const TCasoPlano& c, std::ostream* os) { *os << c.nombre; }
+
+std::string Texto(double x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", x);
+    return b;
+}
+
+TParametrosReloj ParametrosDe(const TCasoPlano& c) {
+    TParametrosReloj p;
+    const double lat = std::fabs(c.latitud), dec = std::fabs(c.declinacion);
+    p.EdLatitudUni = std::to_string(static_cast<int>(lat));
+    p.EdLatitudDec = "0";
+    p.N = c.latitud >= 0;
+    p.S = !p.N;
+    p.EdDeclinacionUni = std::to_string(static_cast<int>(dec));
+    p.EdDeclinacionDec = "0";
+    p.ED = c.declinacion >= 0;
+    p.WD = !p.ED;
+    p.EdInclinacion = Texto(c.inclinacion);
+    p.EdLongitudUni = "5";  // 5.5 degrees west of the meridian
+    p.EdLongitudDec = "5";
+    p.EdSeparaciones2 = 1;
+    p.EdMes = 1;
+    return p;
+}
+
+// The model of the design in Datos after its last drawing: the real place and plane, the
+// tip where the drawing put it (mirrored on a southern face, as the dial is seen).
+TPlanoModelo Modelo(const TCasoPlano& c) {
+    const TPlanoDibujo p = PlanoDeDiseno(Datos, DatosMundo, Datos.MarcoAncho, Datos.MarcoAlto);
+    // Facing north, the model turns the face from south: a southern wall facing the equator.
+    const double D = c.latitud < 0 ? 180.0 - c.declinacion : c.declinacion;
+    const double x = c.latitud < 0 ? Datos.MarcoAncho - p.d.pieX : p.d.pieX;
+    return {c.latitud, D, c.inclinacion, x, p.d.pieY, p.d.altura};
+}
+
+double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double DistanciaASegmento(TPunto2 p, TPunto2 a, TPunto2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double u = l2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    u = std::clamp(u, 0.0, 1.0);
+    return Distancia(p, {a.x + u * dx, a.y + u * dy});
+}
+double DistanciaATrazo(TPunto2 p, const std::vector<TPolilinea>& pol) {
+    double mejor = 1e300;
+    for (const TPolilinea& q : pol)
+        for (std::size_t i = 0; i + 1 < q.v.size(); ++i) mejor = std::min(mejor, DistanciaASegmento(p, q.v[i], q.v[i + 1]));
+    return mejor;
+}
+bool Dentro(TPunto2 p, double margen) {
+    return p.x > margen && p.x < Datos.MarcoAncho - margen && p.y > margen && p.y < Datos.MarcoAlto - margen;
+}
+
+// Within the plane, how far p lies from the hour line of hour angle h.
+double DistanciaAHora(const TPlanoModelo& m, TPunto2 p, double h) {
+    const TV plano = Cruzado(m.Polo(), m.Sol(h, 0.0));  // the hour plane through the tip
+    const TV n = m.Normal();
+    const TV enPlano = plano - Punto(plano, n) * n;
+    return std::fabs(Punto(m.EnPlano(p) - m.Punta(), plano)) / Norma(enPlano);
+}
+
+class PlanoGeneral : public ::testing::TestWithParam<TCasoPlano> {
+protected:
+    void SetUp() override {
+        const TCasoPlano& c = GetParam();
+        PreparaDiseno(ParametrosDe(c));
+        TLienzoGrabador g;
+        TDispositivos d;
+        d.lienzo = &g;
+        ASSERT_TRUE(DibujaReloj("pantalla", d));
+        ASSERT_TRUE(EsPlanoGeneral(Datos, DatosMundo));
+    }
+};
+
+TEST_P(PlanoGeneral, AngulosDeLasCajasSonLosDelModelo) {
+    const TCasoPlano& c = GetParam();
+    TParametrosReloj p = ParametrosDe(c);
+    ReiniciaDatos();
+    ASSERT_TRUE(CalculaReloj(p));
+    const TPlanoModelo m{c.latitud, c.latitud < 0 ? 180.0 - c.declinacion : c.declinacion, c.inclinacion, 0, 0, 1};
+    EXPECT_NEAR(std::stod(p.EdEstilar), m.Estilar(), 1e-4) << p.EdEstilar;
+}
+
+TEST_P(PlanoGeneral, LineasHorariasSonLaSombraDeLaPunta) {
+    const TPlanoModelo m = Modelo(GetParam());
+    const int pasos = Datos.Separaciones + 1;
+    const double paso = Pi / 12.0 / pasos;
+    const auto pol = LeePolilineas(DXFDe([](TContextoDibujo& c) { DibujaHorasSolaresPlano(c); }), Datos.MarcoAlto);
+    int vertices = 0;
+    double peor = 0.0, peorLuz = 0.0;
+    for (const TPolilinea& q : pol)
+        for (const TPunto2& v : q.v) {
+            const double h = paso * std::nearbyint(m.HoraDe(v) / paso);
+            peor = std::max(peor, DistanciaAHora(m, v, h));
+            const TV s = m.SolDe(v);
+            peorLuz = std::max({peorLuz, -s.z, -Punto(s, m.Normal())});
+            ++vertices;
+        }
+    EXPECT_LE(peor, Tolerancia);
+    EXPECT_LE(peorLuz, 1e-6) << "a vertex drawn without the sun on the face";
+    EXPECT_GE(vertices, 20);
+    // And every shadow of an hour that falls inside the frame is on a drawn line.
+    int vistos = 0;
+    double peorFalta = 0.0;
+    for (int k = -12 * pasos; k <= 12 * pasos; ++k)
+        for (int j = -32; j <= 32; ++j) {
+            const TV s = m.Sol(k * paso, GradosARad(23.4 * j / 32.0));
+            TPunto2 p;
+            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
+            peorFalta = std::max(peorFalta, DistanciaATrazo(p, pol));
+            ++vistos;
+        }
+    EXPECT_LE(peorFalta, Tolerancia);
+    EXPECT_GE(vistos, 10);
+}
+
+TEST_P(PlanoGeneral, LineasDeFechaSonLaSombraDeLaPunta) {
+    const TPlanoModelo m = Modelo(GetParam());
+    int vistosTotal = 0;
+    for (int x : {1, 2, 4, 7, 9, 10}) {
+        const double delta = GradosARad(DeclinacionMes(x));
+        const auto pol =
+            LeePolilineas(DXFDe([x](TContextoDibujo& c) { DibujaFechasPlano(c, x, x); }), Datos.MarcoAlto);
+        double peor = 0.0, peorLuz = 0.0;
+        for (const TPolilinea& q : pol)
+            for (const TPunto2& v : q.v) {
+                const double h0 = m.HoraDe(v);
+                double mejor = 1e300;
+                for (int j = -200; j <= 200; ++j) {
+                    TPunto2 s;
+                    const TV sol = m.Sol(h0 + j * 0.0005, delta);
+                    if (Punto(sol, m.Normal()) > 1e-6 && m.Sombra(sol, s)) mejor = std::min(mejor, Distancia(s, v));
+                }
+                // The tip's shadow at the edge of the light is still the shadow of that day.
+                mejor = std::min(mejor, std::fabs(m.DeclinacionDe(v) - delta) * m.altura * 1e3);
+                peor = std::max(peor, mejor);
+                const TV s = m.SolDe(v);
+                peorLuz = std::max({peorLuz, -s.z, -Punto(s, m.Normal())});
+            }
+        EXPECT_LE(peor, Tolerancia) << "month position " << x;
+        EXPECT_LE(peorLuz, 1e-6) << "month position " << x;
+        double peorFalta = 0.0;
+        for (int j = -360; j <= 360; ++j) {
+            const TV s = m.Sol(GradosARad(j / 2.0), delta);
+            TPunto2 p;
+            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
+            peorFalta = std::max(peorFalta, DistanciaATrazo(p, pol));
+            ++vistosTotal;
+        }
+        EXPECT_LE(peorFalta, Tolerancia) << "month position " << x;
+    }
+    EXPECT_GE(vistosTotal, 10);
+}
+
+TEST_P(PlanoGeneral, SombraDeLaPuntaEnUnInstante) {
+    const TCasoPlano& c = GetParam();
+    const TPlanoModelo m = Modelo(c);
+    const TGeometriaSombra g = GeometriaSombra(Datos);
+    int conSol = 0;
+    for (int dia = 0; dia < 365; dia += 30)
+        for (int hora = 0; hora < 24; ++hora) {
+            const double t = 1767225600.0 + dia * 86400.0 + hora * 3600.0 + 600.0;  // 2026, UT
+            const TSombraPunta s = SombraEnInstante(Datos, g, t, DatosMundo.Sur);
+            TPosicionSol sol{};
+            ASSERT_TRUE(CalculaSolPreciso(t, c.latitud, Datos.Longitud, sol));
+            const double az = GradosARad(sol.Azimut), al = GradosARad(sol.Altura);
+            const TV v{-std::sin(az) * std::cos(al), -std::cos(az) * std::cos(al), std::sin(al)};
+            TPunto2 p;
+            const bool luz = Punto(v, m.Normal()) > 1e-3 && m.Sombra(v, p);
+            if (std::fabs(Punto(v, m.Normal())) < 1e-3 || std::fabs(v.z) < 1e-3) continue;  // grazing
+            ASSERT_EQ(s.HaySol(), luz) << "day " << dia << " hour " << hora;
+            // A sun near the plane throws the shadow far: compare the ones within a few frames,
+            // to what a wall turned by the record's 1e-8 of a radian for "0" moves them.
+            if (!luz || Punto(v, m.Normal()) < 0.05 || std::fabs(p.x) + std::fabs(p.y) > 5.0 * (Datos.MarcoAncho + Datos.MarcoAlto)) continue;
+            EXPECT_NEAR(s.x, p.x, 1e-3) << "day " << dia << " hour " << hora;
+            EXPECT_NEAR(s.y, p.y, 1e-3) << "day " << dia << " hour " << hora;
+            ++conSol;
+        }
+    EXPECT_GE(conSol, 10);
+}
+
+// The mean-time curves: every vertex inside the frame is the tip's shadow on one of the
+// sampled days at the hour angle the clock's hour gives that day (the place's offset from the
+// meridian and the equation of time of the program's own ephemeris).
+TEST_P(PlanoGeneral, CurvasDeTiempoMedioSonLaSombraDeLaPunta) {
+    const bool sur = DatosMundo.Sur;
+    int vistos = 0;
+    double peor = 0.0;
+    for (int t : {-3, 0, 2}) {
+        Datos.HoraInicio = t;
+        Datos.HoraFinal = t;
+        Datos.Separaciones = 0;
+        const TPlanoModelo m = Modelo(GetParam());  // the frame rule fits the hours drawn
+        const auto medio = Hemisferio::InviernoPrimavera(sur);
+        const auto pol = LeePolilineas(
+            DXFDe([&](TContextoDibujo& c) { DibujaHorasPlano(c, medio.primero, medio.ultimo); }), Datos.MarcoAlto);
+        for (const TPolilinea& q : pol)
+            for (const TPunto2& v : q.v) {
+                if (!Dentro(v, 1e-3)) continue;  // cut at the frame: between two days
+                double mejor = 1e300;
+                for (int d = medio.primero; d <= medio.ultimo; ++d) {
+                    const double h = GradosARad(15.0 * t + CorreccionHoraria + EcuacionTiempo(d) / 4.0);
+                    TPunto2 s;
+                    if (m.Sombra(h, GradosARad(DeclinacionDia(d)), s)) mejor = std::min(mejor, Distancia(s, v));
+                }
+                peor = std::max(peor, mejor);
+                ++vistos;
+            }
+    }
+    EXPECT_LE(peor, Tolerancia);
+    if (GetParam().latitud != 50) EXPECT_GE(vistos, 10);  // a north wall sees no sun at 9, 12 or 14
+}
+
+// The user's path: the command line's fields, its result boxes and its --sombra line.
+TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
+    const TCasoPlano& c = GetParam();
+    std::vector<std::string> args = {"EdLatitudUni=" + std::to_string(static_cast<int>(std::fabs(c.latitud))),
+                                     "EdLatitudDec=0",
+                                     std::string("S=") + (c.latitud < 0 ? "1" : "0"),
+                                     "EdDeclinacionUni=" + std::to_string(static_cast<int>(std::fabs(c.declinacion))),
+                                     "EdDeclinacionDec=0",
+                                     std::string("WD=") + (c.declinacion < 0 ? "1" : "0"),
+                                     "EdInclinacion=" + Texto(c.inclinacion),
+                                     "EdLongitudUni=0",
+                                     "EdLongitudDec=0"};
+    const std::string instante = "2026-06-21T10:00";
+    const std::string dxf = testing::TempDir() + "plano.dxf";
+    for (const char* extra : {"--dxf", "--sombra"}) args.push_back(extra), args.push_back(extra[2] == 'd' ? dxf : instante);
+    // The run's design, frame of its last drawing included, comes back in Datos.
+    const Resultado r = Ejecuta(args);
+    const std::string& salida = r.salida;
+    ASSERT_EQ(r.estado, 0) << salida << r.errores;
+    // The file does not keep the tilt yet: the plane is the one the run was given.
+    DatosMundo.Inclinacion = c.inclinacion;
+    std::istringstream lineas(salida);
+    std::vector<std::string> l;
+    for (std::string x; std::getline(lineas, x);) l.push_back(x);
+    ASSERT_EQ(l.size(), 4u) << salida;
+    const TPlanoModelo m = Modelo(c);
+    EXPECT_NEAR(std::stod(l[0]), m.Estilar(), 1e-4) << l[0];
+    // The sun of that instant (the program's accurate sun: the projection is what is checked).
+    TInstanteLegal i;
+    ASSERT_TRUE(LeeInstanteLegal(instante, i));
+    TPosicionSol sol{};
+    ASSERT_TRUE(CalculaSolPreciso(SegundosUnixLegal(i, AdelantoSobreUT(DatosMundo, false)), c.latitud, 0.0, sol));
+    const double az = GradosARad(sol.Azimut), al = GradosARad(sol.Altura);
+    const TV v{-std::sin(az) * std::cos(al), -std::cos(az) * std::cos(al), std::sin(al)};
+    TPunto2 p;
+    if (!(Punto(v, m.Normal()) > 1e-6 && m.Sombra(v, p))) {
+        EXPECT_EQ(l[3], "sin sol");
+        return;
+    }
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(std::sscanf(l[3].c_str(), "sombra %lf %lf", &x, &y), 2) << l[3];
+    EXPECT_NEAR(x, p.x, 0.006 + 1e-7 * std::fabs(p.x)) << l[3];
+    EXPECT_NEAR(y, p.y, 0.006 + 1e-7 * std::fabs(p.y)) << l[3];
+}
+
+INSTANTIATE_TEST_SUITE_P(Planos, PlanoGeneral, ::testing::ValuesIn(Casos),
+                         [](const ::testing::TestParamInfo<TCasoPlano>& i) { return std::string(i.param.nombre); });
+
+// The printed legend names the plane, and the style by what it is: its length from the
+// centre, or its height over its foot when it is parallel to the plane.
+TEST(PlanoGeneralLeyenda, LaLeyendaDiceQueEstiloEs) {
+    const struct {
+        TCasoPlano caso;
+        const char* estilo;
+    } casos[] = {{Casos[4], "Alt. Estilo (paralelo): "}, {Casos[0], "Long. Gnomon: "}};
+    for (const auto& c : casos) {
+        PreparaDiseno(ParametrosDe(c.caso));
+        TLienzoGrabador g;
+        TDispositivos d;
+        d.lienzo = &g;
+        ASSERT_TRUE(DibujaReloj("impresora", d));
+        std::string textos;
+        for (const TTrazo& t : g.De(ETrazo::Texto)) textos += t.texto + "\n";
+        EXPECT_NE(textos.find(c.estilo), std::string::npos) << textos;
+        EXPECT_NE(textos.find("Plano: inclinación "), std::string::npos) << textos;
+    }
+}
+
+// A vertical wall within 88 degrees outside the tropics never takes the new path, and the
+// new geometry agrees with the vertical dial's own formulas there.
+TEST(PlanoGeneralPared, ParedVerticalConcuerdaConSusFormulas) {
+    for (double lat : {23.46, 30.0, 45.4, 60.0, 80.0})
+        for (double D : {-88.0, -60.0, -20.0, 0.0001, 15.0, 45.0, 88.0}) {
+            const double fi = GradosARad(lat), d = GradosARad(D);
+            EXPECT_FALSE(EsPlanoGeneral(fi, d, 0.0));
+            const TEjesPlano e = EjesPlano({fi, d, 0.0});
+            EXPECT_NEAR(e.estilar, CalculaEstilar(fi, d), 1e-9) << lat << " " << D;
+            EXPECT_NEAR(e.subestilar, CalculaSubestilar(fi, d), 1e-9) << lat << " " << D;
+        }
+    EXPECT_TRUE(EsPlanoGeneral(GradosARad(23.44), GradosARad(10.0), 0.0));
+    EXPECT_TRUE(EsPlanoGeneral(GradosARad(45.0), GradosARad(88.01), 0.0));
+    EXPECT_TRUE(EsPlanoGeneral(GradosARad(45.0), GradosARad(10.0), 0.01));
+}
+}  // namespace
+
+namespace {
+// A horizontal dial turned in its frame keeps its substyle on the noon line: the box says 0.
+TEST(PlanoGeneralHorizontal, SubestilarDesdeLaMeridiana) {
+    for (const char* d : {"0", "30", "135"}) {
+        TParametrosReloj p = ParametrosDe({"horizontal", 40, 0, 90});
+        p.EdDeclinacionUni = d;
+        ReiniciaDatos();
+        ASSERT_TRUE(CalculaReloj(p));
+        EXPECT_EQ(p.EdSubestilar, "    0.0000") << d;
+        EXPECT_TRUE(p.PlanoHorizontal);
+        EXPECT_EQ(p.EdEstilar, "   40.0000") << d;
+    }
+}
+}  // namespace
+
+namespace {
+// The style's cut template is a wall's triangle: on another plane it would give a style the
+// dial does not have, so it is refused with its reason, and a wall still gets its sheets.
+TEST(PlanoGeneralEstilo, LaPlantillaDelEstiloSoloParaParedes) {
+    struct Caso {
+        const char* nombre;
+        TCasoPlano plano;
+        bool dibuja;
+    } casos[] = {{"horizontal", {"horizontal", 40, 0, 90}, false},
+                 {"reclinada", {"reclinada", 45, -20, 30}, false},
+                 {"pared al este", {"este", 40, 90, 0}, false},
+                 {"pared declinante", {"pared", 40, 20, 0}, true}};
+    for (const Caso& c : casos) {
+        TParametrosReloj p = ParametrosDe(c.plano);
+        ReiniciaDatos();
+        ASSERT_TRUE(CalculaReloj(p)) << c.nombre;
+        TCapturaMensajes m;
+        std::string bytes;
+        EXPECT_EQ(HazPlantillaEstilo(true, DisenoActual(), bytes), c.dibuja) << c.nombre;
+        if (c.dibuja) {
+            EXPECT_TRUE(m.textos.empty()) << c.nombre;
+            EXPECT_NE(bytes.find("<svg"), std::string::npos) << c.nombre;
+        } else {
+            EXPECT_EQ(m.textos, std::vector<std::string>{MensajePlantilla::EstiloPlano}) << c.nombre;
+            EXPECT_TRUE(bytes.empty()) << c.nombre;
+        }
+    }
+}
+}  // namespace
