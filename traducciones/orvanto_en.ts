@@ -655,6 +655,30 @@ For scripts and batch work: orvanto-cli --help.
         <source>El sol no ilumina la cara del reloj en las horas elegidas</source>
         <translation>The sun does not light the dial face at the hours chosen</translation>
     </message>
+    <message>
+        <source>Horas de invierno y de verano</source>
+        <translation>Winter and summer hours</translation>
+    </message>
+    <message>
+        <source>Sol medio</source>
+        <translation>Mean sun</translation>
+    </message>
+    <message>
+        <source>Sol verdadero (año medio)</source>
+        <translation>True sun (mean year)</translation>
+    </message>
+    <message>
+        <source>Sol verdadero de %1</source>
+        <translation>True sun of %1</translation>
+    </message>
+    <message>
+        <source>La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora.</source>
+        <translation>The time %1 does not exist in the zone %2: the clocks go forward at that time.</translation>
+    </message>
+    <message>
+        <source>La hora %1 se repite en la zona %2: se toma la primera (%3).</source>
+        <translation>The time %1 comes twice in the zone %2: the first is taken (%3).</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

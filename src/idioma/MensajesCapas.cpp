@@ -124,6 +124,13 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º E, %2"),
     QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º O, %2"),
     QT_TRANSLATE_NOOP("Mensaje", "Meridiano %1º, %2"),
+    QT_TRANSLATE_NOOP("Mensaje", "Horas de invierno y de verano"),
+    QT_TRANSLATE_NOOP("Mensaje", "Sol medio"),
+    QT_TRANSLATE_NOOP("Mensaje", "Sol verdadero (año medio)"),
+    QT_TRANSLATE_NOOP("Mensaje", "Sol verdadero de %1"),
+    // a legal time the zone's clocks skip or repeat
+    QT_TRANSLATE_NOOP("Mensaje", "La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora."),
+    QT_TRANSLATE_NOOP("Mensaje", "La hora %1 se repite en la zona %2: se toma la primera (%3)."),
     // a day of the equation-of-time chart, "3 feb"
     QT_TRANSLATE_NOOP("Mensaje", "%1 ene"),
     QT_TRANSLATE_NOOP("Mensaje", "%1 feb"),
@@ -187,7 +194,11 @@ QString TraduceLinea(const QString& linea, int hondo) {
             const bool esNombre = std::size_t(i - 1) < p.nombre.size() && p.nombre[std::size_t(i - 1)];
             return esNombre ? m.captured(i) : TraduceLinea(m.captured(i), hondo + 1);
         };
-        return m.lastCapturedIndex() >= 2 ? t.arg(pieza(1), pieza(2)) : t.arg(pieza(1));
+        switch (m.lastCapturedIndex()) {
+            case 1: return t.arg(pieza(1));
+            case 2: return t.arg(pieza(1), pieza(2));
+            default: return t.arg(pieza(1), pieza(2), pieza(3));
+        }
     }
     return linea;
 }

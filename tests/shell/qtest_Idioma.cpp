@@ -237,6 +237,9 @@ void PruebaIdioma::losMensajesDeLasCapasSeTraducen_data() {
     QTest::newRow("a window's line over a lower layer's line")
         << "No se ha podido guardar el reloj.\nNo se puede abrir \"a.sol\": Es una carpeta"
         << "No se ha podido guardar el reloj.\nCannot open \"a.sol\": Is a folder";
+    QTest::newRow("three pieces")
+        << "La hora 02:30 se repite en la zona Europe/Madrid: se toma la primera (UTC+02:00)."
+        << "The time 02:30 comes twice in the zone Europe/Madrid: the first is taken (UTC+02:00).";
     QTest::newRow("an unknown text is left alone") << "sombra 12.00 3.00" << "sombra 12.00 3.00";
 }
 
