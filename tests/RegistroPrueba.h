@@ -69,6 +69,7 @@ inline void LeeRegistroSol(const void* bytes, std::size_t n) {
 }
 inline void GrabaFicheroSol(const std::string& ruta) { GrabaFicheroSol(ruta, DisenoActual()); }
 inline std::string BytesFicheroSol() { return BytesFicheroSol(DisenoActual()); }
+inline bool PierdeDatosNuevos() { return PierdeDatosNuevos(DisenoActual()); }
 
 // The geometry of the current design.
 inline TGeometriaSombra GeometriaSombra(const TDatosReloj& r) { return GeometriaSombra(r, DatosMundo); }

@@ -802,22 +802,6 @@ or one SVG drawing in millimetres.
 </translation>
     </message>
     <message>
-        <source>--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora
-con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la
-punta del estilo con el sol real: &quot;sombra X Y&quot; en unidades del marco del último
-dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o &quot;sin sol&quot;
-cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una
-salida va a la salida estándar). Cada imagen --png muestra también la sombra.
-</source>
-        <translation>--sombra takes a legal time as the dial numbers it (universal time plus one hour with
-UnaHoraMas=1, two otherwise) and prints, after the outputs, where the real sun casts the
-style tip&apos;s shadow: &quot;sombra X Y&quot; in frame units of the run&apos;s last drawing (a screen
-drawing of --lienzo size when there was none), or &quot;sin sol&quot; when the sun is below the
-horizon or behind the wall (not printed when an output goes to standard output). Every
---png picture then shows the shadow too.
-</translation>
-    </message>
-    <message>
         <source>--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)
 y escribe la declinación de la pared de cada una, y luego su media, su dispersión y
 cuántas son.
@@ -920,6 +904,65 @@ Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 8
 reclines the face up to 90 (a horizontal dial), negative inclines it forward down to -60.
 With it, walls declining up to 180 and latitudes from 0 to 80 are drawn too.
 </translation>
+    </message>
+    <message>
+        <source>EdMeridiano admite decimales (82.5, -52.5); EdAdelantoInvierno y EdAdelantoVerano, horas
+u horas:minutos de adelanto sobre la hora media del meridiano (1, 0, +5:30, -3:30, +0:30).
+</source>
+        <translation>EdMeridiano takes decimals (82.5, -52.5); EdAdelantoInvierno and EdAdelantoVerano take
+hours or hours:minutes ahead of the meridian&apos;s mean time (1, 0, +5:30, -3:30, +0:30).
+</translation>
+    </message>
+    <message>
+        <source>CheckSolPreciso=1 dibuja las líneas de fecha y las curvas de hora media con el sol real
+del año EdAnio (0, el valor por omisión, es la media del ciclo bisiesto 2024-2027; o de
+1000 a 3000).
+</source>
+        <translation>CheckSolPreciso=1 draws the date lines and mean-time curves for the real sun of the
+year EdAnio (0, the default, is the mean of the leap cycle 2024-2027; or 1000 to 3000).
+</translation>
+    </message>
+    <message>
+        <source>CheckDobleEscala=1 numera cada línea horaria en hora legal de invierno y de verano.
+</source>
+        <translation>CheckDobleEscala=1 numbers each hour line in winter and summer legal time.
+</translation>
+    </message>
+    <message>
+        <source>--sombra toma una hora legal como la numera el reloj y escribe, tras las salidas, dónde
+cae la sombra de la punta del estilo con el sol real. Con una zona (EdZona, o un diseño
+guardado con ella) la hora legal sigue el calendario de verano de la zona: una hora que
+los relojes se saltan se rechaza (estado de salida 1) y de una repetida se toma la
+primera, y se dice. Sin zona es la hora media del meridiano más las horas de adelanto de
+invierno con UnaHoraMas=1, las de verano si no (tiempo universal más una o dos horas por
+omisión). Escribe &quot;sombra X Y&quot; en unidades del marco del último dibujo (uno de pantalla
+del tamaño de --lienzo si no hubo ninguno), o &quot;sin sol&quot; cuando el sol está bajo el
+horizonte o detrás de la pared (no se escribe si una salida va a la salida estándar).
+Cada imagen --png muestra también la sombra.
+</source>
+        <translation>--sombra takes a legal time as the dial numbers it and prints, after the outputs, where
+the real sun casts the style tip&apos;s shadow. With a zone (EdZona, or a design saved with
+one) the legal time follows the zone&apos;s own calendar of summer time: a time the clocks
+skip is refused (exit status 1), a repeated one takes the first and says so. Without a
+zone it is the meridian&apos;s mean time plus the winter hours ahead with UnaHoraMas=1, the
+summer ones otherwise (universal time plus one or two hours by default). It prints
+&quot;sombra X Y&quot; in frame units of the run&apos;s last drawing (a screen
+drawing of --lienzo size when there was none), or &quot;sin sol&quot; when the sun is below the
+horizon or behind the wall (not printed when an output goes to standard output). Every
+--png picture then shows the shadow too.
+</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdMeridiano: &quot;%1&quot; (grados, p. ej. 82.5 o -52.5)</source>
+        <translation>Malformed value for EdMeridiano: &quot;%1&quot; (degrees, e.g. 82.5 or -52.5)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para %1: &quot;%2&quot; (horas u horas:minutos, p. ej. +5:30)</source>
+        <translation>Malformed value for %1: &quot;%2&quot; (hours or hours:minutes, e.g. +5:30)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdAnio: &quot;%1&quot; (0, o un año de 1000 a 3000)</source>
+        <translation>Malformed value for EdAnio: &quot;%1&quot; (0, or a year 1000 to 3000)</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1415,10 @@ Zone: </translation>
         <source>Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él</source>
         <translation>The mean-time hour lines show the mean time of this meridian; the longitude must lie within 15° of it</translation>
     </message>
+    <message>
+        <source>Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30</source>
+        <translation>Hours and minutes ahead of the meridian&apos;s mean time: 1, 0, +5:30, -3:30</translation>
+    </message>
 </context>
 <context>
     <name>TPaginaDescripcion</name>
@@ -1465,6 +1512,35 @@ Zone: </translation>
     <message>
         <source>Escribe junto a cada línea de fecha su día (&quot;21 jun&quot;), donde no tape otras líneas.|</source>
         <translation>Writes its day beside each date line (&quot;21 Jun&quot;), where it hides no other line.|</translation>
+    </message>
+    <message>
+        <source>Sol verdadero</source>
+        <translation>True sun</translation>
+    </message>
+    <message>
+        <source>Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido</source>
+        <translation>Date lines and mean-time curves with the exact position of the sun in the chosen year</translation>
+    </message>
+    <message>
+        <source>Año:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <comment>el año medio</comment>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>El año del Sol verdadero; «medio» es la media de los años 2024 a 2027</source>
+        <translation>The year of the true sun; &quot;mean&quot; is the mean of the years 2024 to 2027</translation>
+    </message>
+    <message>
+        <source>Hora de invierno y de verano</source>
+        <translation>Winter and summer time</translation>
+    </message>
+    <message>
+        <source>Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano</source>
+        <translation>Each hour line carries its winter time by the winter date line and its summer time by the summer one</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -105,12 +108,25 @@ std::string Uso() {
                           "CheckRotulos=1 rotula las líneas de fecha (\"21 jun\") en todos los dibujos; el fichero de\n"
                           "--cad los lleva siempre, en su capa ROTULOS.\n"),
         QT_TRANSLATE_NOOP("Orden",
-                          "--sombra toma una hora legal como la numera el reloj (tiempo universal más una hora\n"
-                          "con UnaHoraMas=1, dos si no) y escribe, tras las salidas, dónde cae la sombra de la\n"
-                          "punta del estilo con el sol real: \"sombra X Y\" en unidades del marco del último\n"
-                          "dibujo (uno de pantalla del tamaño de --lienzo si no hubo ninguno), o \"sin sol\"\n"
-                          "cuando el sol está bajo el horizonte o detrás de la pared (no se escribe si una\n"
-                          "salida va a la salida estándar). Cada imagen --png muestra también la sombra.\n"),
+                          "EdMeridiano admite decimales (82.5, -52.5); EdAdelantoInvierno y EdAdelantoVerano, horas\n"
+                          "u horas:minutos de adelanto sobre la hora media del meridiano (1, 0, +5:30, -3:30, +0:30).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckSolPreciso=1 dibuja las líneas de fecha y las curvas de hora media con el sol real\n"
+                          "del año EdAnio (0, el valor por omisión, es la media del ciclo bisiesto 2024-2027; o de\n"
+                          "1000 a 3000).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckDobleEscala=1 numera cada línea horaria en hora legal de invierno y de verano.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--sombra toma una hora legal como la numera el reloj y escribe, tras las salidas, dónde\n"
+                          "cae la sombra de la punta del estilo con el sol real. Con una zona (EdZona, o un diseño\n"
+                          "guardado con ella) la hora legal sigue el calendario de verano de la zona: una hora que\n"
+                          "los relojes se saltan se rechaza (estado de salida 1) y de una repetida se toma la\n"
+                          "primera, y se dice. Sin zona es la hora media del meridiano más las horas de adelanto de\n"
+                          "invierno con UnaHoraMas=1, las de verano si no (tiempo universal más una o dos horas por\n"
+                          "omisión). Escribe \"sombra X Y\" en unidades del marco del último dibujo (uno de pantalla\n"
+                          "del tamaño de --lienzo si no hubo ninguno), o \"sin sol\" cuando el sol está bajo el\n"
+                          "horizonte o detrás de la pared (no se escribe si una salida va a la salida estándar).\n"
+                          "Cada imagen --png muestra también la sombra.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
                           "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
@@ -211,9 +227,35 @@ const std::map<std::string, TAsigna>& Campos() {
         rango("EdSeparaciones2", &TParametrosReloj::EdSeparaciones2, 0, 4);
         rango("EdHoraInicio", &TParametrosReloj::EdHoraInicio, 4, 12);
         rango("EdHoraFinal", &TParametrosReloj::EdHoraFinal, 0, 9);
-        rango("EdMeridiano", &TParametrosReloj::EdMeridiano, -180, 180);
-        rango("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno, -12, 14);
-        rango("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano, -12, 14);
+        // Decimals with "." to the hundredth, brought into -180..180 as the box does.
+        m["EdMeridiano"] = [](TParametrosReloj& p, const std::string& v) {
+            double x = 0.0;
+            const char* fin = v.data() + v.size();
+            const auto [ptr, ec] = std::from_chars(v.data() + (!v.empty() && v[0] == '+'), fin, x);
+            if (v.empty() || ec != std::errc() || ptr != fin || !std::isfinite(x))
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdMeridiano: \"%1\" (grados, p. ej. 82.5 o -52.5)").arg(Q(v)))};
+            p.EdMeridiano = std::nearbyint(std::clamp(x, -180.0, 180.0) * 100.0) / 100.0;
+        };
+        // Hours and minutes, "+5:30", "-3:30", "1", brought into -12:00..+14:00.
+        auto adelanto = [&m](const char* nombre, int TParametrosReloj::*campo) {
+            std::string n = nombre;
+            m[nombre] = [campo, n](TParametrosReloj& p, const std::string& v) {
+                int x = 0;
+                if (!LeeAdelanto(v, x))
+                    throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (horas u horas:minutos, p. ej. +5:30)").arg(Q(n), Q(v)))};
+                p.*campo = std::clamp(x, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+            };
+        };
+        adelanto("EdAdelantoInvierno", &TParametrosReloj::EdAdelantoInvierno);
+        adelanto("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano);
+        casilla("CheckSolPreciso", &TParametrosReloj::CheckSolPreciso);
+        casilla("CheckDobleEscala", &TParametrosReloj::CheckDobleEscala);
+        m["EdAnio"] = [](TParametrosReloj& p, const std::string& v) {
+            const int x = LeeEnteroCampo("EdAnio", v);
+            if (x != 0 && (x < RangoMundo::AnioMin || x > RangoMundo::AnioMax))
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdAnio: \"%1\" (0, o un año de 1000 a 3000)").arg(Q(v)))};
+            p.EdAnio = x;
+        };
         // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
         m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
             if (!PonZona(p, v))
@@ -358,8 +400,13 @@ QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta)
 }
 
 // The tip's shadow of the run's instant on the frame the design holds now.
+// The run's instant in universal time: through the zone's calendar when the design has one.
+THoraUniversal HoraDeSombra(const TOrden& o, const TDiseno& diseno) {
+    return HoraUniversal(diseno.mundo, diseno.unaHoraMas, o.sombra);
+}
+
 TSombraPunta SombraActual(const TOrden& o, const TDiseno& diseno) {
-    const double segundos = SegundosUnixLegal(o.sombra, AdelantoSobreUT(diseno.mundo, diseno.unaHoraMas));
+    const double segundos = HoraDeSombra(o, diseno).segundosUnix;
     return SombraEnInstante(diseno.reloj, GeometriaSombra(diseno.reloj, diseno.mundo), segundos, diseno.mundo.Sur);
 }
 
@@ -589,6 +636,13 @@ int Ejecuta(const std::vector<std::string>& args) {
         return SalidaRechazo;
     }
     TDiseno diseno = calculo.diseno;
+    // A time the zone's clocks skip is a rejected input; a repeated one says which it took.
+    if (o.haySombra) {
+        const THoraUniversal u = HoraDeSombra(o, diseno);
+        if (!u.Valida()) throw TError{SalidaRechazo, u.aviso};
+        if (!u.aviso.empty()) std::cerr << U(TraduceMensaje(u.aviso)) << '\n';
+    }
+    if (!o.guarda.empty() && PierdeDatosNuevos(diseno)) std::cerr << Mensaje::PierdeDatosNuevos << '\n';
     p.EdEstilar = calculo.estilar;
     p.EdSubestilar = calculo.subestilar;
     p.EdGnomon = calculo.gnomon;
@@ -658,7 +712,9 @@ int EjecutaOrden(int argc, char** argv) {
         if (e.estado == SalidaUso) std::cerr << U(Orden::tr("Pruebe orvanto-cli --help")) << '\n';
         return e.estado;
     } catch (const std::bad_alloc&) {
-        std::cerr << "Not enough memory: nothing more was written\n";
+        // fixed texts: nothing more can be asked of the memory
+        std::cerr << (IdiomaInstalado() == EIdioma::Espanol ? "No hay memoria suficiente: no se ha escrito nada más\n"
+                                                            : "Not enough memory: nothing more was written\n");
         return SalidaEscritura;
     }
 }

@@ -145,7 +145,10 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         if (latitud == 0.0) latitud = 1e-8;
 
         correccion = LeeAngulo(p.EdLongitudUni, p.EdLongitudDec, TError::Longitud);
-        const double meridiano = std::clamp(p.EdMeridiano, RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
+        const double meridiano = MeridianoEnCentesimas(std::isfinite(p.EdMeridiano)
+                                                           ? std::clamp(p.EdMeridiano, double{RangoMundo::MeridianoMin},
+                                                                        double{RangoMundo::MeridianoMax})
+                                                           : 0.0);
         if (correccion > 180.0) throw EValorNoValido{TError::Longitud};
         const double longitud = p.W ? -correccion : correccion;
         // At the meridian 0 this is the longitude itself, to the last bit.
@@ -245,10 +248,13 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         registro.InviernoPrimavera = p.Inviernoprimavera2 ? 1 : 0;
         registro.LineasCompletas = p.CheckLineasCompletas ? 1 : 0;
         mundo.Sur = p.S && !p.N;
-        mundo.Meridiano = static_cast<int>(meridiano);
-        mundo.AdelantoInvierno =
-            std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
-        mundo.AdelantoVerano = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax);
+        mundo.Meridiano = meridiano;
+        mundo.AdelantoInviernoMin =
+            std::clamp(p.EdAdelantoInvierno, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+        mundo.AdelantoVeranoMin = std::clamp(p.EdAdelantoVerano, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+        mundo.SolPreciso = p.CheckSolPreciso;
+        mundo.Anio = p.EdAnio == 0 ? 0 : std::clamp(p.EdAnio, RangoMundo::AnioMin, RangoMundo::AnioMax);
+        mundo.DobleEscala = p.CheckDobleEscala;
         mundo.Zona = p.EdZona;
         mundo.Rotulos = p.CheckRotulos;
         mundo.Inclinacion = inclinacion;
@@ -333,8 +339,11 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.CheckRotulos = d.mundo.Rotulos;
     p.N = !p.S;
     p.EdMeridiano = d.mundo.Meridiano;
-    p.EdAdelantoInvierno = d.mundo.AdelantoInvierno;
-    p.EdAdelantoVerano = d.mundo.AdelantoVerano;
+    p.EdAdelantoInvierno = d.mundo.AdelantoInviernoMin;
+    p.EdAdelantoVerano = d.mundo.AdelantoVeranoMin;
+    p.CheckSolPreciso = d.mundo.SolPreciso;
+    p.EdAnio = d.mundo.Anio;
+    p.CheckDobleEscala = d.mundo.DobleEscala;
     p.EdZona = d.mundo.Zona;
     p.EdInclinacion = TextoInclinacion(d.mundo.Inclinacion);
     p.EdEstilar.clear();

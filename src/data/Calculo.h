@@ -52,13 +52,18 @@ struct TParametrosReloj {
     // Page "Horas Adelanto"
     bool UnaHoraMas = false;
     bool DosHorasMas = true;
-    // The dial's clock: the mean time of the reference meridian (whole degrees, east positive,
-    // -180..180) and the hours the legal time runs ahead of it in winter ("UnaHoraMas") and in
-    // summer ("DosHorasMas"); the zone they came from, an IANA name or empty.
-    int EdMeridiano = 0;
-    int EdAdelantoInvierno = 1;  // -12..14
-    int EdAdelantoVerano = 2;    // -12..14
+    // The dial's clock: the mean time of the reference meridian (degrees to the hundredth, east
+    // positive, -180..180) and the minutes the legal time runs ahead of it in winter
+    // ("UnaHoraMas") and in summer ("DosHorasMas"); the zone they came from, an IANA name or empty.
+    double EdMeridiano = 0.0;
+    int EdAdelantoInvierno = 60;  // minutes, -720..840 (-12:00..+14:00)
+    int EdAdelantoVerano = 120;
     std::string EdZona;
+    // Page "Propiedades del Dibujo": the accurate sun of a year (0: the mean of a leap cycle)
+    // and both legal times on each hour line.
+    bool CheckSolPreciso = false;
+    int EdAnio = 0;  // 0 or 1000..3000
+    bool CheckDobleEscala = false;
     bool operator==(const TParametrosReloj&) const = default;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/DatosMundo.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -9,7 +10,8 @@
 
 namespace {
 constexpr unsigned char Etiqueta[4] = {'O', 'V', 'M', 'U'};
-constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6;
+constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15;
+constexpr unsigned BanderasV2 = 0x07;
 
 bool CaracterDeZona(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -25,17 +27,80 @@ void Pon16(std::string& s, unsigned v) {
     s += static_cast<char>((v >> 8) & 0xFF);
 }
 
+void Pon32(std::string& s, std::uint32_t v) {
+    Pon16(s, v & 0xFFFF);
+    Pon16(s, v >> 16);
+}
+
 unsigned Lee16(const unsigned char* p) { return p[0] | (unsigned{p[1]} << 8); }
 
 std::uint32_t Lee32(const unsigned char* p) {
     return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
+
+int Centesimas(double grados) { return static_cast<int>(std::nearbyint(grados * 100.0)); }
+
+// The version-1 whole hours of a number of minutes, inside that field's range.
+int HorasEnteras(int minutos) {
+    const int h = static_cast<int>(std::nearbyint(minutos / 60.0));
+    return h < RangoMundo::AdelantoMin ? RangoMundo::AdelantoMin : h > RangoMundo::AdelantoMax ? RangoMundo::AdelantoMax : h;
+}
+
+unsigned Banderas(const TDatosMundo& m) {
+    return (m.SolPreciso ? 1u : 0u) | (m.DobleEscala ? 2u : 0u) | (m.Rotulos ? 4u : 0u);
+}
+
+// True when the version-1 fields say everything.
+bool CabeEnV1(const TDatosMundo& m) {
+    // Whole hours within version 1's range, a whole-degree meridian, every option off.
+    return Centesimas(m.Meridiano) % 100 == 0 && HorasEnteras(m.AdelantoInviernoMin) * 60 == m.AdelantoInviernoMin &&
+           HorasEnteras(m.AdelantoVeranoMin) * 60 == m.AdelantoVeranoMin && Banderas(m) == 0 && m.Anio == 0 &&
+           Centesimas(m.Inclinacion) == 0;
+}
+
+bool Dentro(int v, int a, int b) { return v >= a && v <= b; }
 }  // namespace
 
-std::string TextoAdelanto(int horas) {
-    std::string t = horas > 0 ? "+" : "";
-    t += std::to_string(horas);
+bool TDatosMundo::MismosCampos(const TDatosMundo& o) const {
+    TDatosMundo a = *this, b = o;
+    a.Resto = b.Resto = TRestoMundo{};
+    return a == b;
+}
+
+double MeridianoEnCentesimas(double grados) { return Centesimas(grados) / 100.0; }
+
+std::string TextoAdelanto(int minutos) {
+    const int a = minutos < 0 ? -minutos : minutos;
+    std::string t = minutos > 0 ? "+" : minutos < 0 ? "-" : "";
+    t += std::to_string(a / 60);
+    if (a % 60 != 0) {
+        const int m = a % 60;
+        t += (m < 10 ? ":0" : ":") + std::to_string(m);
+    }
     return t;
+}
+
+bool LeeAdelanto(const std::string& texto, int& minutos) {
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    auto digitos = [&](std::size_t maximo, int& v) {
+        const std::size_t inicio = i;
+        v = 0;
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9' && i - inicio < maximo) v = v * 10 + (texto[i++] - '0');
+        return i > inicio;
+    };
+    int h = 0, m = 0;
+    if (!digitos(2, h)) return false;
+    if (i < texto.size() && texto[i] == ':') {
+        ++i;
+        const std::size_t inicio = i;
+        if (!digitos(2, m) || i - inicio != 2 || m > 59) return false;
+    }
+    if (i != texto.size()) return false;
+    const int v = h * 60 + m;
+    minutos = negativo ? -v : v;
+    return true;
 }
 
 std::string TextoRelojMundo(const TDatosMundo& m) {
@@ -44,17 +109,34 @@ std::string TextoRelojMundo(const TDatosMundo& m) {
     if (reloj.PorDefecto()) return {};
     std::string t = m.Sur ? "Hemisferio Sur - " : "";
     if (!m.Zona.empty()) t += "Zona: " + m.Zona + " - ";
-    const int g = m.Meridiano < 0 ? -m.Meridiano : m.Meridiano;
-    t += "Meridiano " + std::to_string(g) + "º" + (m.Meridiano > 0 ? " E" : m.Meridiano < 0 ? " O" : "");
-    t += ", " + TextoAdelanto(m.AdelantoInvierno) + " h / " + TextoAdelanto(m.AdelantoVerano) + " h";
+    const int c = Centesimas(m.Meridiano);
+    const int a = c < 0 ? -c : c;
+    std::string g = std::to_string(a / 100);
+    if (a % 100 != 0) {
+        g += '.';
+        g += static_cast<char>('0' + a % 100 / 10);
+        if (a % 10 != 0) g += static_cast<char>('0' + a % 10);
+    }
+    t += "Meridiano " + g + "º" + (c > 0 ? " E" : c < 0 ? " O" : "");
+    t += ", " + TextoAdelanto(m.AdelantoInviernoMin) + " h / " + TextoAdelanto(m.AdelantoVeranoMin) + " h";
+    if (m.SolPreciso) t += " - " + TextoSol(m);
+    if (m.DobleEscala) t += " - Horas de invierno y de verano";
     return t;
+}
+
+std::string TextoSol(const TDatosMundo& m) {
+    if (!m.SolPreciso) return "Sol medio";
+    return m.Anio == 0 ? "Sol verdadero (año medio)" : "Sol verdadero de " + std::to_string(m.Anio);
 }
 
 bool DatosMundoValidos(const TDatosMundo& m) {
     using namespace RangoMundo;
-    if (m.Meridiano < MeridianoMin || m.Meridiano > MeridianoMax) return false;
-    if (m.AdelantoInvierno < AdelantoMin || m.AdelantoInvierno > AdelantoMax) return false;
-    if (m.AdelantoVerano < AdelantoMin || m.AdelantoVerano > AdelantoMax) return false;
+    if (!std::isfinite(m.Meridiano) || !std::isfinite(m.Inclinacion)) return false;
+    if (!Dentro(Centesimas(m.Meridiano), MeridianoMin * 100, MeridianoMax * 100)) return false;
+    if (!Dentro(m.AdelantoInviernoMin, AdelantoMinMin, AdelantoMinMax)) return false;
+    if (!Dentro(m.AdelantoVeranoMin, AdelantoMinMin, AdelantoMinMax)) return false;
+    if (m.Anio != 0 && !Dentro(m.Anio, AnioMin, AnioMax)) return false;
+    if (!Dentro(Centesimas(m.Inclinacion), -18000, 18000)) return false;
     if (m.Zona.size() > ZonaMax) return false;
     for (char c : m.Zona)
         if (!CaracterDeZona(c)) return false;
@@ -62,21 +144,29 @@ bool DatosMundoValidos(const TDatosMundo& m) {
 }
 
 std::string CodificaBloqueMundo(const TDatosMundo& m) {
-    if (m.PorDefecto() || !DatosMundoValidos(m)) return {};
+    if ((m.PorDefecto() && !m.Rotulos) || !DatosMundoValidos(m)) return {};
+    const bool v1 = CabeEnV1(m);
     std::string campos;
     campos += static_cast<char>(m.Sur ? 1 : 0);
-    Pon16(campos, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(m.Meridiano))));
-    campos += static_cast<char>(static_cast<std::int8_t>(m.AdelantoInvierno));
-    campos += static_cast<char>(static_cast<std::int8_t>(m.AdelantoVerano));
+    const int grados = static_cast<int>(std::nearbyint(m.Meridiano));
+    Pon16(campos, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(grados))));
+    campos += static_cast<char>(static_cast<std::int8_t>(HorasEnteras(m.AdelantoInviernoMin)));
+    campos += static_cast<char>(static_cast<std::int8_t>(HorasEnteras(m.AdelantoVeranoMin)));
     campos += static_cast<char>(m.Zona.size());
     campos += m.Zona;
+    if (!v1) {
+        Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Meridiano))));
+        Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.AdelantoInviernoMin)));
+        Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.AdelantoVeranoMin)));
+        campos += static_cast<char>(Banderas(m));
+        Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.Anio)));
+        Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Inclinacion))));
+    }
     std::string b(reinterpret_cast<const char*>(Etiqueta), 4);
-    Pon16(b, 1);
+    Pon16(b, v1 ? 1 : 2);
     Pon16(b, static_cast<unsigned>(campos.size()));
     b += campos;
-    const std::uint32_t c = Crc(reinterpret_cast<const unsigned char*>(b.data()), b.size());
-    Pon16(b, c & 0xFFFF);
-    Pon16(b, c >> 16);
+    Pon32(b, Crc(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
     return b;
 }
 
@@ -94,10 +184,35 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
     TDatosMundo leido;
     leido.Sur = c[0] == 1;
     leido.Meridiano = static_cast<std::int16_t>(Lee16(c + 1));
-    leido.AdelantoInvierno = static_cast<std::int8_t>(c[3]);
-    leido.AdelantoVerano = static_cast<std::int8_t>(c[4]);
+    const int invierno = static_cast<std::int8_t>(c[3]), verano = static_cast<std::int8_t>(c[4]);
+    if (!Dentro(invierno, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax) ||
+        !Dentro(verano, RangoMundo::AdelantoMin, RangoMundo::AdelantoMax))
+        return TBloqueMundo::Danado;
+    leido.AdelantoInviernoMin = invierno * 60;
+    leido.AdelantoVeranoMin = verano * 60;
     leido.Zona.assign(reinterpret_cast<const char*>(c + CamposV1), z);
     if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
+    std::size_t conocidos = CamposV1 + z;
+    if (version >= 2) {
+        if (conocidos + CamposV2 > L) return TBloqueMundo::Danado;
+        const unsigned char* d = c + conocidos;
+        const unsigned banderas = d[8];
+        // Bits a later version may add mean nothing here; in version 2 they are damage.
+        if (version == 2 && (banderas & ~BanderasV2) != 0) return TBloqueMundo::Danado;
+        leido.Meridiano = static_cast<std::int32_t>(Lee32(d)) / 100.0;
+        leido.AdelantoInviernoMin = static_cast<std::int16_t>(Lee16(d + 4));
+        leido.AdelantoVeranoMin = static_cast<std::int16_t>(Lee16(d + 6));
+        leido.SolPreciso = (banderas & 1) != 0;
+        leido.DobleEscala = (banderas & 2) != 0;
+        leido.Rotulos = (banderas & 4) != 0;
+        leido.Anio = static_cast<std::int16_t>(Lee16(d + 9));
+        leido.Inclinacion = static_cast<std::int32_t>(Lee32(d + 11)) / 100.0;
+        if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
+        conocidos += CamposV2;
+    }
+    // Fields of a later version, or bytes after the checksum: kept as they came.
+    if (conocidos < L || n > Cabecera + L + Cola)
+        leido.Resto.bytes.assign(reinterpret_cast<const char*>(p), n);
     m = leido;
     return TBloqueMundo::Leido;
 }

@@ -1,66 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design's fields beyond the 504-byte record: hemisphere, reference meridian, the hours
-// ahead of the meridian's mean time and the time zone they came from. In a .sol file they
-// follow the record in a versioned block; a design with the default values writes no block,
-// so its file is the plain 504-byte record.
+// ahead of the meridian's mean time, the time zone they came from, the sun the dial is drawn
+// for, the scale of both legal times, date labels and the plane's inclination. In a .sol file
+// they follow the record in a versioned block; a design with the default values writes no
+// block, so its file is the plain 504-byte record.
 //
 // Block layout, little-endian, starting at byte 504 of the file:
 //   +0   4  tag "OVMU"
-//   +4   2  version (1); a later version only appends fields
+//   +4   2  version (1 or 2); a later version only appends fields
 //   +6   2  L, the number of field bytes that follow
 //   +8   L  fields of version 1:
 //             +0 1  hemisphere: 0 north, 1 south
-//             +1 2  meridian, whole degrees east positive, -180..180 (signed)
-//             +3 1  hours ahead in winter, -12..14 (signed)
+//             +1 2  meridian, whole degrees east positive, -180..180 (signed; the nearest
+//                   whole degree in a version-2 block)
+//             +3 1  hours ahead in winter, -12..14 (signed; the nearest whole hour in v2)
 //             +4 1  hours ahead in summer, -12..14 (signed)
 //             +5 1  Z, length of the zone name, 0..64
 //             +6 Z  IANA zone name, ASCII letters, digits and "/_+-"
+//           fields of version 2, after them:
+//             +0 4  meridian in hundredths of a degree, -18000..18000 (signed)
+//             +4 2  minutes ahead in winter, -720..840 (signed)
+//             +6 2  minutes ahead in summer, -720..840 (signed)
+//             +8 1  flags: bit 0 true sun, bit 1 both legal times, bit 2 date labels
+//             +9 2  year of the true sun, 0 (a mean year) or 1000..3000
+//            +11 4  plane inclination in hundredths of a degree, -18000..18000 (signed)
 //   +8+L 4  CRC-32 (the zlib one) of the bytes +0 .. +8+L
+//
+// The writer writes version 1 when the design needs nothing of version 2 (whole degrees,
+// whole hours, the options off), so such files stay as they were. A block whose tag is there
+// but that is cut, fails its checksum or holds a value out of range is ignored as a whole, with
+// Mensaje::BloqueDanado: the design opens from its record as a northern one at Greenwich. A
+// version-1 reader takes the first fields of a version-2 block and skips the rest.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+// What a file of a later version held that this version cannot read: its bytes after the
+// record, kept so that saving the design unchanged writes them back (see data/FicheroSol.h).
+struct TRestoMundo {
+    std::string bytes;   // everything after the record as read: block, unknown fields, tail
+    std::string huella;  // the design as it was read (HuellaDiseno)
+    bool operator==(const TRestoMundo&) const = default;
+    bool Vacio() const { return bytes.empty(); }
+};
+
 struct TDatosMundo {
     bool Sur = false;
-    int Meridiano = 0;
-    int AdelantoInvierno = 1;
-    int AdelantoVerano = 2;
+    double Meridiano = 0.0;       // degrees east positive, to the hundredth, -180..180
+    int AdelantoInviernoMin = 60;  // minutes ahead of the meridian's mean time, -720..840
+    int AdelantoVeranoMin = 120;
     std::string Zona;
+    bool SolPreciso = false;  // draw for the accurate sun of the year Anio
+    int Anio = 0;             // 0: the mean of the leap cycle 2024-2027; or 1000..3000
+    bool DobleEscala = false; // number each hour line in winter and summer legal time
+    bool Rotulos = false;     // the date lines labelled (CheckRotulos)
     // The plane's tilt from the vertical, degrees: positive reclines the face towards the sky
     // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
     double Inclinacion = 0.0;
-    bool Rotulos = false;  // the date lines labelled (CheckRotulos)
+    TRestoMundo Resto;
+    // The fields without Resto.
+    bool MismosCampos(const TDatosMundo& o) const;
     bool operator==(const TDatosMundo&) const = default;
-    // True for the values every design had before these fields existed.
-    // The labels are a drawing choice, not the dial's clock: they leave the legend and the
-    // version-1 block as they were.
+    // True for the values every design had before these fields existed (Resto aside).
+    // The labels are a drawing choice, not the dial's clock: they leave the legend as it was
+    // (the block still keeps them, see CodificaBloqueMundo).
     bool PorDefecto() const {
         TDatosMundo m = *this;
         m.Rotulos = false;
-        return m == TDatosMundo{};
+        return m.MismosCampos(TDatosMundo{});
     }
 };
 
 namespace RangoMundo {
 inline constexpr int MeridianoMin = -180, MeridianoMax = 180;
-inline constexpr int AdelantoMin = -12, AdelantoMax = 14;
+inline constexpr int AdelantoMin = -12, AdelantoMax = 14;  // whole hours, the version-1 fields
+inline constexpr int AdelantoMinMin = -720, AdelantoMinMax = 840;
+inline constexpr int AnioMin = 1000, AnioMax = 3000;
 inline constexpr std::size_t ZonaMax = 64;
 // A face that looks further down than this sees the sun only within 30 degrees of the horizon.
 inline constexpr double InclinacionMin = -60.0, InclinacionMax = 90.0;
 }  // namespace RangoMundo
 
+// A meridian in degrees brought to the hundredth the file keeps.
+double MeridianoEnCentesimas(double grados);
+
 // The dial's clock as the printed legend names it, "Zona: Australia/Sydney - Meridiano 150º E,
 // +0 h / +1 h", with "Hemisferio Sur - " first on a southern dial; empty for the defaults.
+// A meridian with decimals shows them ("82.5º E"); minutes show as "+5:30 h"; then the true
+// sun (TextoSol) and "Horas de invierno y de verano" when those options are on.
 std::string TextoRelojMundo(const TDatosMundo& m);
 
-// "+1", "0", "-3": hours ahead as the window and the legend show them.
-std::string TextoAdelanto(int horas);
+// Which sun the dial is drawn for: "Sol medio", "Sol verdadero (año medio)", "Sol verdadero de 2026".
+std::string TextoSol(const TDatosMundo& m);
+
+// "+1", "0", "-3" for whole hours; "+5:30", "-3:30", "+0:45" otherwise: minutes ahead as the
+// window, the command line and the legend write them.
+std::string TextoAdelanto(int minutos);
+// Reads "H", "+H", "-H", "H:MM", "+H:MM", "-H:MM" (MM 00..59) into minutes; false otherwise.
+bool LeeAdelanto(const std::string& texto, int& minutos);
 
 // True when every field lies in its range and the zone name has only the allowed characters.
 bool DatosMundoValidos(const TDatosMundo& m);
 
-// The block for m; empty when m holds the defaults.
+// The block for m; empty when m holds the defaults. Resto is not written (see FicheroSol).
 std::string CodificaBloqueMundo(const TDatosMundo& m);
 
 enum class TBloqueMundo {
@@ -68,11 +111,16 @@ enum class TBloqueMundo {
     Leido,    // m holds the block's fields
     Danado,   // the tag is there but the block is cut, altered or out of range; m untouched
 };
-// Reads the block from the bytes that follow the record (n of them).
+// Reads the block from the bytes that follow the record (n of them). When the block is of a
+// later version with fields beyond version 2, or bytes follow its checksum, m.Resto.bytes
+// holds all n bytes (m.Resto.huella is left to the caller); otherwise Resto is empty.
 TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatosMundo& m);
 
 namespace Mensaje {
 inline constexpr const char* BloqueDanado =
     "Los datos de hemisferio, meridiano y zona horaria del fichero están dañados y se ignoran: "
     "el diseño se abre como un reloj del hemisferio norte en el meridiano de Greenwich.";
+inline constexpr const char* PierdeDatosNuevos =
+    "El diseño se abrió de un fichero de una versión posterior del programa con datos que esta "
+    "versión no sabe escribir; como el diseño ha cambiado, esos datos no se guardarán.";
 }  // namespace Mensaje

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +18,9 @@
 namespace {
 TCompruebaZona compruebaZona = nullptr;
 
-// More than any block this program writes; the rest of a longer file is not read.
-constexpr std::size_t MaximoBloque = 4096;
+// More than any block this program writes, with room for what a later version may add; the
+// rest of a longer file is not read.
+constexpr std::size_t MaximoBloque = 65536;
 
 // The record, and the block after it: a file without the block is a design of the northern
 // hemisphere at Greenwich; a damaged block is said and ignored.
@@ -29,6 +33,7 @@ void TomaRegistro(const unsigned char* bytes, std::size_t n, TDiseno& d) {
         m = TDatosMundo{};
         MuestraMensaje(Mensaje::BloqueDanado);
     }
+    if (!m.Resto.Vacio()) m.Resto.huella = HuellaDiseno(d.reloj, m);
     d.mundo = m;
 }
 
@@ -47,12 +52,12 @@ void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     struct stat estado {};
     const bool regular = ::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode);
     // The record and room for the block that may follow it.
-    unsigned char leido[sizeof(TDatosReloj) + MaximoBloque];
-    auto* p = leido;
+    std::vector<unsigned char> leido(sizeof(TDatosReloj) + MaximoBloque);
+    auto* p = leido.data();
     std::size_t total = 0;
     int err = 0;
-    while (total < sizeof leido) {
-        const ssize_t n = ::read(fd, p + total, sizeof leido - total);
+    while (total < leido.size()) {
+        const ssize_t n = ::read(fd, p + total, leido.size() - total);
         if (n < 0) {
             if (errno == EINTR) continue;
             err = errno;
@@ -65,7 +70,7 @@ void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     }
     ::close(fd);
     if (total < sizeof(TDatosReloj)) throw EErrorES(Falla("No se puede leer", ruta, err));
-    TomaRegistro(leido, total, d);
+    TomaRegistro(p, total, d);
 }
 
 void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d) {
@@ -73,8 +78,55 @@ void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d) {
     TomaRegistro(static_cast<const unsigned char*>(bytes), n, d);
 }
 
+namespace {
+template <int N>
+void PonTexto(std::string& h, const TCadena<N>& c) {
+    const std::size_t n = std::min<std::size_t>(c.Longitud, N);
+    h += static_cast<char>(n);
+    h.append(reinterpret_cast<const char*>(c.Texto), n);
+}
+template <typename T>
+void PonValor(std::string& h, const T& v) {
+    h.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}  // namespace
+
+std::string HuellaDiseno(const TDatosReloj& d, const TDatosMundo& m) {
+    std::string h;
+    PonTexto(h, d.Autor);
+    PonTexto(h, d.Lugar);
+    PonTexto(h, d.Comentario);
+    PonTexto(h, d.Fecha);
+    PonTexto(h, d.LongitudUni);
+    PonTexto(h, d.LatitudUni);
+    PonTexto(h, d.DeclinacionUni);
+    PonTexto(h, d.LongitudDec);
+    PonTexto(h, d.LatitudDec);
+    PonTexto(h, d.DeclinacionDec);
+    const std::int32_t enteros[] = {d.LongitudEste != 0, d.DeclinacionEste != 0, d.HoraInicio, d.HoraFinal,
+                                    d.Separaciones, d.Precision, d.Hiperbolas != 0, d.SeparacionMes,
+                                    d.VeranoOtono != 0, d.InviernoPrimavera != 0, d.LineasCompletas != 0};
+    for (std::int32_t v : enteros) PonValor(h, v);
+    const double altura = d.Altura, anchura = d.Anchura;
+    PonValor(h, altura);
+    PonValor(h, anchura);
+    const std::int32_t mundo[] = {m.Sur, static_cast<std::int32_t>(std::nearbyint(m.Meridiano * 100.0)),
+                                  m.AdelantoInviernoMin, m.AdelantoVeranoMin, m.SolPreciso, m.Anio,
+                                  m.DobleEscala, m.Rotulos,
+                                  static_cast<std::int32_t>(std::nearbyint(m.Inclinacion * 100.0))};
+    for (std::int32_t v : mundo) PonValor(h, v);
+    h += m.Zona;
+    return h;
+}
+
+bool PierdeDatosNuevos(const TDiseno& d) {
+    return !d.mundo.Resto.Vacio() && HuellaDiseno(d.reloj, d.mundo) != d.mundo.Resto.huella;
+}
+
 std::string BytesFicheroSol(const TDiseno& d) {
-    return std::string(reinterpret_cast<const char*>(&d.reloj), sizeof d.reloj) + CodificaBloqueMundo(d.mundo);
+    const std::string registro(reinterpret_cast<const char*>(&d.reloj), sizeof d.reloj);
+    if (!d.mundo.Resto.Vacio() && !PierdeDatosNuevos(d)) return registro + d.mundo.Resto.bytes;
+    return registro + CodificaBloqueMundo(d.mundo);
 }
 
 void GrabaFicheroSol(const std::string& ruta, const TDiseno& d) { EscribeFicheroSeguro(ruta, BytesFicheroSol(d)); }

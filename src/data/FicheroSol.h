@@ -27,9 +27,21 @@ void EstableceCompruebaZona(TCompruebaZona comprueba);
 void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d);
 
 // Writes d's record as 504 bytes, followed by the block of its world fields unless they hold
-// the defaults, through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any
+// the defaults (or, for a design read from a later version's file and not changed since, the
+// bytes that followed the record in that file, unknown fields and all), through EscribeFicheroSeguro (data/Escritura.h), so a failure leaves any
 // previous file intact. Throws EErrorES naming the file on failure.
 void GrabaFicheroSol(const std::string& ruta, const TDiseno& d);
 
 // The bytes of the design's file: the record, and the block when the design needs one.
 std::string BytesFicheroSol(const TDiseno& d);
+
+struct TDatosReloj;
+struct TDatosMundo;
+// What the user can change of a design: the record's input fields and the world block's fields;
+// the computed angles and the drawing state are not part of it.
+std::string HuellaDiseno(const TDatosReloj& d, const TDatosMundo& m);
+
+// True when d came from a later version's file with data this version cannot write, and has
+// changed since: saving it now writes only what this version knows (Mensaje::PierdeDatosNuevos,
+// data/DatosMundo.h, is what to tell the user first).
+bool PierdeDatosNuevos(const TDiseno& d);

@@ -110,8 +110,8 @@ THorarioZona HorarioDesdeDesfases(int segundosInvierno, int segundosVerano, doub
     while (k >= 12) k -= 24;
     while (k < -12) k += 24;
     THorarioZona h;
-    h.Meridiano = static_cast<int>(std::nearbyint(m));
-    h.AdelantoInvierno = k;
-    h.AdelantoVerano = k + static_cast<int>(std::nearbyint((segundosVerano - segundosInvierno) / 3600.0));
+    h.Meridiano = std::nearbyint(m * 100.0) / 100.0;
+    h.AdelantoInvierno = 60 * k;
+    h.AdelantoVerano = 60 * k + static_cast<int>(std::nearbyint((segundosVerano - segundosInvierno) / 60.0));
     return h;
 }

@@ -32,18 +32,18 @@ std::string NombreDeZona(const std::string& zona);
 std::vector<std::size_t> BuscaCiudades(const std::vector<TCiudadZona>& ciudades, const std::string& texto);
 
 // A dial's clock for a zone: the dial shows the mean time of `Meridiano`, and the legal time
-// runs `AdelantoInvierno` (standard time) or `AdelantoVerano` (daylight time) hours ahead of it.
+// runs `AdelantoInvierno` (standard time) or `AdelantoVerano` (daylight time) minutes ahead of it.
 struct THorarioZona {
-    int Meridiano = 0;         // whole degrees, east positive, -180..180
-    int AdelantoInvierno = 1;  // whole hours, -12..11
-    int AdelantoVerano = 2;
+    double Meridiano = 0.0;     // degrees to the hundredth, east positive, -180..180
+    int AdelantoInvierno = 60;  // minutes, -720..840
+    int AdelantoVerano = 120;
 };
 
 // From the zone's offsets from UTC in seconds (standard and daylight time; equal without
 // daylight time) and the longitude of its principal place: the meridian of whole hours of the
 // zone nearest that place, so that its places pass the check |longitude - meridian| <= 15.
-// A zone whose offset is not a whole number of hours gets its own meridian to the nearest
-// degree.
+// A zone whose offset is not a whole number of hours gets its own meridian (82.5 for UTC+5:30),
+// so that meridian and hours ahead give the zone's clock to the minute.
 THorarioZona HorarioDesdeDesfases(int segundosInvierno, int segundosVerano, double longitudReferencia);
 
 // lon - meridian brought into (-180, 180], so that the date line does not split a zone.

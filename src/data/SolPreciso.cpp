@@ -3,7 +3,9 @@
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "formulas/formulas.h"
 
@@ -63,4 +65,55 @@ bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud
     if (!std::isfinite(diaJuliano)) return false;
     const double d1 = std::floor(diaJuliano - 0.5) + 0.5;
     return Calcula(d1, diaJuliano - d1, latitud, longitud, p);
+}
+
+namespace {
+bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+}  // namespace
+
+TSolDelAnio::TSolDelAnio(int anio) : anio_(anio) {
+    const int primero = anio == 0 ? 2024 : anio, ultimo = anio == 0 ? 2027 : anio;
+    const double n = ultimo - primero + 1;
+    dias_ = anio == 0 ? 365 : (Bisiesto(anio) ? 366 : 365);
+    for (int k = 0; k <= Ultimo - Primero; ++k) declinacion_[k] = ecuacion_[k] = 0.0;
+    oblicuidad_ = 0.0;
+    for (int a = primero; a <= ultimo; ++a) {
+        double d1 = 0.0, d2 = 0.0;
+        eraCal2jd(a, 1, 1, &d1, &d2);
+        const double enero = d1 + d2;  // 0 h UT of 1 January
+        for (int k = 0; k <= Ultimo - Primero; ++k) {
+            TPosicionSol p{};
+            // Day 1 is 1 January: day k + Primero starts k + Primero - 1 days after it.
+            if (!CalculaSolPrecisoJuliano(enero + (k + Primero - 1), 0.0, 0.0, p)) p = TPosicionSol{};
+            declinacion_[k] += p.Declinacion / n;
+            ecuacion_[k] += p.EcuacionTiempo / n;
+        }
+        // In the middle of the year, in TT (the 69 s of difference change nothing here).
+        const double medio = enero + 182.5;
+        double dpsi = 0.0, deps = 0.0;
+        eraNut06a(medio, 0.0, &dpsi, &deps);
+        oblicuidad_ += (eraObl06(medio, 0.0) + deps) / Grado / n;
+    }
+}
+
+double TSolDelAnio::Interpola(const double* v, double dia) const {
+    if (!std::isfinite(dia)) return v[0];
+    const double x = std::clamp(dia, double{Primero}, double{Ultimo}) - Primero;
+    const int k = std::min(static_cast<int>(std::floor(x)), Ultimo - Primero - 1);
+    const double f = x - k;
+    return v[k] + (v[k + 1] - v[k]) * f;
+}
+
+double TSolDelAnio::Declinacion(double dia) const { return Interpola(declinacion_, dia); }
+double TSolDelAnio::EcuacionTiempo(double dia) const { return Interpola(ecuacion_, dia); }
+
+double TSolDelAnio::DeclinacionEnLongitud(double longitud) const {
+    return std::asin(std::sin(oblicuidad_ * Grado) * std::sin(longitud * Grado)) / Grado;
+}
+
+const TSolDelAnio& TSolDelAnio::DelAnio(int anio) {
+    // Single-threaded program: one year kept, made again when another is asked for.
+    static std::unique_ptr<TSolDelAnio> guardado;
+    if (!guardado || guardado->Anio() != anio) guardado = std::make_unique<TSolDelAnio>(anio);
+    return *guardado;
 }

@@ -30,3 +30,33 @@ double DiaJulianoUnix(double segundosUnix);
 // outside the ranges above.
 bool CalculaSolPreciso(double segundosUnix, double latitud, double longitud, TPosicionSol& p);
 bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud, TPosicionSol& p);
+
+// The accurate sun over one year, as the dial's date lines and mean-time curves need it:
+// declination and equation of time sampled at 0 h UT of every day and interpolated between.
+// Year 0 is the mean of the leap cycle 2024-2027 (each value the mean of the four years at the
+// same day and hour). Days count from 1 = 1 January; 0 and below fall in the December before,
+// above the year's length in the January after (from -10 to 376).
+class TSolDelAnio {
+public:
+    explicit TSolDelAnio(int anio);
+    int Anio() const { return anio_; }
+    int DiasDelAnio() const { return dias_; }
+    // `dia` plus the fraction of the day in UT, e.g. 172.5 is 21 June at 12 h UT.
+    double Declinacion(double dia) const;     // degrees
+    double EcuacionTiempo(double dia) const;  // minutes, apparent minus mean
+    // The true obliquity of the ecliptic in the middle of the year (mean obliquity, IAU 2006,
+    // plus the nutation in obliquity), degrees.
+    double Oblicuidad() const { return oblicuidad_; }
+    // The declination of the sun when its apparent ecliptic longitude is `longitud` degrees.
+    double DeclinacionEnLongitud(double longitud) const;
+    // The one of the given year, computed once and kept while the year does not change.
+    static const TSolDelAnio& DelAnio(int anio);
+
+private:
+    static constexpr int Primero = -10, Ultimo = 376;
+    int anio_ = 0, dias_ = 365;
+    double oblicuidad_ = 23.44;
+    double declinacion_[Ultimo - Primero + 1];
+    double ecuacion_[Ultimo - Primero + 1];
+    double Interpola(const double* v, double dia) const;
+};

@@ -3,6 +3,7 @@
 
 #include "formulas/hemisferio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -78,8 +79,17 @@ double SegundosUnixLegal(const TInstanteLegal& i, int adelanto) {
     return static_cast<double>(dias * 86400LL + (i.hora - adelanto) * 3600LL + i.minuto * 60LL);
 }
 
+double SegundosUnixLegalSeg(const TInstanteLegal& i, int segundosAdelanto) {
+    const long long dias = DiasDesdeEpoca(i.anio, i.mes, i.dia);
+    return static_cast<double>(dias * 86400LL + i.hora * 3600LL + i.minuto * 60LL - segundosAdelanto);
+}
+
 TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto) {
-    const long long s = static_cast<long long>(std::floor(segundosUnix)) + adelanto * 3600LL;
+    return InstanteLegalUnixSeg(segundosUnix, adelanto * 3600);
+}
+
+TInstanteLegal InstanteLegalUnixSeg(double segundosUnix, int segundosAdelanto) {
+    const long long s = static_cast<long long>(std::floor(segundosUnix)) + segundosAdelanto;
     long long dias = s / 86400, resto = s % 86400;
     if (resto < 0) {
         resto += 86400;
@@ -133,7 +143,13 @@ TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, d
 }
 
 int AdelantoSobreUT(const TDatosMundo& m, bool invierno) {
-    return static_cast<int>(std::nearbyint(m.Meridiano / 15.0)) + (invierno ? m.AdelantoInvierno : m.AdelantoVerano);
+    return static_cast<int>(std::nearbyint(SegundosSobreUT(m, invierno) / 3600.0));
+}
+
+int SegundosSobreUT(const TDatosMundo& m, bool invierno) {
+    // The meridian to the hundredth: 2.4 s steps, and whole seconds for every zone's meridian.
+    const double c = std::isfinite(m.Meridiano) ? std::nearbyint(std::clamp(m.Meridiano, -180.0, 180.0) * 100.0) : 0.0;
+    return static_cast<int>(std::nearbyint(c * 2.4)) + 60 * (invierno ? m.AdelantoInviernoMin : m.AdelantoVeranoMin);
 }
 
 std::string TextoSombra(const TSombraPunta& s) {

@@ -24,6 +24,9 @@ std::string EscribeInstanteLegal(const TInstanteLegal& i);
 double SegundosUnixLegal(const TInstanteLegal& i, int adelanto);
 // The legal time of a POSIX instant, seconds dropped.
 TInstanteLegal InstanteLegalUnix(double segundosUnix, int adelanto);
+// The same for a legal time `segundosAdelanto` seconds ahead of universal time.
+double SegundosUnixLegalSeg(const TInstanteLegal& i, int segundosAdelanto);
+TInstanteLegal InstanteLegalUnixSeg(double segundosUnix, int segundosAdelanto);
 // Days in the month of a year (Gregorian calendar).
 int DiasDelMes(int anio, int mes);
 
@@ -40,9 +43,12 @@ TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m);
 TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix,
                               bool sur = false);
 
-// Hours that the dial's legal time runs ahead of universal time: its meridian's mean time
-// (whole hours of it) plus the winter or summer hours ahead; 1 or 2 for today's designs.
+// Whole hours that the dial's legal time runs ahead of universal time (SegundosSobreUT to the
+// nearest hour); 1 or 2 for today's designs.
 int AdelantoSobreUT(const TDatosMundo& m, bool invierno);
+// Seconds that the dial's legal time runs ahead of universal time with a fixed offset: its
+// meridian's mean time plus the winter or summer minutes ahead (19800 for 82.5º and +0:00).
+int SegundosSobreUT(const TDatosMundo& m, bool invierno);
 
 // The command line's line for it: "sombra X Y" with two decimals, or "sin sol".
 std::string TextoSombra(const TSombraPunta& s);

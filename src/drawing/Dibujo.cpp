@@ -21,6 +21,7 @@
 
 #include "data/FicheroSol.h"
 #include "data/DatosMundo.h"
+#include "data/SolPreciso.h"
 #include "data/Geometria.h"
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
@@ -80,6 +81,13 @@ void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
     DibujaLinea(c, x1, y1, x2, y2);
 }
 
+// The days of a half year; with the true sun the half that ends in late December runs to the
+// year's last day.
+Hemisferio::TMedioAno DiasDeMedioAno(const TContextoDibujo& c, Hemisferio::TMedioAno m) {
+    if (c.mundo.SolPreciso && m.ultimo == 360) m.ultimo = TSolDelAnio::DelAnio(c.mundo.Anio).DiasDelAnio();
+    return m;
+}
+
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
@@ -97,9 +105,15 @@ void HorasSolares(TContextoDibujo& c) {
     else DibujaHorasSolares(c);
 }
 
-void HorasDe(TContextoDibujo& c, int primero, int ultimo) {
-    if (EsPlanoGeneral(c)) DibujaHorasPlano(c, primero, ultimo);
-    else DibujaHoras(c, primero, ultimo);
+// The mean-time curves of a half year, at the whole hours of a legal time `adelantoMin`
+// minutes ahead of the meridian's mean time (any other plane draws its own, on the dial's sun).
+void HorasDe(TContextoDibujo& c, Hemisferio::TMedioAno m, int adelantoMin) {
+    if (EsPlanoGeneral(c)) {
+        DibujaHorasPlano(c, m.primero, m.ultimo);
+        return;
+    }
+    m = DiasDeMedioAno(c, m);
+    DibujaHoras(c, m.primero, m.ultimo, adelantoMin);
 }
 
 void Curvas(TContextoDibujo& c) {
@@ -108,16 +122,18 @@ void Curvas(TContextoDibujo& c) {
     HorasSolares(c);
 }
 
+// With both legal times each half year is drawn in its own: the one that holds winter in the
+// winter time, the other in summer time.
 void HorasMedias(TContextoDibujo& c) {
+    const int elegido = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin;
+    const bool doble = c.mundo.DobleEscala;
     if (c.reloj.InviernoPrimavera) {
         Capa(c, "horas");
-        const auto m = Hemisferio::InviernoPrimavera(c.mundo.Sur);
-        HorasDe(c, m.primero, m.ultimo);
+        HorasDe(c, Hemisferio::InviernoPrimavera(c.mundo.Sur), doble ? c.mundo.AdelantoInviernoMin : elegido);
     }
     if (c.reloj.VeranoOtono) {
         Capa(c, "horas");
-        const auto m = Hemisferio::VeranoOtono(c.mundo.Sur);
-        HorasDe(c, m.primero, m.ultimo);
+        HorasDe(c, Hemisferio::VeranoOtono(c.mundo.Sur), doble ? c.mundo.AdelantoVeranoMin : elegido);
     }
 }
 

@@ -76,7 +76,11 @@ std::string TextoGnomonDibujo(const TContextoDibujo& c);
 void PintaFondo(TContextoDibujo& c);
 void DibujaMarco(TContextoDibujo& c);
 void DibujaLeyenda(TContextoDibujo& c);
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal);
+// The mean-time hour curves over the days DiaInicial..DiaFinal, at the whole hours of a legal
+// time `adelantoMin` minutes ahead of the meridian's mean time.
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin);
+// The whole hours that number a line for minutes ahead (nearest, halves up).
+int HorasEnterasAdelanto(int minutos);
 // The screen's hour lines are kept for the designs drawn last (drawing/Horas.cpp): how often
 // they were computed and how often drawn again from what was kept.
 struct TEstadoCacheHoras {
@@ -104,7 +108,9 @@ struct TPuntoMarco {
 };
 std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes);
 void DibujaHorasSolares(TContextoDibujo& c);
-void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y);
+// The number of hour `Hora` at (X, Y); with `Otra` (both legal times, the other end off the
+// face) the two numbers, "1/2".
+void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otra = std::nan(""));
 
 // Checks the fields of a design that the target reads against what the program itself
 // writes; returns the name of the first field outside, or an empty string.

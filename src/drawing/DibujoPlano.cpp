@@ -195,7 +195,7 @@ void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo) {
 void DibujaHorasSolaresPlano(TContextoDibujo& c) {
     const TPlanoDibujo p = PlanoDeMarco(c);
     TDatosReloj& r = c.reloj;
-    const int desfase = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInvierno : c.mundo.AdelantoVerano;
+    const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin);
     const int pasos = r.Separaciones + 1;
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;

@@ -3,12 +3,24 @@
 
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
 
 namespace {
+// Month position x as the fitted curve takes it (1 to 4 from the March equinox to the June
+// solstice, 7 to 10 from September to December), on the true sun: the sun entering the
+// ecliptic longitude 30 (x - 1), or 180 + 30 (x - 7), degrees.
+double DeclinacionVerdaderaMes(const TSolDelAnio& sol, double x) {
+    const double longitud = x > 7.0 ? 180.0 + 30.0 * (x - 7.0) : 30.0 * (x - 1.0);
+    const double d = sol.DeclinacionEnLongitud(longitud);
+    // The equinox line is a hyperbola that has become straight: traced, as the fitted one is,
+    // a thousandth of a degree away (0.006 units on a 300-unit style).
+    return std::fabs(d) < 0.001 ? -0.001 : d;
+}
+
 // The date hyperbola of month position x becomes the current one.
-void PonHiperbolaMes(TDatosReloj& r, double x, bool sur) {
-    const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionMes(x), sur));
+void PonHiperbolaMes(TDatosReloj& r, double x, bool sur, const TSolDelAnio* sol) {
+    const double delta = GradosARad(Hemisferio::DeclinacionGemela(sol ? DeclinacionVerdaderaMes(*sol, x) : DeclinacionMes(x), sur));
     const double L = r.LongitudGnomon, e = r.AnguloEstilar;
     r.SemiejeReal = Finito(CalculaSemiejeReal(delta, L, e));
     r.SemiejeConjugado = Finito(CalculaSemiejeConjugado(r.SemiejeReal, delta, e));
@@ -65,21 +77,22 @@ void DibujaRecortado(TContextoDibujo& c, TPunto a, TPunto b) {
 
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
     const int separacion = c.reloj.SeparacionMes;
+    const TSolDelAnio* sol = c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
     for (int a = Primero; a <= Ultimo - 1; ++a) {
         for (int i = 0; i <= separacion; ++i) {
-            PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1), c.mundo.Sur);
+            PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1), c.mundo.Sur, sol);
             PlumaMes(c, i == 0);
             TrazaHiperbola(c);
         }
     }
-    PonHiperbolaMes(c.reloj, Ultimo, c.mundo.Sur);
+    PonHiperbolaMes(c.reloj, Ultimo, c.mundo.Sur, sol);
     PlumaMes(c, true);
     TrazaHiperbola(c);
 }
 
 std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes) {
     TDatosReloj r = c.reloj;
-    PonHiperbolaMes(r, mes, c.mundo.Sur);
+    PonHiperbolaMes(r, mes, c.mundo.Sur, c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr);
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
     std::vector<std::vector<TPuntoMarco>> tramos(2);
     const int ultima[2] = {140, 160};

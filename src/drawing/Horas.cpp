@@ -10,6 +10,9 @@
 #include "drawing/TextosDibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
+#include "data/SolPreciso.h"
+#include "data/SombraGnomon.h"
+#include "formulas/geometria_sombra.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -151,6 +154,49 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
     }
 }
 
+// The hour line t (mean hours from noon, the minutes past the hour already taken off) on the
+// accurate sun: each day's point is the tip's shadow at that day's instant of the hour, under
+// the true declination and equation of time, exactly; joined to the day before inside the frame.
+void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDelAnio& sol, int primerDia,
+                              int ultimoDia, int precision, double horaUT, double W, double H,
+                              TPasosHora* grabacion) {
+    const TDatosReloj& r = contexto.reloj;
+    const TGeometriaSombra g = GeometriaSombra(r, contexto.mundo);
+    const double fi = r.Latitud;
+    bool hayPrevio = false;
+    double px = 0.0, py = 0.0;
+    for (int i = primerDia; i <= ultimoDia; ++i) {
+        const double instante = i * precision + horaUT / 24.0;
+        const double d = GradosARad(Hemisferio::DeclinacionGemela(sol.Declinacion(instante), contexto.mundo.Sur));
+        // The apparent hour angle at the place: the mean one, the place's longitude from the
+        // meridian and the equation of time (4 minutes to the degree).
+        const double h = GradosARad(15.0 * t + contexto.correccion + sol.EcuacionTiempo(instante) / 4.0);
+        const TDireccionSol s{-std::cos(d) * std::sin(h), std::sin(d) * std::cos(fi) - std::cos(d) * std::cos(h) * std::sin(fi),
+                              std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
+        const TSombraPunta q = SombraPunta(s, g);
+        if (!q.HaySol() || !std::isfinite(q.x) || !std::isfinite(q.y) || std::fabs(q.x) > 1e7 || std::fabs(q.y) > 1e7) {
+            hayPrevio = false;
+            continue;
+        }
+        const double qx = q.x, qy = q.y;
+        if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
+            if (hayPrevio) {
+                Linea(contexto, grabacion, px, py, qx, qy);
+            } else if (i > primerDia) {
+                // Entering the frame: from where the day before left it.
+                hayPrevio = true;
+            }
+            hayPrevio = true;
+            px = qx;
+            py = qy;
+        } else if (hayPrevio) {
+            double x1 = px, y1 = py, x2 = qx, y2 = qy;
+            RecortaSegmento(W, H, x1, y1, x2, y2);
+            Linea(contexto, grabacion, x1, y1, x2, y2);
+            hayPrevio = false;
+        }
+    }
+}
 // The hour lines of the screen, kept per design: a redraw for another canvas with the same
 // frame, or after a change that the hour lines do not read, does the same calls again
 // without the computation. The key is the whole design as the hour lines find it (scratch
@@ -159,10 +205,10 @@ struct TClaveHoras {
     TDatosReloj reloj;
     std::uint64_t correccion;
     TDatosMundo mundo;
-    int diaInicial, diaFinal;
+    int diaInicial, diaFinal, adelantoMin;
     bool operator==(const TClaveHoras& o) const {
         return std::memcmp(&reloj, &o.reloj, sizeof reloj) == 0 && correccion == o.correccion && mundo == o.mundo &&
-               diaInicial == o.diaInicial && diaFinal == o.diaFinal;
+               diaInicial == o.diaInicial && diaFinal == o.diaFinal && adelantoMin == o.adelantoMin;
     }
 };
 struct TEntradaHoras {
@@ -186,7 +232,7 @@ void CopiaAjenos(TDatosReloj& a, const TDatosReloj& de) {
     a.LineasCompletas = de.LineasCompletas;
 }
 
-TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal) {
+TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal, int adelantoMin) {
     TClaveHoras k{};
     std::memcpy(&k.reloj, &c.reloj, sizeof k.reloj);
     QuitaCamposAjenosHoras(k.reloj);
@@ -194,6 +240,7 @@ TClaveHoras ClaveHoras(const TContextoDibujo& c, int diaInicial, int diaFinal) {
     k.mundo = c.mundo;
     k.diaInicial = diaInicial;
     k.diaFinal = diaFinal;
+    k.adelantoMin = adelantoMin;
     return k;
 }
 
@@ -219,7 +266,7 @@ void Repite(TContextoDibujo& c, const TEntradaHoras& e) {
     CopiaAjenos(c.reloj, ahora);
 }
 
-void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, TPasosHora* grabacion) {
+void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin, TPasosHora* grabacion) {
     const TDatosReloj& r = c.reloj;
     const int pasos = r.Separaciones + 1;
     const int precision = r.Precision;
@@ -227,10 +274,15 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, TPasosHora* 
     const double e = r.AnguloEstilar;
     const int primerDia = Redondea(Divide(DiaInicial, precision));
     const int ultimoDia = Redondea(Divide(DiaFinal, precision));
-    const TGeometriaFija geometria = PreparaGeometria(r, c.correccion);
+    // Minutes ahead past the whole hour move every whole legal hour back along the mean time:
+    // 15 degrees an hour.
+    const int minutos = ((adelantoMin % 60) + 60) % 60;
+    const TGeometriaFija geometria = PreparaGeometria(r, minutos == 0 ? c.correccion : c.correccion - minutos / 4.0);
     const double W = r.MarcoAncho, H = r.MarcoAlto;
-    // The days are the same for every line: computed once.
-    const std::vector<TDia> dias = Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
+    // The fitted sun is the same for every line: computed once. The true one is taken at each
+    // line's own instant of the day.
+    const TSolDelAnio* sol = c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+    const std::vector<TDia> dias = sol ? std::vector<TDia>{} : Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
     const int primera = r.HoraInicio * pasos;
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {
@@ -241,22 +293,28 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, TPasosHora* 
             grabacion->push_back({TPasoHora::Progreso, t, 0.0, 0.0, 0.0});
             grabacion->push_back({TPasoHora::Pluma, t, 0.0, 0.0, 0.0});
         }
-        DibujaLineaHora(c, t, geometria, dias, W, H, grabacion);
+        if (sol) {
+            const double media = t - minutos / 60.0;
+            const double horaUT = 12.0 + media - c.mundo.Meridiano / 15.0;
+            DibujaLineaHoraVerdadera(c, media, *sol, primerDia, ultimoDia, precision, horaUT, W, H, grabacion);
+        } else {
+            DibujaLineaHora(c, t, geometria, dias, W, H, grabacion);
+        }
         TerminaCurva(c);
         if (grabacion) grabacion->push_back({TPasoHora::Fin, 0.0, 0.0, 0.0, 0.0});
     }
 }
 }  // namespace
 
-void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
+void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin) {
     // Only the screen: its canvas never fails, so a drawing either ends or stops inside the
     // computation, where a kept drawing never goes.
     if (c.destino != EDestino::Pantalla) {
-        CalculaHoras(c, DiaInicial, DiaFinal, nullptr);
+        CalculaHoras(c, DiaInicial, DiaFinal, adelantoMin, nullptr);
         return;
     }
     std::list<TEntradaHoras>& cache = Cache();
-    TClaveHoras clave = ClaveHoras(c, DiaInicial, DiaFinal);
+    TClaveHoras clave = ClaveHoras(c, DiaInicial, DiaFinal, adelantoMin);
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (!(it->clave == clave)) continue;
         cache.splice(cache.begin(), cache, it);
@@ -266,7 +324,7 @@ void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal) {
     }
     TEntradaHoras nueva;
     nueva.clave = std::move(clave);
-    CalculaHoras(c, DiaInicial, DiaFinal, &nueva.pasos);  // a computation that stops keeps nothing
+    CalculaHoras(c, DiaInicial, DiaFinal, adelantoMin, &nueva.pasos);  // a computation that stops keeps nothing
     ++Estado.calculos;
     nueva.salida = c.reloj;
     cache.push_front(std::move(nueva));

@@ -46,7 +46,11 @@ double Fondo(const TDatosReloj& reloj, double theta, double largo) {
 
 void DibujaHorasSolares(TContextoDibujo& c) {
     TDatosReloj& reloj = c.reloj;
-    const int desfase = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInvierno : c.mundo.AdelantoVerano;
+    // Each line's number in legal time: the chosen season's hours ahead, to the nearest hour;
+    // with both scales, the winter number at the winter end and the summer one at the other.
+    const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin);
+    const int desfaseInvierno = c.mundo.DobleEscala ? HorasEnterasAdelanto(c.mundo.AdelantoInviernoMin) : desfase;
+    const int desfaseVerano = c.mundo.DobleEscala ? HorasEnterasAdelanto(c.mundo.AdelantoVeranoMin) : desfase;
     const int pasos = reloj.Separaciones + 1;
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
@@ -76,26 +80,48 @@ void DibujaHorasSolares(TContextoDibujo& c) {
             continue;
         }
         double px, py;
+        struct {
+            double x, y;
+            bool hay;
+        } extremoInvierno{0.0, 0.0, false};
+        bool extremoVerano = false;
         PonHiperbolaLimite(reloj, delta1, 0.95);
         if (Corte(reloj, theta, px, py)) {
             double x1 = sx, y1 = sy;
             RecortaSegmento(reloj, x1, y1, px, py);
             DibujaLinea(c, x1, y1, px, py);
             TerminaCurva(c);
-            if (entera) EscribeHora(c, t + desfase, px, py);
+            // With both legal times the winter number waits for the summer end (see below).
+            if (entera && !c.mundo.DobleEscala) EscribeHora(c, t + desfaseInvierno, px, py);
+            if (entera) extremoInvierno = {px, py, true};
         }
         PonHiperbolaLimite(reloj, delta2, 1.0);
         if (Corte(reloj, theta, px, py)) {
             double y2 = Fondo(reloj, theta, 7000.0), x2 = Finito(Tangente(theta) * y2 + cx);
+            const bool enCara = px >= 0.0 && px <= reloj.MarcoAncho && py >= 0.0 && py <= H;
             RecortaSegmento(reloj, px, py, x2, y2);
             DibujaLinea(c, px, py, x2, y2);
             TerminaCurva(c);
-            if (entera) EscribeHora(c, t + desfase, px, py);
+            if (entera) EscribeHora(c, t + desfaseVerano, px, py);
+            if (entera) extremoVerano = enCara;
+        }
+        // A line whose summer end lies off the face (the real-size template, a tall frame)
+        // carries both numbers at its winter end: "1/2".
+        if (entera && c.mundo.DobleEscala && extremoInvierno.hay) {
+            if (!extremoVerano && desfaseVerano != desfaseInvierno)
+                EscribeHora(c, t + desfaseInvierno, extremoInvierno.x, extremoInvierno.y, t + desfaseVerano);
+            else
+                EscribeHora(c, t + desfaseInvierno, extremoInvierno.x, extremoInvierno.y);
         }
     }
 }
 
-void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y) {
+int HorasEnterasAdelanto(int minutos) {
+    // Halves up: +0:30 numbers noon 13 as the clock reads 12:30 there.
+    return static_cast<int>(std::floor((minutos + 30) / 60.0));
+}
+
+void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otra) {
     const TDatosReloj& reloj = c.reloj;
     // The DXF export carries no texts.
     if (c.destino != EDestino::Pantalla && c.destino != EDestino::Impresora && c.destino != EDestino::Plantilla)
@@ -110,7 +136,11 @@ void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y) {
     X = Hemisferio::XEnCara(X, reloj.MarcoAncho, c.mundo.Sur);
     // Far outside any page: nothing to see, and no integer to overflow.
     if (std::fabs(X) > 1e6 || std::fabs(Y) > 1e6) return;
-    const std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));
+    std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));
+    if (std::isfinite(Otra)) {
+        while (Otra <= 0.0) Otra += 12.0;
+        texto += "/" + std::to_string(static_cast<long long>(std::nearbyint(Otra)));
+    }
     // Each target rounds as it always has: the screen before moving, the page after.
     if (c.destino == EDestino::Pantalla) {
         l->Texto(Redondea(X) + reloj.MarcoIzquierda, Redondea(Y) + reloj.MarcoArriba, texto);

@@ -28,6 +28,7 @@
 
 #include "components/PanelDegradado.h"
 #include "data/Calculo.h"
+#include "data/DatosMundo.h"
 #include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
@@ -487,6 +488,9 @@ void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
     sombra_->Adelanto = [this] {
         return AdelantoSobreUT(Image1->Dibujo().mundo, diseno_.unaHoraMas);
     };
+    sombra_->RelojLegal = [this] {
+        return Tfrm_Sombra::TRelojLegal{Image1->Dibujo().mundo, diseno_.unaHoraMas};
+    };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };
 }
@@ -569,6 +573,8 @@ bool TMainForm::GuardaComo() {
 }
 
 bool TMainForm::GuardaFichero(const QString& ruta) {
+    // Data of a later version that this one cannot write: said before it is lost.
+    if (PierdeDatosNuevos(diseno_)) MuestraMensaje(Mensaje::PierdeDatosNuevos);
     try {
         GrabaFicheroSol(ruta.toStdString(), diseno_);
     } catch (const EErrorES& e) {

@@ -8,6 +8,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
+#include <QString>
 #include <cstdlib>
 #include <fstream>
 
@@ -64,4 +66,75 @@ bool PonZona(TParametrosReloj& p, const std::string& zona) {
     p.EdAdelantoInvierno = h.AdelantoInvierno;
     p.EdAdelantoVerano = h.AdelantoVerano;
     return true;
+}
+
+namespace {
+QString Rellena(const char* plantilla, const std::string& a, const std::string& b) {
+    return QString::fromUtf8(plantilla).arg(QString::fromStdString(a), QString::fromStdString(b));
+}
+
+QString Rellena(const char* plantilla, const std::string& a, const std::string& b, const std::string& c) {
+    return QString::fromUtf8(plantilla).arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c));
+}
+
+bool ZonaConocida(const std::string& zona, QTimeZone& tz) {
+    const QByteArray id = QByteArray::fromStdString(zona);
+    if (zona.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return false;
+    tz = QTimeZone(id);
+    return tz.isValid();
+}
+
+int DesfaseEn(const QTimeZone& tz, double segundosUnix) {
+    return tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(segundosUnix)), Qt::UTC));
+}
+}  // namespace
+
+THoraUniversal HoraUniversal(const TDatosMundo& m, bool invierno, const TInstanteLegal& i) {
+    THoraUniversal r;
+    QTimeZone tz;
+    if (!ZonaConocida(m.Zona, tz)) {
+        r.desfase = SegundosSobreUT(m, invierno);
+        r.segundosUnix = SegundosUnixLegalSeg(i, r.desfase);
+        return r;
+    }
+    // The wall-clock time read as if it were universal time; each offset the zone uses around
+    // it gives one candidate, which holds when the zone really has that offset then.
+    const double local = SegundosUnixLegalSeg(i, 0);
+    std::vector<int> desfases;
+    for (double paso : {-86400.0, 0.0, 86400.0}) {
+        const int d = DesfaseEn(tz, local + paso);
+        if (std::find(desfases.begin(), desfases.end(), d) == desfases.end()) desfases.push_back(d);
+    }
+    std::vector<std::pair<double, int>> validas;
+    for (int d : desfases)
+        if (DesfaseEn(tz, local - d) == d) validas.emplace_back(local - d, d);
+    std::sort(validas.begin(), validas.end());
+    const std::string texto = EscribeInstanteLegal(i);
+    if (validas.empty()) {
+        r.caso = THoraUniversal::TCaso::Saltada;
+        // The offset in force until the clocks jumped.
+        r.desfase = DesfaseEn(tz, local - *std::max_element(desfases.begin(), desfases.end()));
+        r.aviso = Rellena(Mensaje::HoraSaltada, texto, m.Zona).toStdString();
+        return r;
+    }
+    r.segundosUnix = validas.front().first;
+    r.desfase = validas.front().second;
+    r.caso = THoraUniversal::TCaso::Zona;
+    if (validas.size() > 1) {
+        r.caso = THoraUniversal::TCaso::Repetida;
+        r.aviso = Rellena(Mensaje::HoraRepetida, texto, m.Zona, TextoDesfaseUT(r.desfase)).toStdString();
+    }
+    return r;
+}
+
+TInstanteLegal HoraLegal(const TDatosMundo& m, bool invierno, double segundosUnix) {
+    QTimeZone tz;
+    if (!ZonaConocida(m.Zona, tz)) return InstanteLegalUnixSeg(segundosUnix, SegundosSobreUT(m, invierno));
+    return InstanteLegalUnixSeg(segundosUnix, DesfaseEn(tz, segundosUnix));
+}
+
+std::string TextoDesfaseUT(int segundos) {
+    const int minutos = static_cast<int>(std::nearbyint(segundos / 60.0));
+    const std::string t = TextoAdelanto(minutos < 0 ? -minutos : minutos);
+    return std::string("UT ") + (minutos < 0 ? "- " : "+ ") + (t.empty() || t[0] != '+' ? t : t.substr(1)) + " h";
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/DatosMundo.h"
 #include "data/Husos.h"
+#include "data/SombraGnomon.h"
 
 // IANA names known to QTimeZone, sorted; only "Area/Place" names and "UTC".
 std::vector<std::string> NombresDeZonas();
@@ -29,3 +31,32 @@ bool PonZona(TParametrosReloj& p, const std::string& zona);
 // The rows of the system's zone1970.tab ($TZDIR or /usr/share/zoneinfo), read once; empty when
 // the file is missing.
 const std::vector<TCiudadZona>& CiudadesDelMundo();
+
+// A legal time turned into universal time, for the shadow simulator and --sombra.
+struct THoraUniversal {
+    enum class TCaso { Fija, Zona, Repetida, Saltada };
+    TCaso caso = TCaso::Fija;
+    double segundosUnix = 0.0;  // not meaningful when Saltada
+    int desfase = 0;            // seconds ahead of universal time that were used
+    std::string aviso;          // for Repetida and Saltada: what to tell the user
+    bool Valida() const { return caso != TCaso::Saltada; }
+};
+
+// The design's legal time i as universal time. With a zone, through the zone's own calendar
+// (its summer-time dates of that year): a time the clocks skip is Saltada with a message; a
+// time they repeat takes the first of the two (summer time) and says so. Without a zone, or
+// with a zone QTimeZone does not know, the fixed offset of the design's meridian and its
+// winter (`invierno`) or summer minutes ahead (SegundosSobreUT).
+THoraUniversal HoraUniversal(const TDatosMundo& m, bool invierno, const TInstanteLegal& i);
+// The design's legal time of a POSIX instant, the same way.
+TInstanteLegal HoraLegal(const TDatosMundo& m, bool invierno, double segundosUnix);
+
+// "UT + 2 h", "UT + 5:30 h", "UT - 3:30 h": an offset in seconds as the simulator shows it.
+std::string TextoDesfaseUT(int segundos);
+
+namespace Mensaje {
+// %1 the legal time, %2 the zone
+inline constexpr const char* HoraSaltada = "La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora.";
+// %1 the legal time, %2 the zone, %3 the offset taken
+inline constexpr const char* HoraRepetida = "La hora %1 se repite en la zona %2: se toma la primera (%3).";
+}  // namespace Mensaje

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "idioma/Idioma.h"
 #include "tools/VentanaSombra.h"
 #include "tools/TecleoFechaHora.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include "data/Formato.h"
+#include "toolcalc/Zonas.h"
 
 namespace {
 QDate FechaDe(const TInstanteLegal& i) { return QDate(i.anio, i.mes, i.dia); }
@@ -90,7 +92,7 @@ Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 
-    PonInstante(InstanteLegalUnix(Reloj(), Adelanto()));
+    PonInstante(LegalDe(Reloj()));
 
     connect(EdFecha, &QDateEdit::dateChanged, this, &Tfrm_Sombra::FechaChange);
     connect(EdHora, &QTimeEdit::timeChanged, this, &Tfrm_Sombra::FechaChange);
@@ -118,7 +120,26 @@ void Tfrm_Sombra::PonInstante(const TInstanteLegal& i) {
     Actualiza();
 }
 
-double Tfrm_Sombra::SegundosUnix() const { return SegundosUnixLegal(Instante(), Adelanto ? Adelanto() : 2); }
+THoraUniversal Tfrm_Sombra::Universal() const {
+    if (RelojLegal) {
+        const TRelojLegal r = RelojLegal();
+        return HoraUniversal(r.mundo, r.invierno, Instante());
+    }
+    THoraUniversal u;
+    u.desfase = (Adelanto ? Adelanto() : 2) * 3600;
+    u.segundosUnix = SegundosUnixLegalSeg(Instante(), u.desfase);
+    return u;
+}
+
+TInstanteLegal Tfrm_Sombra::LegalDe(double segundosUnix) const {
+    if (RelojLegal) {
+        const TRelojLegal r = RelojLegal();
+        return HoraLegal(r.mundo, r.invierno, segundosUnix);
+    }
+    return InstanteLegalUnix(segundosUnix, Adelanto ? Adelanto() : 2);
+}
+
+double Tfrm_Sombra::SegundosUnix() const { return Universal().segundosUnix; }
 
 // The sliders follow the date and the time.
 void Tfrm_Sombra::Sincroniza() {
@@ -132,10 +153,17 @@ void Tfrm_Sombra::Sincroniza() {
 }
 
 void Tfrm_Sombra::Actualiza() {
-    const int adelanto = Adelanto ? Adelanto() : 2;
-    LabelAdelanto->setText(QStringLiteral("(UT + %1 h)").arg(adelanto));
+    const THoraUniversal u = Universal();
+    QString desfase = QStringLiteral("(") + QString::fromStdString(TextoDesfaseUT(u.desfase));
+    if (u.caso != THoraUniversal::TCaso::Fija && RelojLegal) desfase += QStringLiteral(", ") + QString::fromStdString(RelojLegal().mundo.Zona);
+    LabelAdelanto->setText(desfase + QStringLiteral(")"));
     if (!isVisible() || !MuestraSombra) return;
-    const std::optional<TSombraPunta> s = MuestraSombra(SegundosUnix());
+    if (!u.Valida()) {
+        if (OcultaSombra) OcultaSombra();
+        LabelSombra->setText(TraduceMensaje(u.aviso));
+        return;
+    }
+    const std::optional<TSombraPunta> s = MuestraSombra(u.segundosUnix);
     if (!s) {
         LabelSombra->setText(tr("Debe calcular antes el reloj"));
     } else if (!s->HaySol()) {
@@ -145,6 +173,8 @@ void Tfrm_Sombra::Actualiza() {
                                  .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),
                                       QString::fromStdString(FormateaFijo(s->y, 2, 1))));
     }
+    // A repeated hour: which of the two was taken.
+    if (s && !u.aviso.empty()) LabelSombra->setText(TraduceMensaje(u.aviso) + QStringLiteral("\n") + LabelSombra->text());
 }
 
 void Tfrm_Sombra::FechaChange() {
@@ -171,7 +201,7 @@ void Tfrm_Sombra::SliderAnioChange() {
     Actualiza();
 }
 
-void Tfrm_Sombra::BtnAhoraClick() { PonInstante(InstanteLegalUnix(Reloj(), Adelanto ? Adelanto() : 2)); }
+void Tfrm_Sombra::BtnAhoraClick() { PonInstante(LegalDe(Reloj())); }
 
 void Tfrm_Sombra::BtnReproduceClick() {
     if (BtnReproduce->isChecked()) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "data/SombraGnomon.h"
+#include "toolcalc/Zonas.h"
 
 class QDateEdit;
 class QLabel;
@@ -23,8 +24,16 @@ class Tfrm_Sombra : public QWidget {
 public:
     explicit Tfrm_Sombra(QWidget* parent = nullptr);
 
-    // Hours that legal time runs ahead of universal time (the parameter window's choice).
+    // Hours that legal time runs ahead of universal time (the parameter window's choice), used
+    // when RelojLegal is not set.
     std::function<int()> Adelanto;
+    // The design's clock and the window's winter/summer choice: with a zone, legal time follows
+    // the zone's calendar; without, the meridian's mean time plus the minutes ahead.
+    struct TRelojLegal {
+        TDatosMundo mundo;
+        bool invierno = false;
+    };
+    std::function<TRelojLegal()> RelojLegal;
     // Now, as POSIX seconds (tests put their own clock in).
     std::function<double()> Reloj;
     // Shows the shadow of the instant on the dial and says where it fell; no value when no
@@ -45,6 +54,9 @@ public:
     TInstanteLegal Instante() const;
     void PonInstante(const TInstanteLegal& i);
     double SegundosUnix() const;
+    // The shown legal time in universal time, and a POSIX instant as the design's legal time.
+    THoraUniversal Universal() const;
+    TInstanteLegal LegalDe(double segundosUnix) const;
     // Shows the instant on the dial again (after a new drawing or another hours-ahead choice).
     void Actualiza();
 

@@ -11,6 +11,10 @@
 #include <QToolButton>
 
 #include "windows/ControlesParametros.h"
+#include "data/DatosMundo.h"
+
+#include <algorithm>
+#include <QSpinBox>
 
 using namespace Controles;
 
@@ -61,6 +65,20 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     EdSeparaciones2 = Regla(p, "EdSeparaciones2", 250, 142, 180, 0, 4, 3);
     RotulaRegla(p, EdSeparaciones2, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                      QStringLiteral("3"), QStringLiteral("4")});
+
+    CheckSolPreciso = casilla("CheckSolPreciso", tr("Sol verdadero"), 176, false);
+    CheckSolPreciso->setFixedWidth(115);
+    CheckSolPreciso->setToolTip(tr("Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido"));
+    LabelAnio = Etiqueta(p, "LabelAnio", tr("Año:"), 128, 178, 34);
+    EdAnio = Crea<QSpinBox>(p, "EdAnio", 162, 175, 76, 22);
+    EdAnio->setRange(0, RangoMundo::AnioMax);
+    EdAnio->setSpecialValueText(tr("medio", "el año medio"));
+    EdAnio->setValue(0);
+    EdAnio->setToolTip(tr("El año del Sol verdadero; «medio» es la media de los años 2024 a 2027"));
+    auto* doble = Crea<QCheckBox>(p, "CheckDobleEscala", 250, 176, 250, 19);
+    doble->setText(tr("Hora de invierno y de verano"));
+    doble->setToolTip(tr("Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano"));
+    CheckDobleEscala = doble;
 }
 
 void TPaginaDibujo::Lee(TParametrosReloj& p) const {
@@ -74,6 +92,9 @@ void TPaginaDibujo::Lee(TParametrosReloj& p) const {
     p.EdHoraFinal = EdHoraFinal->ValorLeido();
     p.EdPrecision2 = EdPrecision2->value();
     p.EdSeparaciones2 = EdSeparaciones2->value();
+    p.CheckSolPreciso = CheckSolPreciso->isChecked();
+    p.EdAnio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
+    p.CheckDobleEscala = CheckDobleEscala->isChecked();
 }
 
 void TPaginaDibujo::Escribe(const TParametrosReloj& p) {
@@ -87,4 +108,7 @@ void TPaginaDibujo::Escribe(const TParametrosReloj& p) {
     EdHoraFinal->setValue(p.EdHoraFinal);
     EdPrecision2->setValue(p.EdPrecision2);
     EdSeparaciones2->setValue(p.EdSeparaciones2);
+    CheckSolPreciso->setChecked(p.CheckSolPreciso);
+    EdAnio->setValue(p.EdAnio);
+    CheckDobleEscala->setChecked(p.CheckDobleEscala);
 }

@@ -3,9 +3,11 @@
 // names each after the program's name for it, and moves its share of the window's values.
 #pragma once
 
+#include <QDoubleSpinBox>
 #include "windows/FiguraInclinacion.h"
 
 #include <QSpinBox>
+#include <QValidator>
 #include <QWidget>
 
 #include "data/Calculo.h"
@@ -35,6 +37,17 @@ protected:
 
 private:
     int paso_ = 1;
+};
+
+// Minutes ahead shown and typed as hours and minutes: "+1", "0", "+5:30", "-3:30".
+class TSpinAdelanto : public QSpinBox {
+public:
+    explicit TSpinAdelanto(QWidget* parent = nullptr);
+
+protected:
+    QString textFromValue(int minutos) const override;
+    int valueFromText(const QString& texto) const override;
+    QValidator::State validate(QString& texto, int& pos) const override;
 };
 
 // "Localización y Dimensiones": the place, the wall, the size and the three results.
@@ -85,6 +98,10 @@ public:
     QLabel *Label37, *Label20, *Label21, *Label22, *Label23;
     QSlider *EdMes, *EdPrecision2, *EdSeparaciones2;
     TSpinEdit *EdHoraInicio, *EdHoraFinal;
+    // The real sun of a year instead of the mean one; both legal times on each hour line.
+    QCheckBox *CheckSolPreciso, *CheckDobleEscala;
+    QLabel* LabelAnio;
+    QSpinBox* EdAnio;  // 0 shows as the mean year
 };
 
 // "Descripción del reloj": the texts stored with the design.
@@ -117,7 +134,8 @@ public:
     QRadioButton *UnaHoraMas, *DosHorasMas;
     QLabel *LabelZona, *LabelMeridiano, *LabelMeridianoGrados, *LabelAdelantoInvierno, *LabelAdelantoVerano;
     TSelectorZona* EdZona;
-    QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
+    QDoubleSpinBox* EdMeridiano;
+    TSpinAdelanto *EdAdelantoInvierno, *EdAdelantoVerano;
 
 private:
     void RotulaAdelantos();

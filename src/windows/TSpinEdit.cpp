@@ -3,6 +3,8 @@
 
 #include "windows/PaginasParametros.h"
 
+#include "data/DatosMundo.h"
+
 void TSpinEdit::EstablecePaso(int paso) {
     paso_ = paso;
     setSingleStep(paso < 0 ? -paso : paso);
@@ -25,3 +27,26 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     return invertido;
 }
 
+
+TSpinAdelanto::TSpinAdelanto(QWidget* parent) : QSpinBox(parent) {
+    setRange(RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
+    setSingleStep(15);
+}
+
+QString TSpinAdelanto::textFromValue(int minutos) const { return QString::fromStdString(TextoAdelanto(minutos)); }
+
+int TSpinAdelanto::valueFromText(const QString& texto) const {
+    int v = 0;
+    return LeeAdelanto(texto.trimmed().toStdString(), v) ? v : value();
+}
+
+QValidator::State TSpinAdelanto::validate(QString& texto, int&) const {
+    const std::string t = texto.trimmed().toStdString();
+    int v = 0;
+    if (LeeAdelanto(t, v)) return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    // What a user types on the way: a sign, hours and a colon, one digit of the minutes.
+    if (t.empty() || t == "+" || t == "-" || (t.back() == ':' && LeeAdelanto(t.substr(0, t.size() - 1), v)) ||
+        (t.size() >= 2 && t[t.size() - 2] == ':' && LeeAdelanto(t + "0", v)))
+        return QValidator::Intermediate;
+    return QValidator::Invalid;
+}

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/VentanaParametros.h"
 
+#include "data/DatosMundo.h"
+
 #include "windows/SelectorZona.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -22,6 +26,7 @@
 
 #include "data/Mensajes.h"
 #include "formulas/formulas.h"
+#include "idioma/Idioma.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
@@ -143,6 +148,7 @@ void TCaracteristicas::TomaControles() {
     Label37 = d.Label37, Label20 = d.Label20, Label21 = d.Label21, Label22 = d.Label22, Label23 = d.Label23;
     EdMes = d.EdMes, EdPrecision2 = d.EdPrecision2, EdSeparaciones2 = d.EdSeparaciones2;
     EdHoraInicio = d.EdHoraInicio, EdHoraFinal = d.EdHoraFinal;
+    CheckSolPreciso = d.CheckSolPreciso, CheckDobleEscala = d.CheckDobleEscala, EdAnio = d.EdAnio;
 
     TPaginaDescripcion& s = *Pagina4;
     Label16 = s.Label16, Label17 = s.Label17, Label18 = s.Label18, Label19 = s.Label19;
@@ -231,8 +237,14 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(4, tr("Lon: ") +
                                      GradosConLado(EdLongitudUni, EdLongitudDec, E->isChecked() ? QStringLiteral("E") : QStringLiteral("W")) +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
-    principal_->PonTextoPanel(5, tr("Dec: ") + GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
-                                                                         WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")));
+    // Which sun the dial is drawn for, when it is the true one.
+    TDatosMundo sol;
+    sol.SolPreciso = CheckSolPreciso->isChecked();
+    sol.Anio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
+    principal_->PonTextoPanel(5, tr("Dec: ") +
+                                     GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
+                                                   WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")) +
+                                     (sol.SolPreciso ? QStringLiteral("  ") + TraduceMensaje(TextoSol(sol)) : QString()));
     principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
 }
 

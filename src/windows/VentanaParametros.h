@@ -144,7 +144,11 @@ public:
     QRadioButton *UnaHoraMas, *DosHorasMas;
     // The dial's clock: the zone picker, the reference meridian and the two hours ahead.
     TSelectorZona* EdZona;
-    QSpinBox *EdMeridiano, *EdAdelantoInvierno, *EdAdelantoVerano;
+    QDoubleSpinBox* EdMeridiano;
+    TSpinAdelanto *EdAdelantoInvierno, *EdAdelantoVerano;
+    // The real sun and both legal times (page "Propiedades del Dibujo").
+    QCheckBox *CheckSolPreciso, *CheckDobleEscala;
+    QSpinBox* EdAnio;
 
     // The live preview in the main window, on by default, and the line that says why a value
     // cannot be previewed.

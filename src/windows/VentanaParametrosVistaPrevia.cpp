@@ -35,7 +35,7 @@ void TCaracteristicas::CreaVistaPrevia() {
                          EdInclinacion, EdAltura, EdAnchura})
         connect(e, &QLineEdit::textChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{N, S, E, W, ED, WD, Inviernoprimavera2, Veranootono2,
-                                                                     CheckHiperbolas, CheckLineasCompletas, CheckRotulos, UnaHoraMas,
+                                                                     CheckHiperbolas, CheckLineasCompletas, CheckRotulos, CheckSolPreciso, CheckDobleEscala, UnaHoraMas,
                                                                      DosHorasMas})
         connect(b, &QAbstractButton::toggled, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QSlider* d : {EdMes, EdPrecision2, EdSeparaciones2})
@@ -43,7 +43,8 @@ void TCaracteristicas::CreaVistaPrevia() {
     for (TSpinEdit* g : {EdHoraInicio, EdHoraFinal})
         connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     // the dial's clock too: a zone chosen mends a longitude that was too far from the meridian
-    for (QSpinBox* g : {EdMeridiano, EdAdelantoInvierno, EdAdelantoVerano})
+    connect(EdMeridiano, &QDoubleSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    for (QSpinBox* g : {static_cast<QSpinBox*>(EdAdelantoInvierno), static_cast<QSpinBox*>(EdAdelantoVerano), EdAnio})
         connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     // Cancel, Esc and the close box: the dial from before the preview comes back.
     connect(this, &QDialog::rejected, this, [this] {

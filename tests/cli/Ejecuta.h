@@ -53,7 +53,7 @@ inline Resultado Ejecuta(std::vector<std::string> args) {
     CorreccionHoraria = 0.0;
     const bool modoDiseno = args.empty() || (args[0] != "--pared" && args[0] != "--help" && args[0] != "--version");
     const std::string propio =
-        (std::filesystem::current_path() / ("orvanto-ejecuta-" + std::to_string(::getpid()) + ".sol")).string();
+        (std::filesystem::path("/tmp") / ("orvanto-ejecuta-" + std::to_string(::getpid()) + ".sol")).string();
     std::filesystem::remove(propio);
     if (modoDiseno) args.insert(args.begin(), {"--guarda", propio});
     std::string guardado;

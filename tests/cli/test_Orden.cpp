@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
+#include "data/Mensajes.h"
+
+#include <zlib.h>
 #include "RegistroPruebaDibujo.h"
 
 namespace fs = std::filesystem;
@@ -359,13 +363,13 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
     TDatosMundo zonaSydney;
     zonaSydney.Sur = true;
     zonaSydney.Meridiano = 150;
-    zonaSydney.AdelantoInvierno = 0;
-    zonaSydney.AdelantoVerano = 1;
+    zonaSydney.AdelantoInviernoMin = 0;
+    zonaSydney.AdelantoVeranoMin = 60;
     zonaSydney.Zona = "Australia/Sydney";
     TDatosMundo meridiano = zonaSydney;
     meridiano.Zona.clear();
     TDatosMundo cambiado = zonaSydney;
-    cambiado.AdelantoVerano = 2;
+    cambiado.AdelantoVeranoMin = 120;
     const TCaso casos[] = {
         {"the zone fills meridian and offsets", {"EdZona=Australia/Sydney"}, 0, "", zonaSydney},
         {"a meridian and offsets typed", {"EdMeridiano=150", "EdAdelantoInvierno=0", "EdAdelantoVerano=1"}, 0, "", meridiano},
@@ -406,6 +410,99 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
 }  // namespace
 
 namespace {
+TEST_F(CommandLine, TheNewFieldsOfTheClockAndTheSun) {
+    const std::vector<std::string> delhi = {"EdLatitudUni=28", "EdLatitudDec=61", "E=1", "EdLongitudUni=77",
+                                            "EdLongitudDec=21"};
+    struct TCaso {
+        const char* nombre;
+        std::vector<std::string> extra;
+        int estado;
+        double meridiano;
+        int invierno, verano;
+        bool sol;
+        int anio;
+        bool doble;
+    };
+    const TCaso casos[] = {
+        {"the zone, to the minute", {"EdZona=Asia/Kolkata"}, 0, 82.5, 0, 0, false, 0, false},
+        {"decimals and minutes typed", {"EdMeridiano=82.5", "EdAdelantoInvierno=0", "EdAdelantoVerano=+0:30"}, 0, 82.5, 0, 30, false, 0, false},
+        {"hundredths kept, minutes behind", {"EdMeridiano=86.25", "EdAdelantoInvierno=-0:45", "EdAdelantoVerano=-3:30"}, 0, 86.25, -45, -210, false, 0, false},
+        {"beyond the range, brought in", {"EdMeridiano=80", "EdAdelantoVerano=+20:00"}, 0, 80, 60, 840, false, 0, false},
+        {"the true sun of a year, both legal times", {"EdZona=Asia/Kolkata", "CheckSolPreciso=1", "EdAnio=2026", "CheckDobleEscala=1"}, 0, 82.5, 0, 0, true, 2026, true},
+        {"the true sun of the mean year", {"EdZona=Asia/Kolkata", "CheckSolPreciso=1"}, 0, 82.5, 0, 0, true, 0, false},
+        {"minutes without two digits", {"EdAdelantoVerano=+5:3"}, 64, 0, 0, 0, false, 0, false},
+        {"a meridian with a comma", {"EdMeridiano=82,5"}, 64, 0, 0, 0, false, 0, false},
+        {"a year out of range", {"CheckSolPreciso=1", "EdAnio=999"}, 64, 0, 0, 0, false, 0, false},
+    };
+    for (const TCaso& c : casos) {
+        std::vector<std::string> args = delhi;
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const fs::path sol = carpeta / "n.sol";
+        fs::remove(sol);
+        args.insert(args.end(), {"--guarda", sol.string()});
+        const auto r = Ejecuta(args);
+        ASSERT_EQ(r.estado, c.estado) << c.nombre << ": " << r.errores;
+        if (c.estado != 0) {
+            EXPECT_NE(r.errores.find(c.extra.back().substr(0, c.extra.back().find('='))), std::string::npos) << c.nombre;
+            EXPECT_FALSE(fs::exists(sol)) << c.nombre;
+            continue;
+        }
+        // Saved and opened again: every field as it was set.
+        ReiniciaDatos();
+        const auto o = Ejecuta({"--abre", sol.string()});
+        ASSERT_EQ(o.estado, 0) << c.nombre;
+        EXPECT_EQ(DatosMundo.Meridiano, c.meridiano) << c.nombre;
+        EXPECT_EQ(DatosMundo.AdelantoInviernoMin, c.invierno) << c.nombre;
+        EXPECT_EQ(DatosMundo.AdelantoVeranoMin, c.verano) << c.nombre;
+        EXPECT_EQ(DatosMundo.SolPreciso, c.sol) << c.nombre;
+        EXPECT_EQ(DatosMundo.Anio, c.anio) << c.nombre;
+        EXPECT_EQ(DatosMundo.DobleEscala, c.doble) << c.nombre;
+    }
+}
+
+TEST_F(CommandLine, ALaterVersionsFileSavedUnchangedOrChanged) {
+    // A design of this version, then the same with a later version's fields appended.
+    const fs::path hoy = carpeta / "hoy.sol";
+    ASSERT_EQ(Ejecuta({"EdZona=Asia/Kolkata", "EdLatitudUni=28", "EdLatitudDec=61", "E=1", "EdLongitudUni=77",
+                       "EdLongitudDec=21", "CheckSolPreciso=1", "--guarda", hoy.string()})
+                  .estado,
+              0);
+    std::string b;
+    {
+        std::ifstream f(hoy, std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_GT(b.size(), 504u + 12u);
+    std::string bloque = b.substr(504, b.size() - 504 - 4);
+    bloque[4] = 3;
+    bloque[6] = static_cast<char>(bloque[6] + 5);
+    bloque += "later";
+    const auto c = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bloque.data()),
+                                                    static_cast<uInt>(bloque.size())));
+    for (int k = 0; k < 4; ++k) bloque += static_cast<char>((c >> (8 * k)) & 0xFF);
+    const std::string futuro = b.substr(0, 504) + bloque + "tail";
+    const fs::path nuevo = carpeta / "nuevo.sol";
+    {
+        std::ofstream f(nuevo, std::ios::binary);
+        f << futuro;
+    }
+    auto lee = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // Opened, drawn and saved again as it was: the same bytes after the record, no warning.
+    const fs::path otra = carpeta / "otra.sol";
+    const auto igual = Ejecuta({"--abre", nuevo.string(), "--png", (carpeta / "a.png").string(), "--guarda", otra.string()});
+    ASSERT_EQ(igual.estado, 0) << igual.errores;
+    EXPECT_EQ(igual.errores, "");
+    EXPECT_EQ(lee(otra).substr(504), futuro.substr(504));
+    // Changed: said before saving, and the file holds what this version knows.
+    const auto cambiado = Ejecuta({"--abre", nuevo.string(), "EdLugar=Otro", "--guarda", otra.string()});
+    ASSERT_EQ(cambiado.estado, 0) << cambiado.errores;
+    EXPECT_EQ(cambiado.errores, std::string(Mensaje::PierdeDatosNuevos) + "\n");
+    EXPECT_EQ(lee(otra).substr(504), b.substr(504));
+}
+
 // A zone a file names is checked as EdZona= checks it: one the tz database does not know
 // damages the block, with the message of any other damaged field, and is not saved back.
 TEST_F(CommandLine, AZoneReadFromAFileIsCheckedLikeTheCommandLines) {

@@ -36,8 +36,8 @@ TDatosMundo Sydney() {
     TDatosMundo m;
     m.Sur = true;
     m.Meridiano = 150;
-    m.AdelantoInvierno = 0;
-    m.AdelantoVerano = 1;
+    m.AdelantoInviernoMin = 0;
+    m.AdelantoVeranoMin = 60;
     m.Zona = "Australia/Sydney";
     return m;
 }
@@ -96,7 +96,7 @@ TEST_F(WorldBlock, LayoutOfTheBlock) {
     // A west meridian and a negative offset are two's complement.
     TDatosMundo m;
     m.Meridiano = -75;
-    m.AdelantoInvierno = -1;
+    m.AdelantoInviernoMin = -60;
     const std::string w = CodificaBloqueMundo(m);
     EXPECT_EQ(static_cast<unsigned char>(w[9]), 0xB5);
     EXPECT_EQ(static_cast<unsigned char>(w[10]), 0xFF);
@@ -106,10 +106,10 @@ TEST_F(WorldBlock, LayoutOfTheBlock) {
 TEST_F(WorldBlock, RoundTripThroughAFile) {
     const TDatosMundo casos[] = {
         Sydney(),
-        [] { TDatosMundo m; m.Meridiano = -75; m.AdelantoInvierno = 0; m.AdelantoVerano = 1;
+        [] { TDatosMundo m; m.Meridiano = -75; m.AdelantoInviernoMin = 0; m.AdelantoVeranoMin = 60;
              m.Zona = "America/New_York"; return m; }(),
         [] { TDatosMundo m; m.Sur = true; return m; }(),
-        [] { TDatosMundo m; m.Meridiano = 180; m.AdelantoInvierno = -12; m.AdelantoVerano = 14; return m; }(),
+        [] { TDatosMundo m; m.Meridiano = 180; m.AdelantoInviernoMin = -720; m.AdelantoVeranoMin = 840; return m; }(),
         [] { TDatosMundo m; m.Meridiano = -180; m.Zona = "Etc/GMT+12"; return m; }(),
     };
     int i = 0;
@@ -222,17 +222,232 @@ TEST_F(WorldBlock, OutOfRangeFieldsWithAGoodChecksumAreDamage) {
     EXPECT_TRUE(CodificaBloqueMundo(x).empty());
 }
 
-TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
-    std::string b = CodificaBloqueMundo(Sydney());
-    b.resize(b.size() - 4);
-    b[4] = 2;
-    b[6] = static_cast<char>(b[6] + 3);
-    b += "abc";
+// A design of version 2: a half-hour zone, minutes ahead and every option.
+TDatosMundo Kolkata() {
     TDatosMundo m;
-    EXPECT_EQ(Decodifica(ConCrc(b), m), TBloqueMundo::Leido);
-    EXPECT_EQ(m, Sydney());
+    m.Meridiano = 82.5;
+    m.AdelantoInviernoMin = 0;
+    m.AdelantoVeranoMin = 30;
+    m.Zona = "Asia/Kolkata";
+    m.SolPreciso = true;
+    m.Anio = 2026;
+    m.DobleEscala = true;
+    m.Rotulos = true;
+    m.Inclinacion = -12.34;
+    return m;
+}
+
+// The reading of today's version 1, as it was written: the first fields, the rest skipped.
+bool LeeComoVersion1(const std::string& b, bool& sur, int& meridiano, int& invierno, int& verano, std::string& zona) {
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    if (b.size() < 8 || b.compare(0, 4, "OVMU") != 0) return false;
+    const unsigned version = p[4] | (p[5] << 8);
+    const std::size_t L = p[6] | (p[7] << 8);
+    if (version < 1 || L < 6 || b.size() < 8 + L + 4) return false;
+    const std::uint32_t crc = p[8 + L] | (p[9 + L] << 8) | (p[10 + L] << 16) | (std::uint32_t{p[11 + L]} << 24);
+    if (crc != crc32(crc32(0L, Z_NULL, 0), p, static_cast<uInt>(8 + L))) return false;
+    const unsigned char* c = p + 8;
+    if (c[0] > 1 || 6u + c[5] > L) return false;
+    sur = c[0] == 1;
+    meridiano = static_cast<std::int16_t>(c[1] | (c[2] << 8));
+    invierno = static_cast<std::int8_t>(c[3]);
+    verano = static_cast<std::int8_t>(c[4]);
+    zona.assign(reinterpret_cast<const char*>(c + 6), c[5]);
+    return meridiano >= -180 && meridiano <= 180 && invierno >= -12 && invierno <= 14 && verano >= -12 && verano <= 14;
+}
+
+TEST_F(WorldBlock, Version2LayoutAndWhatAVersion1ReaderKeeps) {
+    const std::string b = CodificaBloqueMundo(Kolkata());
+    const std::string zona = "Asia/Kolkata";
+    ASSERT_EQ(b.size(), 8u + 6u + zona.size() + 15u + 4u);
+    EXPECT_EQ(b[4], 2);
+    const auto* v2 = reinterpret_cast<const unsigned char*>(b.data()) + 8 + 6 + zona.size();
+    EXPECT_EQ(v2[0] | (v2[1] << 8) | (v2[2] << 16) | (v2[3] << 24), 8250);  // hundredths
+    EXPECT_EQ(v2[4] | (v2[5] << 8), 0);
+    EXPECT_EQ(v2[6] | (v2[7] << 8), 30);
+    EXPECT_EQ(v2[8], 0x07);
+    EXPECT_EQ(v2[9] | (v2[10] << 8), 2026);
+    EXPECT_EQ(static_cast<std::int32_t>(v2[11] | (v2[12] << 8) | (v2[13] << 16) | (std::uint32_t{v2[14]} << 24)), -1234);
+    bool sur = true;
+    int meridiano = 0, invierno = 9, verano = 9;
+    std::string z;
+    ASSERT_TRUE(LeeComoVersion1(b, sur, meridiano, invierno, verano, z));
+    EXPECT_FALSE(sur);
+    EXPECT_EQ(meridiano, 82);  // 82.5 to even
+    EXPECT_EQ(invierno, 0);
+    EXPECT_EQ(verano, 0);      // half an hour to even
+    EXPECT_EQ(z, zona);
+    // St John's, west and behind: the whole fields are the nearest ones, signed.
+    TDatosMundo w;
+    w.Meridiano = -52.5;
+    w.AdelantoInviernoMin = 0;
+    w.AdelantoVeranoMin = 60;
+    ASSERT_TRUE(LeeComoVersion1(CodificaBloqueMundo(w), sur, meridiano, invierno, verano, z));
+    EXPECT_EQ(meridiano, -52);
+    EXPECT_EQ(verano, 1);
+    // What version 1 can say is still written as version 1, byte for byte as before.
+    EXPECT_EQ(CodificaBloqueMundo(Sydney())[4], 1);
+}
+
+TEST_F(WorldBlock, EveryNewFieldSurvivesSaveAndOpen) {
+    const TDatosMundo casos[] = {
+        Kolkata(),
+        [] { TDatosMundo m; m.Meridiano = 86.25; m.AdelantoInviernoMin = 0; m.AdelantoVeranoMin = 0;
+             m.Zona = "Asia/Kathmandu"; return m; }(),
+        [] { TDatosMundo m; m.Sur = true; m.Meridiano = 157.5; m.AdelantoInviernoMin = 0; m.AdelantoVeranoMin = 30;
+             m.Zona = "Australia/Lord_Howe"; return m; }(),
+        [] { TDatosMundo m; m.Meridiano = -52.5; m.AdelantoInviernoMin = 0; m.AdelantoVeranoMin = 60; return m; }(),
+        [] { TDatosMundo m; m.SolPreciso = true; return m; }(),
+        [] { TDatosMundo m; m.DobleEscala = true; return m; }(),
+        [] { TDatosMundo m; m.Rotulos = true; return m; }(),
+        [] { TDatosMundo m; m.Inclinacion = 90.0; return m; }(),
+        [] { TDatosMundo m; m.Anio = 1000; m.AdelantoInviernoMin = -720; m.AdelantoVeranoMin = 840;
+             m.Meridiano = -180.0; return m; }(),
+    };
+    int i = 0;
+    for (const TDatosMundo& m : casos) {
+        const std::string r = Registro(40 + i);
+        std::memcpy(&Datos, r.data(), 504);
+        DatosMundo = m;
+        const fs::path p = carpeta / ("v2-" + std::to_string(i++) + ".sol");
+        GrabaFicheroSol(p);
+        ReiniciaDatos();
+        Mensajes msg;
+        LeeFicheroSol(p);
+        EXPECT_TRUE(msg.textos.empty()) << i;
+        EXPECT_EQ(BytesDatos(), r) << i;
+        EXPECT_EQ(DatosMundo, m) << i;
+        EXPECT_TRUE(DatosMundo.Resto.Vacio()) << i;
+    }
+}
+
+TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
+    const std::string b = CodificaBloqueMundo(Kolkata());
+    const std::string sinCrc = b.substr(0, b.size() - 4);
+    const std::size_t v2 = 8 + 6 + 12;
+    auto cambia = [&](std::size_t i, char c) {
+        std::string x = sinCrc;
+        x[i] = c;
+        return ConCrc(x);
+    };
+    auto corto = [&] {  // version 2 with only version 1's fields, a good checksum
+        std::string x = sinCrc.substr(0, v2);
+        x[6] = static_cast<char>(v2 - 8);
+        return ConCrc(x);
+    };
+    const struct {
+        const char* nombre;
+        std::string bloque;
+    } casos[] = {
+        {"version 2 without its fields", corto()},
+        {"meridian 180.01", [&] { std::string x = sinCrc; x[v2] = static_cast<char>(0x51); x[v2 + 1] = 0x46; return ConCrc(x); }()},
+        {"winter 14:01 ahead", [&] { std::string x = sinCrc; x[v2 + 4] = static_cast<char>(0x49); x[v2 + 5] = 0x03; return ConCrc(x); }()},
+        {"an unknown flag", cambia(v2 + 8, 0x0F)},
+        {"year 999", [&] { std::string x = sinCrc; x[v2 + 9] = static_cast<char>(0xE7); x[v2 + 10] = 0x03; return ConCrc(x); }()},
+        {"a bit flipped under the checksum", [&] { std::string x = b; x[v2 + 2] ^= 0x10; return x; }()},
+    };
+    const std::string r = Registro(5);
+    for (const auto& c : casos) {
+        ReiniciaDatos();
+        DatosMundo = Sydney();
+        Escribe(carpeta / "x.sol", r + c.bloque);
+        Mensajes msg;
+        ASSERT_NO_THROW(LeeFicheroSol(carpeta / "x.sol")) << c.nombre;
+        EXPECT_EQ(BytesDatos(), r) << c.nombre;
+        EXPECT_TRUE(DatosMundo.PorDefecto()) << c.nombre;
+        ASSERT_EQ(msg.textos.size(), 1u) << c.nombre;
+        EXPECT_EQ(msg.textos[0], Mensaje::BloqueDanado) << c.nombre;
+    }
+}
+
+// A block of a later version 3: version 2's fields, then "abc" this version does not know.
+std::string Version3() {
+    std::string b = CodificaBloqueMundo(Kolkata());
+    b.resize(b.size() - 4);
+    b[4] = 3;
+    b[6] = static_cast<char>(b[6] + 3);
+    return ConCrc(b + "abc");
+}
+
+TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
+    TDatosMundo m;
+    const std::string b = Version3();
+    EXPECT_EQ(Decodifica(b, m), TBloqueMundo::Leido);
+    EXPECT_TRUE(m.MismosCampos(Kolkata()));
+    EXPECT_EQ(m.Resto.bytes, b);
     // The same block without its checksum is damage.
-    EXPECT_EQ(Decodifica(b + "\0\0\0\0", m), TBloqueMundo::Danado);
+    std::string sin = b;
+    sin.replace(sin.size() - 4, 4, std::string(4, '\0'));
+    EXPECT_EQ(Decodifica(sin, m), TBloqueMundo::Danado);
+}
+
+TEST_F(WorldBlock, WhatALaterVersionWroteIsKeptWhileTheDesignIsUnchanged) {
+    const std::string r = Registro(8);
+    const struct {
+        const char* nombre;
+        std::string resto;
+    } casos[] = {
+        {"fields of a later version", Version3()},
+        {"bytes after the checksum", CodificaBloqueMundo(Sydney()) + "TAIL\x01\x02"},
+        {"both", Version3() + std::string(3000, 'z')},
+    };
+    for (const auto& c : casos) {
+        const fs::path p = carpeta / "nuevo.sol";
+        Escribe(p, r + c.resto);
+        ReiniciaDatos();
+        Mensajes msg;
+        LeeFicheroSol(p);
+        EXPECT_TRUE(msg.textos.empty()) << c.nombre;
+        EXPECT_FALSE(PierdeDatosNuevos()) << c.nombre;
+        // Opened and saved again: the very same bytes.
+        GrabaFicheroSol(carpeta / "otra.sol");
+        EXPECT_EQ(Lee(carpeta / "otra.sol"), r + c.resto) << c.nombre;
+        // The drawing state is not a change of the design.
+        Datos.MarcoAncho += 7;
+        Datos.PuntoCorteX = 1.5;
+        EXPECT_FALSE(PierdeDatosNuevos()) << c.nombre;
+        // A change of the design: this version writes what it knows, and says so first.
+        const TDatosMundo antes = DatosMundo;
+        DatosMundo.DobleEscala = !DatosMundo.DobleEscala;
+        EXPECT_TRUE(PierdeDatosNuevos()) << c.nombre;
+        const std::string escrito = BytesFicheroSol().substr(504);
+        TDatosMundo esperado = antes;
+        esperado.Resto = {};
+        esperado.DobleEscala = !esperado.DobleEscala;
+        EXPECT_EQ(escrito, CodificaBloqueMundo(esperado)) << c.nombre;
+        DatosMundo = antes;
+        PonCadena(Datos.Lugar, "Otro sitio");
+        EXPECT_TRUE(PierdeDatosNuevos()) << c.nombre;
+    }
+    // A plain record followed by bytes that are no block stays as today: nothing kept.
+    Escribe(carpeta / "b.sol", r + std::string(20, 'x'));
+    LeeFicheroSol(carpeta / "b.sol");
+    EXPECT_TRUE(DatosMundo.Resto.Vacio());
+    EXPECT_FALSE(PierdeDatosNuevos());
+}
+
+TEST(TextoMundo, HoursAndMinutesAheadBothWays) {
+    const struct {
+        int minutos;
+        const char* texto;
+    } casos[] = {{60, "+1"}, {0, "0"}, {-180, "-3"}, {330, "+5:30"}, {-210, "-3:30"}, {30, "+0:30"}, {-45, "-0:45"},
+                 {840, "+14"}, {-720, "-12"}, {345, "+5:45"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoAdelanto(c.minutos), c.texto);
+        int v = 9999;
+        ASSERT_TRUE(LeeAdelanto(c.texto, v)) << c.texto;
+        EXPECT_EQ(v, c.minutos) << c.texto;
+    }
+    int v = 0;
+    for (const char* malo : {"", "+", "5:3", "5:60", "5:300", "1.5", "a", "5:", ":30", "123", "+-1", "1 "})
+        EXPECT_FALSE(LeeAdelanto(malo, v)) << malo;
+    EXPECT_TRUE(LeeAdelanto("05:30", v));
+    EXPECT_EQ(v, 330);
+    EXPECT_EQ(TextoRelojMundo(Kolkata()), "Zona: Asia/Kolkata - Meridiano 82.5º E, 0 h / +0:30 h - Sol verdadero de 2026 - "
+                                          "Horas de invierno y de verano");
+    TDatosMundo w;
+    w.Meridiano = -86.25;
+    EXPECT_EQ(TextoRelojMundo(w), "Meridiano 86.25º O, +1 h / +2 h");
 }
 
 TEST_F(WorldBlock, LeeRegistroSolTakesTheBlockToo) {

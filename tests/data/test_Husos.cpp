@@ -60,7 +60,9 @@ TEST(Husos, DialClockOfAZone) {
         int invierno, verano;  // hours from UTC
         double minutos;        // fraction of the offset, minutes
         double longitud;       // principal place
-        int meridiano, adelantoInvierno, adelantoVerano;
+        double meridiano;
+        int adelantoInvierno, adelantoVerano;  // hours
+        int minutosVerano = 0;                 // minutes of summer time past the hour
     } const casos[] = {
         {"Europe/Madrid", 1, 2, 0, -3.683, 0, 1, 2},          // today's values exactly
         {"Australia/Sydney", 10, 11, 0, 151.217, 150, 0, 1},
@@ -71,15 +73,18 @@ TEST(Husos, DialClockOfAZone) {
         {"Europe/London", 0, 1, 0, -0.13, 0, 0, 1},
         {"Pacific/Kiritimati", 14, 14, 0, -157.33, -150, 0, 0},   // across the date line
         {"Pacific/Auckland", 12, 13, 0, 174.77, 180, -0, 1},
-        {"Asia/Kolkata", 5, 5, 30, 88.37, 82, 0, 0},              // 82.5 to the nearest degree
+        {"Asia/Kolkata", 5, 5, 30, 88.37, 82.5, 0, 0},            // the zone's own meridian
+        {"Asia/Kathmandu", 5, 5, 45, 85.32, 86.25, 0, 0},
+        {"Australia/Adelaide", 9, 10, 30, 138.58, 142.5, 0, 1},
+        {"America/St_Johns", -3, -2, 30, -52.72, -52.5, 0, 1},
     };
     for (const auto& c : casos) {
         const int si = c.invierno * 3600 + (c.invierno < 0 ? -1 : 1) * static_cast<int>(c.minutos * 60);
         const int sv = c.verano * 3600 + (c.verano < 0 ? -1 : 1) * static_cast<int>(c.minutos * 60);
         const THorarioZona h = HorarioDesdeDesfases(si, sv, c.longitud);
         EXPECT_EQ(h.Meridiano, c.meridiano) << c.zona;
-        EXPECT_EQ(h.AdelantoInvierno, c.adelantoInvierno) << c.zona;
-        EXPECT_EQ(h.AdelantoVerano, c.adelantoVerano) << c.zona;
+        EXPECT_EQ(h.AdelantoInvierno, 60 * c.adelantoInvierno) << c.zona;
+        EXPECT_EQ(h.AdelantoVerano, 60 * c.adelantoVerano + c.minutosVerano) << c.zona;
         // The zone's principal place passes the window's longitude check.
         EXPECT_LE(std::fabs(DiferenciaDeLongitud(c.longitud, h.Meridiano)), 15.0) << c.zona;
     }

@@ -186,8 +186,8 @@ TEST(CacheHorasCambios, LosCamposFueraDeLaClaveNoSeLeen) {
         TContextoDibujo c = ContextoDibujo(r, CorreccionHoraria, EDestino::Impresora, TDispositivos{});
         TLienzoGrabador g;
         c.lienzo = &g;
-        DibujaHoras(c, 172, 355);
-        DibujaHoras(c, -6, 172);
+        DibujaHoras(c, 172, 355, 60);
+        DibujaHoras(c, -6, 172, 60);
         TResultado x;
         x.trazos = g.Trazos();
         x.datos = c.reloj;

@@ -163,8 +163,8 @@ struct TDesviacion {
 // hour to the nearest drawn segment.
 TDesviacion DesviacionHorasMedias(const TPared& pared, double (*declinacion)(int), double (*ecuacion)(int)) {
     const std::string dxf = DXFDe([](TContextoDibujo& c) {
-        DibujaHoras(c, -6, 171);
-        DibujaHoras(c, 171, 360);
+        DibujaHoras(c, -6, 171, 60);
+        DibujaHoras(c, 171, 360, 60);
     });
     std::vector<std::pair<TPunto2, TPunto2>> tramos;
     for (const TPolilinea& q : LeePolilineas(dxf, Datos.MarcoAlto))

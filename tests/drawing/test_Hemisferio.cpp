@@ -316,8 +316,8 @@ TEST(Hemisferio, HoursAheadOfUniversalTime) {
     for (const auto& c : casos) {
         TDatosMundo m;
         m.Meridiano = c.meridiano;
-        m.AdelantoInvierno = c.invierno;
-        m.AdelantoVerano = c.verano;
+        m.AdelantoInviernoMin = 60 * c.invierno;
+        m.AdelantoVeranoMin = 60 * c.verano;
         EXPECT_EQ(AdelantoSobreUT(m, c.enInvierno), c.esperado) << c.meridiano;
     }
 }

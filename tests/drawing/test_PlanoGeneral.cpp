@@ -4,6 +4,7 @@
 // that hour or that day, under a sun that is up and lights the face; every shadow the model
 // casts inside the frame is drawn; the style's shadow at an instant falls on the model's.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -266,10 +267,11 @@ TEST_P(PlanoGeneral, LineaDeOrdenesDaLasCajasYLaSombraDelModelo) {
                                      "EdLongitudUni=0",
                                      "EdLongitudDec=0"};
     const std::string instante = "2026-06-21T10:00";
-    const std::string dxf = testing::TempDir() + "plano.dxf";
+    const std::string dxf = testing::TempDir() + "plano-" + std::to_string(::getpid()) + ".dxf";
     for (const char* extra : {"--dxf", "--sombra"}) args.push_back(extra), args.push_back(extra[2] == 'd' ? dxf : instante);
     // The run's design, frame of its last drawing included, comes back in Datos.
     const Resultado r = Ejecuta(args);
+    std::remove(dxf.c_str());
     const std::string& salida = r.salida;
     ASSERT_EQ(r.estado, 0) << salida << r.errores;
     // The file does not keep the tilt yet: the plane is the one the run was given.

@@ -219,7 +219,7 @@ std::vector<TCaso> Casos() {
              p.W = false;
              p.EdMeridiano = 150;
              p.EdAdelantoInvierno = 0;
-             p.EdAdelantoVerano = 1;
+             p.EdAdelantoVerano = 60;
              p.EdZona = "Australia/Sydney";
              p.Veranootono2 = false;
          }),
@@ -229,7 +229,7 @@ std::vector<TCaso> Casos() {
              p.EdLongitudDec = "1";
              p.EdMeridiano = -75;
              p.EdAdelantoInvierno = 0;
-             p.EdAdelantoVerano = 1;
+             p.EdAdelantoVerano = 60;
              p.EdZona = "America/New_York";
          }),
          false},

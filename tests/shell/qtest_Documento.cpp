@@ -799,7 +799,7 @@ void PruebaDocumento::herramientasConLaZonaDelReloj() {
     // 15 January 2026, 00:00 UT: 11:00 on the dial's summer clock
     frm_Sombra->Reloj = [] { return static_cast<double>(QDateTime(QDate(2026, 1, 15), QTime(0, 0), Qt::UTC).toSecsSinceEpoch()); };
     MainForm->Sombra1Click();
-    QCOMPARE(frm_Sombra->LabelAdelanto->text(), QStringLiteral("(UT + 11 h)"));
+    QCOMPARE(frm_Sombra->LabelAdelanto->text(), QStringLiteral("(UT + 11 h, Australia/Sydney)"));
     QCOMPARE(frm_Sombra->EdFecha->date(), QDate(2026, 1, 15));
     QCOMPARE(frm_Sombra->EdHora->time(), QTime(11, 0));
     // select all and type a time: that time, not one put together digit by digit

@@ -40,13 +40,13 @@ private slots:
         QTest::addColumn<bool>("sur");
         QTest::addColumn<QString>("latitud");
         QTest::addColumn<bool>("este");
-        QTest::addColumn<int>("meridiano");
+        QTest::addColumn<double>("meridiano");
         QTest::addColumn<int>("invierno");
         QTest::addColumn<int>("verano");
-        QTest::newRow("Sydney") << "sydney" << "Australia/Sydney" << true << "33" << true << 150 << 0 << 1;
-        QTest::newRow("Buenos Aires") << "buenos" << "America/Argentina/Buenos_Aires" << true << "34" << false << -60
-                                      << 1 << 1;
-        QTest::newRow("New York") << "new york" << "America/New_York" << false << "40" << false << -75 << 0 << 1;
+        QTest::newRow("Sydney") << "sydney" << "Australia/Sydney" << true << "33" << true << 150.0 << 0 << 60;
+        QTest::newRow("Buenos Aires") << "buenos" << "America/Argentina/Buenos_Aires" << true << "34" << false << -60.0
+                                      << 60 << 60;
+        QTest::newRow("New York") << "new york" << "America/New_York" << false << "40" << false << -75.0 << 0 << 60;
     }
     void aPlaceOfTheWorldIntoTheWindow() {
         QFETCH(QString, busca);
@@ -54,7 +54,7 @@ private slots:
         QFETCH(bool, sur);
         QFETCH(QString, latitud);
         QFETCH(bool, este);
-        QFETCH(int, meridiano);
+        QFETCH(double, meridiano);
         QFETCH(int, invierno);
         QFETCH(int, verano);
         TCaracteristicas v;
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(v.S->isChecked());
         QCOMPARE(v.EdLongitudUni->text(), QString("151"));
         QCOMPARE(v.EdZona->Zona(), std::string());
-        QCOMPARE(v.EdMeridiano->value(), 0);
+        QCOMPARE(v.EdMeridiano->value(), 0.0);
         // Back to the Iberian view, as it always was.
         m.MuestraMundo(false);
         QVERIFY(!m.Image1->isHidden());

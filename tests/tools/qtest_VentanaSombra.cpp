@@ -116,6 +116,51 @@ private slots:
         t.v.SliderDia->setValue(600);
         QCOMPARE(t.instantes.size(), n);
     }
+
+    // A design with a zone: the zone's calendar rules over the radio, the window says which
+    // offset it took, refuses a skipped time and says which repeated hour it took.
+    void elRelojDeLaZona() {
+        TVentana t;
+        TDatosMundo madrid;
+        madrid.Zona = "Europe/Madrid";
+        bool invierno = false;  // the radio says summer
+        t.v.RelojLegal = [&] { return Tfrm_Sombra::TRelojLegal{madrid, invierno}; };
+        t.v.show();
+        t.v.EdFecha->setDate(QDate(2026, 3, 21));
+        t.v.EdHora->setTime(QTime(12, 0));
+        QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 1 h, Europe/Madrid)"));
+        QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 3, 21, 12, 0}, 3600));
+        invierno = true;  // the radio the other way after the change: still the zone's clock
+        t.v.EdFecha->setDate(QDate(2026, 4, 5));
+        QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 2 h, Europe/Madrid)"));
+        QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 4, 5, 12, 0}, 7200));
+        // "Ahora" shows the zone's clock: 12:00 UT on 21 June is 14:00 in Madrid.
+        t.v.BtnAhora->click();
+        QCOMPARE(t.v.EdHora->time(), QTime(14, 0));
+        // The hour the clocks skip: no shadow, and why.
+        const std::size_t antes = t.instantes.size();
+        const int ocultas = t.ocultas;
+        t.v.EdFecha->setDate(QDate(2026, 3, 29));
+        t.v.EdHora->setTime(QTime(2, 30));
+        QCOMPARE(t.instantes.size(), antes + 1);  // the date was still a valid 14:00
+        QCOMPARE(t.ocultas, ocultas + 1);
+        QCOMPARE(t.v.LabelSombra->text(), QString::fromUtf8("La hora 2026-03-29T02:30 no existe en la zona "
+                                                            "Europe/Madrid: los relojes se adelantan a esa hora."));
+        // The hour that repeats: the first, said with the shadow.
+        t.v.EdFecha->setDate(QDate(2026, 10, 25));
+        QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 10, 25, 2, 30}, 7200));
+        QCOMPARE(t.v.LabelSombra->text(),
+                 QString::fromUtf8("La hora 2026-10-25T02:30 se repite en la zona Europe/Madrid: se toma la primera "
+                                   "(UT + 2 h).\nSombra de la punta: x = 412.35, y = 500.00"));
+        // Without a zone, the radio and the minutes ahead of a half-hour meridian.
+        TDatosMundo delhi;
+        delhi.Meridiano = 82.5;
+        delhi.AdelantoInviernoMin = 0;
+        madrid = delhi;
+        t.v.EdFecha->setDate(QDate(2026, 3, 10));
+        QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 5:30 h)"));
+        QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 3, 10, 2, 30}, 19800));
+    }
 };
 
 QTEST_MAIN(PruebaSombra)

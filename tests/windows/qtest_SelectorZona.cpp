@@ -23,9 +23,9 @@ private slots:
         s.setCurrentIndex(s.findText("Australia/Sydney"));
         emit s.textActivated(s.currentText());
         QCOMPARE(zona, QString("Australia/Sydney"));
-        QCOMPARE(h.Meridiano, 150);
+        QCOMPARE(h.Meridiano, 150.0);
         QCOMPARE(h.AdelantoInvierno, 0);
-        QCOMPARE(h.AdelantoVerano, 1);
+        QCOMPARE(h.AdelantoVerano, 60);
     }
 
     void TypingANameAndPressingEnter() {
@@ -40,9 +40,9 @@ private slots:
         QTest::keyClick(s.lineEdit(), Qt::Key_Return);
         QCOMPARE(elegida.count(), 1);
         const auto h = elegida.at(0).at(1).value<THorarioZona>();
-        QCOMPARE(h.Meridiano, 0);
-        QCOMPARE(h.AdelantoInvierno, 1);
-        QCOMPARE(h.AdelantoVerano, 2);
+        QCOMPARE(h.Meridiano, 0.0);
+        QCOMPARE(h.AdelantoInvierno, 60);
+        QCOMPARE(h.AdelantoVerano, 120);
         // Leaving the box again chooses nothing more.
         s.clearFocus();
         QCOMPARE(elegida.count(), 1);

@@ -4,6 +4,8 @@
 // copied back into the window.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -50,9 +52,9 @@ private slots:
     void defaultsAreTodays() {
         QVERIFY(v->S->isEnabled());
         QVERIFY(v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->EdZona->Zona(), std::string());
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 2 Horas  (generalmente para verano)"));
@@ -65,24 +67,24 @@ private slots:
     void choosingAZoneFillsTheClock() {
         v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
-        QCOMPARE(v->EdMeridiano->value(), 150);
+        QCOMPARE(v->EdMeridiano->value(), 150.0);
         QCOMPARE(v->EdAdelantoInvierno->value(), 0);
-        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->EdAdelantoVerano->value(), 60);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 0 Horas  (generalmente para invierno)"));
         QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (generalmente para verano)"));
         // Europe/Madrid gives today's values back.
         v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/Madrid"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         // A name the tz database does not know is said and changes nothing.
         v->EdZona->setEditText("Mars/Olympus");
         v->EdZona->Elige();
         QCOMPARE(mensajes.size(), std::size_t{1});
         QCOMPARE(mensajes[0], std::string("Zona horaria desconocida: Mars/Olympus"));
-        QCOMPARE(v->EdMeridiano->value(), 0);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
     }
 
     void aSouthernDesignForSydney() {
@@ -104,7 +106,7 @@ private slots:
         QCOMPARE(v->EdEstilar->text(), QStringLiteral("   51.9429"));
         QCOMPARE(v->EdSubestilar->text(), QStringLiteral("   25.3017"));
         QVERIFY(principal.diseno.mundo.Sur);
-        QCOMPARE(principal.diseno.mundo.Meridiano, 150);
+        QCOMPARE(principal.diseno.mundo.Meridiano, 150.0);
         QCOMPARE(principal.diseno.mundo.Zona, std::string("Australia/Sydney"));
         QVERIFY(std::fabs(principal.diseno.correccion - 1.21) < 1e-9);
         QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
@@ -120,23 +122,75 @@ private slots:
     void aSouthernDesignCopiedBack() {
         principal.diseno.mundo.Sur = true;
         principal.diseno.mundo.Meridiano = -60;
-        principal.diseno.mundo.AdelantoInvierno = 1;
-        principal.diseno.mundo.AdelantoVerano = 1;
+        principal.diseno.mundo.AdelantoInviernoMin = 60;
+        principal.diseno.mundo.AdelantoVeranoMin = 60;
         principal.diseno.mundo.Zona = "America/Argentina/Buenos_Aires";
         v->CopiaDatosAVentana();
         QVERIFY(v->S->isChecked());
         QVERIFY(!v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), -60);
-        QCOMPARE(v->EdAdelantoVerano->value(), 1);
+        QCOMPARE(v->EdMeridiano->value(), -60.0);
+        QCOMPARE(v->EdAdelantoVerano->value(), 60);
         QCOMPARE(v->EdZona->Zona(), std::string("America/Argentina/Buenos_Aires"));
         // And a plain record brings the window back to the north at Greenwich.
         principal.diseno.mundo = TDatosMundo{};
         v->CopiaDatosAVentana();
         QVERIFY(v->N->isChecked());
-        QCOMPARE(v->EdMeridiano->value(), 0);
-        QCOMPARE(v->EdAdelantoInvierno->value(), 1);
-        QCOMPARE(v->EdAdelantoVerano->value(), 2);
+        QCOMPARE(v->EdMeridiano->value(), 0.0);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 60);
+        QCOMPARE(v->EdAdelantoVerano->value(), 120);
         QCOMPARE(v->EdZona->Zona(), std::string());
+    }
+
+    // A half-hour zone from the picker, minutes typed as the user types them, the true sun and
+    // both legal times: into the design, and back into the window from the design.
+    void halfHourZonesMinutesAndTheTrueSun() {
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Asia/Kolkata"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QCOMPARE(v->EdMeridiano->value(), 82.5);
+        QCOMPARE(v->EdAdelantoInvierno->value(), 0);
+        QCOMPARE(v->EdAdelantoVerano->value(), 0);
+        v->EdLatitudUni->setText("28");
+        v->EdLatitudDec->setText("61");
+        v->E->setChecked(true);
+        v->EdLongitudUni->setText("77");
+        v->EdLongitudDec->setText("21");
+        // Typed into the boxes: decimals with a point, hours and minutes with a colon.
+        v->EdMeridiano->clear();
+        QTest::keyClicks(v->EdMeridiano, "86.25");
+        v->EdAdelantoVerano->selectAll();
+        QTest::keyClicks(v->EdAdelantoVerano, "+0:45");
+        QTest::keyClick(v->EdAdelantoVerano, Qt::Key_Tab);
+        QCOMPARE(v->EdMeridiano->value(), 86.25);
+        QCOMPARE(v->EdAdelantoVerano->value(), 45);
+        QCOMPARE(v->EdAdelantoVerano->text(), QStringLiteral("+0:45"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 0:45 Horas (generalmente para verano)"));
+        v->CheckSolPreciso->click();
+        v->EdAnio->setValue(2026);
+        v->CheckDobleEscala->click();
+        v->BitBtn1Click();
+        QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
+        QCOMPARE(principal.diseno.mundo.Meridiano, 86.25);
+        QCOMPARE(principal.diseno.mundo.AdelantoInviernoMin, 0);
+        QCOMPARE(principal.diseno.mundo.AdelantoVeranoMin, 45);
+        QVERIFY(principal.diseno.mundo.SolPreciso);
+        QCOMPARE(principal.diseno.mundo.Anio, 2026);
+        QVERIFY(principal.diseno.mundo.DobleEscala);
+        QCOMPARE(principal.paneles[5], QString::fromUtf8("Dec: 0.0º E  Sol verdadero de 2026"));
+        // A new window shows the design as it is.
+        TCaracteristicas otra;
+        otra.EstableceVentanaPrincipal(&principal);
+        otra.CopiaDatosAVentana();
+        QCOMPARE(otra.EdMeridiano->value(), 86.25);
+        QCOMPARE(otra.EdAdelantoVerano->text(), QStringLiteral("+0:45"));
+        QVERIFY(otra.CheckSolPreciso->isChecked());
+        QCOMPARE(otra.EdAnio->value(), 2026);
+        QVERIFY(otra.CheckDobleEscala->isChecked());
+        // The mean year shows as such, and a year before 1000 is not taken.
+        otra.EdAnio->setValue(0);
+        QCOMPARE(otra.EdAnio->text(), QStringLiteral("medio"));
+        otra.EdAnio->setValue(500);
+        otra.BitBtn4Click();
+        QCOMPARE(principal.diseno.mundo.Anio, 1000);
     }
 
 private:
