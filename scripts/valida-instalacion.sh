@@ -66,10 +66,13 @@ for man1 in "$datos/man/man1/orvanto-cli.1.gz" "$datos/man/es/man1/orvanto-cli.1
   done
 done
 # the help in both languages, and the window's answers without a display
-LANGUAGE=en "$bin/orvanto-cli" --help | grep -q '^Usage: orvanto-cli' || falla "orvanto-cli --help is not in English"
-LANGUAGE=es "$bin/orvanto-cli" --help | grep -q '^Uso: orvanto-cli' || falla "orvanto-cli --help is not in Spanish"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$bin/orvanto" --help | grep -q '^Usage: orvanto' ||
-  falla "orvanto --help needs a display"
+# (read whole first: grep -q would close the pipe early, and a closed pipe ends the program)
+ayuda=$(LANGUAGE=en "$bin/orvanto-cli" --help)
+grep -q '^Usage: orvanto-cli' <<<"$ayuda" || falla "orvanto-cli --help is not in English"
+ayuda=$(LANGUAGE=es "$bin/orvanto-cli" --help)
+grep -q '^Uso: orvanto-cli' <<<"$ayuda" || falla "orvanto-cli --help is not in Spanish"
+ayuda=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$bin/orvanto" --help)
+grep -q '^Usage: orvanto' <<<"$ayuda" || falla "orvanto --help needs a display"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/orvanto" --version)" = "orvanto $("$bin/orvanto-cli" --version | cut -d' ' -f2)" ] ||
   falla "orvanto --version needs a display"
 hay "$datos/doc/orvanto/changelog.gz"
