@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DibujoPlano.h"
 
+#include "drawing/TextosDibujo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -341,7 +343,7 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
         if (c.enlace && c.enlace->Progreso) {
             const double fraccion = r.HoraFinal == r.HoraInicio ? 1.0 : (t - r.HoraInicio) / (r.HoraFinal - r.HoraInicio);
             const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
-            c.enlace->Progreso("Dibujando hora " + std::to_string(Redondea(t)), barra, barra);
+            c.enlace->Progreso(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))}), barra, barra);
         }
         PonPlumaHora(c, t);
         TTrazador traza(c);
@@ -362,12 +364,13 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
 TTextosPlano TextosPlano(const TDatosReloj& r, const TDatosMundo& m) {
     TTextosPlano t;
     const double D = r.Declinacion;
-    t.plano = "Plano: inclinación " + Numero(m.Inclinacion) + " º, declinación " + Numero(std::fabs(RadAGrados(D))) +
-              " º " + (D < 0.0 ? "O" : "E");
+    t.plano = TextoDibujo(D < 0.0 ? QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º O")
+                                  : QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º E"),
+                          {Numero(m.Inclinacion), Numero(std::fabs(RadAGrados(D)))});
     const TPlanoDibujo p = PlanoDeDiseno(r, m, r.Anchura, r.Altura);
     if (p.ejes.paralelo)
-        t.estilo = "Alt. Estilo (paralelo): " + Numero(p.d.altura) + " cm.";
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Alt. Estilo (paralelo): %1 cm."), {Numero(p.d.altura)});
     else
-        t.estilo = "Long. Gnomon: " + Numero(LongitudEstilo(p.ejes, p.d.altura)) + " cm.";
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Long. Gnomon: %1 cm."), {Numero(LongitudEstilo(p.ejes, p.d.altura))});
     return t;
 }
