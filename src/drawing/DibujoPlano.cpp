@@ -125,14 +125,15 @@ void PuntoDeSombra(TTrazador& traza, const TPlanoDibujo& p, double h, double del
 }
 }  // namespace
 
-// Whole hour t's number in legal time, at the winter end of its line or at the other end; with
-// both legal times each end carries its own, or the one end on the face carries both: "1/2".
-void NumeraHoraPlano(TContextoDibujo& c, double t, double xInvierno, double yInvierno, double xVerano, double yVerano) {
+// Whole hour t's number in legal time (the chosen season `desfase` whole hours ahead), at the
+// winter end of its line or at the other end; with both legal times each end carries its own,
+// or the one end on the face carries both: "1/2".
+void NumeraHoraPlano(TContextoDibujo& c, double t, int desfase, double xInvierno, double yInvierno, double xVerano,
+                     double yVerano) {
     const TDatosReloj& r = c.reloj;
     const TDatosMundo& m = c.mundo;
     const bool enInvierno = EnMarco(r, xInvierno, yInvierno), enVerano = EnMarco(r, xVerano, yVerano);
     if (!m.DobleEscala) {
-        const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? m.AdelantoInviernoMin : m.AdelantoVeranoMin);
         if (enInvierno) EscribeHora(c, t + desfase, xInvierno, yInvierno);
         else if (enVerano) EscribeHora(c, t + desfase, xVerano, yVerano);
         return;
@@ -235,6 +236,7 @@ void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo) {
 void DibujaHorasSolaresPlano(TContextoDibujo& c) {
     const TPlanoDibujo p = PlanoDeMarco(c);
     TDatosReloj& r = c.reloj;
+    const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin);
     const int pasos = r.Separaciones + 1;
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;
@@ -267,7 +269,7 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
             luz = TrazaMuestreada(c, sombra, -Solsticio * Grado, Solsticio * Grado, 64);
         }
         if (std::trunc(t) != t || luz.empty()) continue;
-        NumeraHoraPlano(c, t, luz.front().x, luz.front().y, luz.back().x, luz.back().y);
+        NumeraHoraPlano(c, t, desfase, luz.front().x, luz.front().y, luz.back().x, luz.back().y);
     }
 }
 

@@ -40,7 +40,8 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c);
 // time adelantoMin minutes ahead of the meridian's mean time, on the design's sun.
 void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal, int adelantoMin = 0);
 // The number of whole hour t, given the ends of its line as the winter and the summer sun cast them.
-void NumeraHoraPlano(TContextoDibujo& c, double t, double xInvierno, double yInvierno, double xVerano, double yVerano);
+void NumeraHoraPlano(TContextoDibujo& c, double t, int desfase, double xInvierno, double yInvierno, double xVerano,
+                     double yVerano);
 
 // The legend's lines about the plane and its style, numbers as the legend writes them.
 struct TTextosPlano {
