@@ -107,6 +107,88 @@ void LineaLarga(TContextoDibujo& c, double x, double y, double ux, double uy, bo
     TerminaCurva(c);
 }
 
+// Cuts the segment to the frame and draws it; false when nothing of it is inside.
+bool Tramo(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
+    if (!AcotaSegmento(x1, y1, x2, y2, 0.0, c.reloj.MarcoAncho, 0.0, c.reloj.MarcoAlto)) return false;
+    DibujaLinea(c, x1, y1, x2, y2);
+    TerminaCurva(c);
+    return true;
+}
+
+// One hour line in two pieces: the tip's shadows between the solstices form a stretch of the
+// line, left to the date lines; drawn are the parts on either side of it that the style's
+// shadow reaches, with the number where each piece meets the stretch.
+template <class F>
+void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera, double numero) {
+    const TDatosReloj& r = c.reloj;
+    const double inicio = (entera ? 0.08 : 0.1) * r.MarcoAlto;
+    const double d1 = (entera ? -24.0 : -27.0) * Grado, d2 = (entera ? 23.9 : 25.0) * Grado;
+    // The lit shadows of the stretch, its ends found by halving where the light begins or ends.
+    std::vector<TPuntoPlano> luz;
+    constexpr int n = 64;
+    double xa = 0.0, ya = 0.0;
+    bool la = sombra(d1, xa, ya);
+    if (la) luz.push_back({xa, ya});
+    for (int i = 1; i <= n; ++i) {
+        const double da = d1 + (d2 - d1) * (i - 1) / n, db = d1 + (d2 - d1) * i / n;
+        double xb = 0.0, yb = 0.0;
+        const bool lb = sombra(db, xb, yb);
+        if (la != lb) {
+            double lo = da, hi = db, x = 0.0, y = 0.0;
+            for (int k = 0; k < 40; ++k) {
+                const double m = (lo + hi) / 2.0;
+                if (sombra(m, x, y) == la) lo = m;
+                else hi = m;
+            }
+            if (sombra(la ? lo : hi, x, y)) luz.push_back({x, y});
+        }
+        if (lb) luz.push_back({xb, yb});
+        la = lb;
+    }
+    if (luz.empty()) return;
+    // The line's origin and direction: from the centre towards the shadows, or, under a style
+    // parallel to the plane, along the style through the first shadow.
+    const TEjesPlano& e = p.ejes;
+    double ox, oy, ux, uy;
+    if (e.paralelo) {
+        ox = luz.front().x;
+        oy = luz.front().y;
+        ux = e.estilo.este * e.derecha.este + e.estilo.norte * e.derecha.norte + e.estilo.arriba * e.derecha.arriba;
+        uy = e.estilo.este * e.abajo.este + e.estilo.norte * e.abajo.norte + e.estilo.arriba * e.abajo.arriba;
+    } else {
+        ox = p.X(e.centroX);
+        oy = p.Y(e.centroY);
+        const TPuntoPlano& q = luz[luz.size() / 2];
+        ux = q.x - ox;
+        uy = q.y - oy;
+    }
+    const double norma = std::hypot(ux, uy);
+    if (!(norma > 0.0) || !std::isfinite(norma)) return;
+    ux /= norma;
+    uy /= norma;
+    double a = 1e300, b = -1e300;
+    for (const TPuntoPlano& q : luz) {
+        const double l = (q.x - ox) * ux + (q.y - oy) * uy;
+        a = std::min(a, l);
+        b = std::max(b, l);
+    }
+    const double largo = 4.0 * (std::fabs(r.MarcoAncho) + std::fabs(r.MarcoAlto)) + 1.0;
+    // Shadows far beyond the frame (a sun grazing the face) need no outer piece.
+    const double tope = largo + std::hypot(ox, oy);
+    // Near end: from close to the centre, or from far out under a parallel style.
+    const double desde = e.paralelo ? a - largo : inicio;
+    if (a > desde) {
+        const double fin = std::min(a, tope), ax = ox + fin * ux, ay = oy + fin * uy;
+        if (Tramo(c, ox + desde * ux, oy + desde * uy, ax, ay) && entera && EnMarco(r, ax, ay))
+            EscribeHora(c, numero, ax, ay);
+    }
+    if (b < tope) {
+        const double bx = ox + b * ux, by = oy + b * uy;
+        if (Tramo(c, bx, by, bx + largo * ux, by + largo * uy) && entera && EnMarco(r, bx, by))
+            EscribeHora(c, numero, bx, by);
+    }
+}
+
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
 
 // The true sun of the design's year, or none for the fitted one.
@@ -266,7 +348,8 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
                 LineaLarga(c, cx, cy, lejos.x - cx, lejos.y - cy, false);
             }
         } else {
-            luz = TrazaMuestreada(c, sombra, -Solsticio * Grado, Solsticio * Grado, 64);
+            DosTramos(c, p, sombra, std::trunc(t) == t, t + desfase);
+            continue;
         }
         if (std::trunc(t) != t || luz.empty()) continue;
         NumeraHoraPlano(c, t, desfase, luz.front().x, luz.front().y, luz.back().x, luz.back().y);

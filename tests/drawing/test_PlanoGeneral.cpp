@@ -128,19 +128,20 @@ TEST_P(PlanoGeneral, LineasHorariasSonLaSombraDeLaPunta) {
     const TPlanoModelo m = Modelo(GetParam());
     const int pasos = Datos.Separaciones + 1;
     const double paso = Pi / 12.0 / pasos;
+    // Whole lines: every lit shadow of the year is on them (two pieces leave the year out).
+    Datos.LineasCompletas = 1;
     const auto pol = LeePolilineas(DXFDe([](TContextoDibujo& c) { DibujaHorasSolaresPlano(c); }), Datos.MarcoAlto);
+    // Whole lines run from the centre to the frame's edge, through stretches no sun of the
+    // year reaches: on the line, but not necessarily lit.
     int vertices = 0;
-    double peor = 0.0, peorLuz = 0.0;
+    double peor = 0.0;
     for (const TPolilinea& q : pol)
         for (const TPunto2& v : q.v) {
             const double h = paso * std::nearbyint(m.HoraDe(v) / paso);
             peor = std::max(peor, DistanciaAHora(m, v, h));
-            const TV s = m.SolDe(v);
-            peorLuz = std::max({peorLuz, -s.z, -Punto(s, m.Normal())});
             ++vertices;
         }
     EXPECT_LE(peor, Tolerancia);
-    EXPECT_LE(peorLuz, 1e-6) << "a vertex drawn without the sun on the face";
     EXPECT_GE(vertices, 20);
     // And every shadow of an hour that falls inside the frame is on a drawn line.
     int vistos = 0;
@@ -155,6 +156,131 @@ TEST_P(PlanoGeneral, LineasHorariasSonLaSombraDeLaPunta) {
         }
     EXPECT_LE(peorFalta, Tolerancia);
     EXPECT_GE(vistos, 10);
+}
+
+// Where the tip's shadow of hour h falls on the day of declination d, as a distance along
+// the hour line from the centre (or from the foot's line under a parallel style) in the
+// direction the style's shadow takes; false when the sun is down or off the face.
+struct TRectaHora {
+    TPunto2 o, u;
+    double Lugar(TPunto2 p) const { return (p.x - o.x) * u.x + (p.y - o.y) * u.y; }
+};
+
+TEST_P(PlanoGeneral, DosTramosDejanFueraLaBandaDeLosSolsticios) {
+    const TCasoPlano& c = GetParam();
+    const TPlanoModelo m = Modelo(c);
+    Datos.LineasCompletas = 0;
+    const int pasos = Datos.Separaciones + 1;
+    const double paso = Pi / 12.0 / pasos;
+    const auto pol = LeePolilineas(DXFDe([](TContextoDibujo& c) { DibujaHorasSolaresPlano(c); }), Datos.MarcoAlto);
+    // The model's style: the line through the tip along the pole; where it meets the plane.
+    const TV n = m.Normal(), polo = m.Polo();
+    const bool paralelo = std::fabs(Punto(polo, n)) < 1e-6;
+    TPunto2 centro{0.0, 0.0};
+    if (!paralelo) {
+        const TV cc = m.Punta() - (Punto(m.Punta(), n) / Punto(polo, n)) * polo;
+        centro = {m.pieX + Punto(cc, m.Derecha()), m.pieY + Punto(cc, m.Abajo())};
+    }
+    int vertices = 0, dentroBanda = 0, lineas = 0, llegan = 0;
+    double peor = 0.0;
+    for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
+        const double h = k * paso;
+        const bool entera = k % pasos == 0;
+        // The limits belong to the winter and summer sides: twinned on a southern dial.
+        double d1 = GradosARad(entera ? -24.0 : -27.0), d2 = GradosARad(entera ? 23.9 : 25.0);
+        if (c.latitud < 0) {
+            const double t = d1;
+            d1 = -d2;
+            d2 = -t;
+        }
+        // The band: the lit shadows of the days between the two limits, sampled finely.
+        std::vector<TPunto2> banda;
+        for (int j = 0; j <= 2000; ++j) {
+            TPunto2 p;
+            if (m.Sombra(h, d1 + (d2 - d1) * j / 2000.0, p)) banda.push_back(p);
+        }
+        if (banda.size() < 2) continue;
+        TRectaHora recta;
+        if (paralelo) {
+            const TPunto2 a = banda.front(), b = banda.back();
+            const double l = Distancia(a, b);
+            if (l < 1e-9) continue;
+            recta = {a, {(b.x - a.x) / l, (b.y - a.y) / l}};
+        } else {
+            const TPunto2 q = banda[banda.size() / 2];
+            const double l = Distancia(q, centro);
+            recta = {centro, {(q.x - centro.x) / l, (q.y - centro.y) / l}};
+        }
+        double a = 1e300, b = -1e300;
+        for (const TPunto2& p : banda) {
+            a = std::min(a, recta.Lugar(p));
+            b = std::max(b, recta.Lugar(p));
+        }
+        // The drawn vertices of this hour: those on its line, on the style's side.
+        bool cercaA = false, cercaB = false, hay = false;
+        TPunto2 masLejos{0, 0}, masCerca{0, 0};
+        double lMax = -1e300, lMin = 1e300;
+        for (const TPolilinea& q : pol)
+            for (const TPunto2& v : q.v) {
+                if (DistanciaAHora(m, v, h) > Tolerancia) continue;
+                const double l = recta.Lugar(v);
+                // Another hour's line crossing this one at the centre is not this hour's.
+                if (!paralelo && std::fabs(l) < 1.0) continue;
+                if (std::fabs(m.HoraDe(v) - h) > paso / 2.0 && std::fabs(std::fabs(m.HoraDe(v) - h) - 2 * Pi) > paso / 2.0)
+                    continue;
+                hay = true;
+                ++vertices;
+                peor = std::max(peor, DistanciaAHora(m, v, h));
+                if (l > a + Tolerancia && l < b - Tolerancia) ++dentroBanda;
+                if (l > lMax) lMax = l, masLejos = v;
+                if (l < lMin) lMin = l, masCerca = v;
+                if (std::fabs(l - a) <= Tolerancia) cercaA = true;
+                if (std::fabs(l - b) <= Tolerancia) cercaB = true;
+                if (!paralelo) EXPECT_GT(l, 0.0) << "hour " << h << ": a piece on the side the style never shades";
+            }
+        if (!hay) continue;
+        ++lineas;
+        // A band end inside the frame is where a piece stops.
+        const TPunto2 pa{recta.o.x + a * recta.u.x, recta.o.y + a * recta.u.y};
+        const TPunto2 pb{recta.o.x + b * recta.u.x, recta.o.y + b * recta.u.y};
+        const double inicio = (entera ? 0.08 : 0.1) * Datos.MarcoAlto;
+        if (Dentro(pa, 2.0) && (paralelo || a > inicio + Tolerancia)) {
+            EXPECT_TRUE(cercaA) << "hour " << h << ": no piece reaches the band's near end";
+            if (cercaA) ++llegan;
+        }
+        // The outer pieces run out to the frame's edge.
+        const auto enBorde = [](TPunto2 p) { return !Dentro(p, Tolerancia); };
+        if (lMax > b) EXPECT_TRUE(enBorde(masLejos)) << "hour " << h << ": the outer piece stops short of the edge";
+        if (paralelo && lMin < a) EXPECT_TRUE(enBorde(masCerca)) << "hour " << h << ": a piece stops short of the edge";
+        if (Dentro(pb, 2.0)) {
+            EXPECT_TRUE(cercaB) << "hour " << h << ": no piece starts at the band's far end";
+            if (cercaB) ++llegan;
+        }
+    }
+    EXPECT_LE(peor, Tolerancia);
+    EXPECT_EQ(dentroBanda, 0) << "a drawn point between the solstices' shadows";
+    EXPECT_GE(lineas, 5);
+    EXPECT_GE(llegan, 3);
+    // Every vertex lies on some hour line of the model, and each piece ends on the frame's
+    // edge or at the band: no stray segment anywhere.
+    int sueltos = 0;
+    for (const TPolilinea& q : pol)
+        for (const TPunto2& v : q.v) {
+            const double h = paso * std::nearbyint(m.HoraDe(v) / paso);
+            if (DistanciaAHora(m, v, h) > Tolerancia) ++sueltos;
+        }
+    EXPECT_EQ(sueltos, 0);
+    // And the stretch between the solstices is empty: a shadow well inside it is off every line.
+    int lejos = 0, probados = 0;
+    for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
+        const TV s = m.Sol(k * paso, 0.0);
+        TPunto2 p;
+        if (Punto(s, n) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
+        ++probados;
+        if (DistanciaATrazo(p, pol) > 2.0) ++lejos;
+    }
+    if (probados > 0) EXPECT_GE(lejos, probados / 2) << "the equinox shadows lie on drawn lines";
+    EXPECT_GE(vertices, 20);
 }
 
 TEST_P(PlanoGeneral, LineasDeFechaSonLaSombraDeLaPunta) {
