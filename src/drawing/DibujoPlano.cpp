@@ -119,7 +119,7 @@ bool Tramo(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
 // line, left to the date lines; drawn are the parts on either side of it that the style's
 // shadow reaches, with the number where each piece meets the stretch.
 template <class F>
-void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera, double numero) {
+void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera, double t, int desfase) {
     const TDatosReloj& r = c.reloj;
     const double inicio = (entera ? 0.08 : 0.1) * r.MarcoAlto;
     const double d1 = (entera ? -24.0 : -27.0) * Grado, d2 = (entera ? 23.9 : 25.0) * Grado;
@@ -177,16 +177,29 @@ void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera,
     const double tope = largo + std::hypot(ox, oy);
     // Near end: from close to the centre, or from far out under a parallel style.
     const double desde = e.paralelo ? a - largo : inicio;
+    // Where a drawn piece meets the stretch; NaN where no piece is drawn.
+    const double nada = std::nan("");
+    double nx = nada, ny = nada, lx = nada, ly = nada;
     if (a > desde) {
         const double fin = std::min(a, tope), ax = ox + fin * ux, ay = oy + fin * uy;
-        if (Tramo(c, ox + desde * ux, oy + desde * uy, ax, ay) && entera && EnMarco(r, ax, ay))
-            EscribeHora(c, numero, ax, ay);
+        if (Tramo(c, ox + desde * ux, oy + desde * uy, ax, ay) && entera && EnMarco(r, ax, ay)) {
+            if (!c.mundo.DobleEscala) EscribeHora(c, t + desfase, ax, ay);
+            nx = ax, ny = ay;
+        }
     }
     if (b < tope) {
         const double bx = ox + b * ux, by = oy + b * uy;
-        if (Tramo(c, bx, by, bx + largo * ux, by + largo * uy) && entera && EnMarco(r, bx, by))
-            EscribeHora(c, numero, bx, by);
+        if (Tramo(c, bx, by, bx + largo * ux, by + largo * uy) && entera && EnMarco(r, bx, by)) {
+            if (!c.mundo.DobleEscala) EscribeHora(c, t + desfase, bx, by);
+            lx = bx, ly = by;
+        }
     }
+    if (!c.mundo.DobleEscala || !entera) return;
+    // The stretch runs from the winter sun's shadow (the first) to the summer one's.
+    const double li = (luz.front().x - ox) * ux + (luz.front().y - oy) * uy;
+    const double lv = (luz.back().x - ox) * ux + (luz.back().y - oy) * uy;
+    if (li <= lv) NumeraHoraPlano(c, t, desfase, nx, ny, lx, ly);
+    else NumeraHoraPlano(c, t, desfase, lx, ly, nx, ny);
 }
 
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
@@ -348,7 +361,7 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
                 LineaLarga(c, cx, cy, lejos.x - cx, lejos.y - cy, false);
             }
         } else {
-            DosTramos(c, p, sombra, std::trunc(t) == t, t + desfase);
+            DosTramos(c, p, sombra, std::trunc(t) == t, t, desfase);
             continue;
         }
         if (std::trunc(t) != t || luz.empty()) continue;
