@@ -39,14 +39,19 @@ fuzz: deps
 # A distribution's build: Release with GCC, installed into a staging folder and checked there
 # (desktop entry, file type, icons, metadata, manual pages, examples), packed as a .deb, and
 # the suite run once more as the unprivileged user nobody.
+# The distribution's hardening flags, as its package builds take them.
+HARDENING = DEB_BUILD_MAINT_OPTIONS=hardening=+all
 install-check: deps
 	CC=gcc CXX=g++ cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DORVANTO_BENCH=OFF $(CMAKE_EXTRA)
+	  -DORVANTO_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(HARDENING) dpkg-buildflags --get CPPFLAGS) $$($(HARDENING) dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) dpkg-buildflags --get LDFLAGS)" $(CMAKE_EXTRA)
 	cmake --build $(BUILD)-release -j $(JOBS)
 	rm -rf $(BUILD)-release/escena
 	DESTDIR=$(CURDIR)/$(BUILD)-release/escena cmake --install $(BUILD)-release
 	bash scripts/valida-instalacion.sh $(BUILD)-release/escena /usr
 	cd $(BUILD)-release && cpack -G DEB
+	bash scripts/valida-paquete.sh $(BUILD)-release
 	JOBS=$(JOBS) bash scripts/prueba-sin-privilegios.sh $(BUILD)-release
 
 # GCC and clang, Debug, RelWithDebInfo and Release: every build without a warning.

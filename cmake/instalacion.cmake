@@ -16,22 +16,33 @@ endif()
 configure_file(${ORVANTO_ESCRITORIO}/${ORVANTO_ID}.metainfo.xml.in
                ${ORVANTO_GENERADOS}/${ORVANTO_ID}.metainfo.xml @ONLY)
 
-# Manual pages, compressed as distributions keep them (no time stamp: the same bytes each build).
+# Manual pages, English in man1 and Spanish in es/man1, compressed as distributions keep them
+# (no time stamp: the same bytes each build).
 find_program(ORVANTO_GZIP gzip REQUIRED)
-set(ORVANTO_MANUALES)
 set(ORVANTO_PAGINAS orvanto-cli)
 if(TARGET orvanto)
   list(APPEND ORVANTO_PAGINAS orvanto)
 endif()
-foreach(pagina ${ORVANTO_PAGINAS})
-  configure_file(${CMAKE_SOURCE_DIR}/man/${pagina}.1.in ${ORVANTO_GENERADOS}/${pagina}.1 @ONLY)
-  add_custom_command(OUTPUT ${ORVANTO_GENERADOS}/${pagina}.1.gz
-    COMMAND ${ORVANTO_GZIP} -9 -n -c ${ORVANTO_GENERADOS}/${pagina}.1 > ${ORVANTO_GENERADOS}/${pagina}.1.gz
-    DEPENDS ${ORVANTO_GENERADOS}/${pagina}.1 VERBATIM)
-  list(APPEND ORVANTO_MANUALES ${ORVANTO_GENERADOS}/${pagina}.1.gz)
+foreach(idioma en es)
+  if(idioma STREQUAL "en")
+    set(origen ${CMAKE_SOURCE_DIR}/man)
+    set(destino ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(origen ${CMAKE_SOURCE_DIR}/man/${idioma})
+    set(destino ${CMAKE_INSTALL_MANDIR}/${idioma}/man1)
+  endif()
+  set(manuales)
+  foreach(pagina ${ORVANTO_PAGINAS})
+    set(salida ${ORVANTO_GENERADOS}/man-${idioma}/${pagina}.1)
+    configure_file(${origen}/${pagina}.1.in ${salida} @ONLY)
+    add_custom_command(OUTPUT ${salida}.gz
+      COMMAND ${ORVANTO_GZIP} -9 -n -c ${salida} > ${salida}.gz
+      DEPENDS ${salida} VERBATIM)
+    list(APPEND manuales ${salida}.gz)
+  endforeach()
+  add_custom_target(orvanto_manuales_${idioma} ALL DEPENDS ${manuales})
+  install(FILES ${manuales} DESTINATION ${destino})
 endforeach()
-add_custom_target(orvanto_manuales ALL DEPENDS ${ORVANTO_MANUALES})
-install(FILES ${ORVANTO_MANUALES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(ORVANTO_GUI)
   install(FILES ${ORVANTO_ESCRITORIO}/${ORVANTO_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -47,7 +58,16 @@ endif()
 
 file(GLOB ORVANTO_EJEMPLOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.sol)
 install(FILES ${ORVANTO_EJEMPLOS} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanto/ejemplos)
-install(FILES ${ORVANTO_ESCRITORIO}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvanto)
+# The package's copyright file (the program, and the font and map data compiled into it) and
+# its changelog, compressed with no time stamp so that a build gives the same bytes.
+configure_file(${ORVANTO_ESCRITORIO}/copyright ${ORVANTO_GENERADOS}/copyright @ONLY)
+configure_file(${ORVANTO_ESCRITORIO}/changelog.in ${ORVANTO_GENERADOS}/changelog @ONLY)
+add_custom_command(OUTPUT ${ORVANTO_GENERADOS}/changelog.gz
+  COMMAND ${ORVANTO_GZIP} -9 -n -c ${ORVANTO_GENERADOS}/changelog > ${ORVANTO_GENERADOS}/changelog.gz
+  DEPENDS ${ORVANTO_GENERADOS}/changelog VERBATIM)
+add_custom_target(orvanto_changelog ALL DEPENDS ${ORVANTO_GENERADOS}/changelog.gz)
+install(FILES ${ORVANTO_GENERADOS}/copyright ${ORVANTO_GENERADOS}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvanto)
 
 # The Debian package. Its library dependencies come from what the programs really link
 # (dpkg-shlibdeps); the Spanish of Qt's dialogs is a package of its own.
@@ -56,12 +76,14 @@ set(CPACK_PACKAGE_NAME orvanto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Equipo Orvanto")
 set(CPACK_PACKAGE_CONTACT "Equipo Orvanto <${ORVANTO_CONTACTO}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diseño de relojes de sol verticales de estilo polar")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design of vertical sundials with a polar style")
+# Lines of at most 80 characters, as the package tools check.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanto diseña relojes de sol verticales con estilo polar: comprueba el lugar, la\n"
-    "declinación de la pared y el tamaño, calcula el ángulo estilar, el subestilar y la\n"
-    "longitud del estilo, y dibuja la cara del reloj en pantalla, en papel, en DXF o como\n"
-    "plantilla a tamaño real. Incluye orvanto-cli para guiones.")
+    "Orvanto designs vertical sundials with a polar style. It checks the place,\n"
+    "the wall's declination and the size, computes the stylar angle, the substylar\n"
+    "angle and the length of the style, and draws the dial face on the screen, on\n"
+    "paper, into a DXF file or as a real-size template. It speaks English and\n"
+    "Spanish, and comes with orvanto-cli for scripts and batch work.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY orvanto)

@@ -26,7 +26,9 @@ PAQUETES=(
   # Qt's own Spanish for the standard dialogs (the program loads qtbase_es)
   qt6-translations-l10n
   # the installation check: desktop entry, file type, metadata, manual pages, the .deb
-  desktop-file-utils shared-mime-info libxml2-utils appstream man-db file dpkg-dev
+  desktop-file-utils shared-mime-info libxml2-utils appstream man-db file dpkg-dev lintian
+  # the catalogues: lupdate and lrelease, and the CMake functions that run them
+  qt6-l10n-tools qt6-tools-dev
   # a design opened by the desktop in the screenshots (xdg-open), and the icon's PNG sizes
   xdg-utils libfile-mimeinfo-perl librsvg2-bin
 )

@@ -43,21 +43,39 @@ metainfo="$datos/metainfo/org.orvanto.Orvanto.metainfo.xml"
 hay "$metainfo"
 appstreamcli validate --no-net "$metainfo"
 
-for pagina in orvanto orvanto-cli; do
-  man1="$datos/man/man1/$pagina.1.gz"
+# English in man1, Spanish in es/man1, each with its sections and without a warning.
+pagina_ok() {
+  local man1=$1; shift
   hay "$man1"
   aviso=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man1" 2>&1 >/dev/null || true)
-  [ -z "$aviso" ] || falla "man $pagina: $aviso"
+  [ -z "$aviso" ] || falla "man $man1: $aviso"
   texto=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man1" 2>/dev/null)
-  for seccion in NOMBRE SINOPSIS "ESTADO DE SALIDA" EJEMPLOS; do
-    grep -q "^$seccion" <<<"$texto" || falla "man $pagina has no $seccion"
+  for seccion in "$@"; do
+    grep -q "^$seccion" <<<"$texto" || falla "$man1 has no $seccion"
   done
+}
+for pagina in orvanto orvanto-cli; do
+  pagina_ok "$datos/man/man1/$pagina.1.gz" NAME SYNOPSIS "EXIT STATUS" EXAMPLES LANGUAGE
+  pagina_ok "$datos/man/es/man1/$pagina.1.gz" NOMBRE SINOPSIS "ESTADO DE SALIDA" EJEMPLOS IDIOMA
 done
 # every option that orvanto-cli knows appears in its page
-textocli=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$datos/man/man1/orvanto-cli.1.gz" 2>/dev/null)
-for opcion in $("$bin/orvanto-cli" --help | grep -o -- '--[a-z]*' | sort -u); do
-  grep -q -- "$opcion" <<<"$textocli" || falla "orvanto-cli(1) does not describe $opcion"
+for man1 in "$datos/man/man1/orvanto-cli.1.gz" "$datos/man/es/man1/orvanto-cli.1.gz"; do
+  textocli=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man1" 2>/dev/null)
+  for opcion in $(LANGUAGE=en "$bin/orvanto-cli" --help | grep -o -- '--[a-z]*' | sort -u); do
+    grep -q -- "$opcion" <<<"$textocli" || falla "$man1 does not describe $opcion"
+  done
 done
+# the help in both languages, and the window's answers without a display
+# (read whole first: grep -q would close the pipe early, and a closed pipe ends the program)
+ayuda=$(LANGUAGE=en "$bin/orvanto-cli" --help)
+grep -q '^Usage: orvanto-cli' <<<"$ayuda" || falla "orvanto-cli --help is not in English"
+ayuda=$(LANGUAGE=es "$bin/orvanto-cli" --help)
+grep -q '^Uso: orvanto-cli' <<<"$ayuda" || falla "orvanto-cli --help is not in Spanish"
+ayuda=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$bin/orvanto" --help)
+grep -q '^Usage: orvanto' <<<"$ayuda" || falla "orvanto --help needs a display"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/orvanto" --version)" = "orvanto $("$bin/orvanto-cli" --version | cut -d' ' -f2)" ] ||
+  falla "orvanto --version needs a display"
+hay "$datos/doc/orvanto/changelog.gz"
 
 hay "$datos/doc/orvanto/copyright"
 ejemplo="$datos/orvanto/ejemplos/ejemplo.sol"

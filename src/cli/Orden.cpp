@@ -2,6 +2,7 @@
 #include "cli/Orden.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -32,6 +33,7 @@
 #include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "toolcalc/Zonas.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
@@ -44,6 +46,15 @@
 #include "toolcalc/DeclinacionPared.h"
 #include "Version.h"
 
+// The command line's own texts; the catalogue's context is "Orden".
+// TraduceTexto rather than Qt's own, so that the wall tool's run, which has no application
+// object, speaks the user's language too. (lupdate takes the context from the class's name,
+// and says it lacks Q_OBJECT: it needs none.)
+class Orden {
+public:
+    static QString tr(const char* texto) { return TraduceTexto("Orden", texto); }
+};
+
 namespace {
 
 constexpr int SalidaRechazo = 1;
@@ -51,78 +62,111 @@ constexpr int SalidaAbre = 2;
 constexpr int SalidaEscritura = 3;
 constexpr int SalidaUso = 64;
 
-const char* Uso =
-    "Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
-    "                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]\n"
-    "                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]\n"
-    "                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]\n"
-    "       orvanto-cli --pared OBSERVACIONES.csv\n"
-    "       orvanto-cli --help | --version\n"
-    "\n"
-    "Computes a vertical sundial from the parameter window's fields (named after their\n"
-    "controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the\n"
-    "substylar angle and the gnomon length. The outputs run in the order given.\n"
-    "S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills\n"
-    "EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window's\n"
-    "zone picker does; a field set after it replaces its value.\n"
-    "EdInclinacion=30 tilts the plane (degrees, decimals allowed): 0 a vertical wall, positive\n"
-    "reclines the face up to 90 (a horizontal dial), negative inclines it forward down to -60.\n"
-    "With it, walls declining up to 180 and latitudes from 0 to 80 are drawn too.\n"
-    "--ppp N prints the --pdf page at N dots per inch (default 300).\n"
-    "--plantilla and --svg write the dial at its real size: A4 sheets to glue together,\n"
-    "or one SVG drawing in millimetres.\n"
-    "--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000\n"
-    "format), origin at the frame's bottom-left corner, y upwards, one layer per kind of\n"
-    "line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the\n"
-    "style the parameter window gives. --dxf keeps the frame units of the last drawing.\n"
-    "--estilo writes the style's cut template at real size: the triangle of style, substyle\n"
-    "and support with the stylar angle, the lengths in mm, where the support's foot stands on\n"
-    "the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name's\n"
-    "ending (.svg, otherwise PDF).\n"
-    "CheckRotulos=1 labels the date lines (\"21 jun\") on every drawing; the --cad file\n"
-    "always has them, on its ROTULOS layer.\n"
-    "EdMeridiano takes decimals (82.5, -52.5); EdAdelantoInvierno and EdAdelantoVerano take\n"
-    "hours or hours:minutes ahead of the meridian's mean time (1, 0, +5:30, -3:30, +0:30).\n"
-    "CheckSolPreciso=1 draws the date lines and mean-time curves for the real sun of the\n"
-    "year EdAnio (0, the default, is the mean of the leap cycle 2024-2027; or 1000 to 3000).\n"
-    "CheckDobleEscala=1 numbers each hour line in winter and summer legal time.\n"
-    "--sombra takes a legal time as the dial numbers it and prints, after the outputs, where\n"
-    "the real sun casts the style tip's shadow. With a zone (EdZona, or a design saved with\n"
-    "one) the legal time follows the zone's own calendar of summer time: a time the clocks\n"
-    "skip is refused (exit status 1), a repeated one takes the first and says so. Without a\n"
-    "zone it is the meridian's mean time plus the winter hours ahead with UnaHoraMas=1, the\n"
-    "summer ones otherwise (universal time plus one or two hours by default). It prints\n"
-    "\"sombra X Y\" in frame units of the run's last drawing (a screen\n"
-    "drawing of --lienzo size when there was none), or \"sin sol\" when the sun is below the\n"
-    "horizon or behind the wall (not printed when an output goes to standard output). Every\n"
-    "--png picture then shows the shadow too.\n"
-    "--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and\n"
-    "prints the wall's declination of each one, then their mean, spread and count.\n"
-    "\n"
-    "--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes\n"
-    "about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free\n"
-    "is refused before it is made (exit status 3).\n"
-    "A file name \"-\" writes that output to standard output, whole; the three results are\n"
-    "then not printed. A pipe or a device named as a file gets the whole stream.\n";
+// The help, in the installed language: one catalogue entry a paragraph, so that a new option
+// adds its own.
+std::string Uso() {
+    const char* const parrafos[] = {
+        QT_TRANSLATE_NOOP("Orden",
+                          "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
+                          "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
+                          "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]\n"
+                          "                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]\n"
+                          "                 [--guarda FICHERO.sol]\n"
+                          "     orvanto-cli --pared OBSERVACIONES.csv\n"
+                          "     orvanto-cli --help | --version\n"
+                          "\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el\n"
+                          "nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo\n"
+                          "estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el\n"
+                          "orden dado.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney\n"
+                          "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
+                          "selector de zona de la ventana; un campo puesto después cambia su valor.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "EdInclinacion=30 inclina el plano (grados, con decimales): 0 una pared vertical, positiva\n"
+                          "reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.\n"
+                          "Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 80.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
+                          "dibujo SVG en milímetros.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--cad escribe el DXF de taller: el reloj a tamaño real en milímetros (formato AutoCAD\n"
+                          "2000), con el origen en la esquina inferior izquierda del marco, y hacia arriba, una capa\n"
+                          "por clase de línea (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS,\n"
+                          "ESTILO) y el estilo que da la ventana de parámetros. --dxf conserva las unidades del\n"
+                          "marco del último dibujo.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,\n"
+                          "subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie\n"
+                          "del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el\n"
+                          "final del nombre (.svg; si no, PDF).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckRotulos=1 rotula las líneas de fecha (\"21 jun\") en todos los dibujos; el fichero de\n"
+                          "--cad los lleva siempre, en su capa ROTULOS.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "EdMeridiano admite decimales (82.5, -52.5); EdAdelantoInvierno y EdAdelantoVerano, horas\n"
+                          "u horas:minutos de adelanto sobre la hora media del meridiano (1, 0, +5:30, -3:30, +0:30).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckSolPreciso=1 dibuja las líneas de fecha y las curvas de hora media con el sol real\n"
+                          "del año EdAnio (0, el valor por omisión, es la media del ciclo bisiesto 2024-2027; o de\n"
+                          "1000 a 3000).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "CheckDobleEscala=1 numera cada línea horaria en hora legal de invierno y de verano.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--sombra toma una hora legal como la numera el reloj y escribe, tras las salidas, dónde\n"
+                          "cae la sombra de la punta del estilo con el sol real. Con una zona (EdZona, o un diseño\n"
+                          "guardado con ella) la hora legal sigue el calendario de verano de la zona: una hora que\n"
+                          "los relojes se saltan se rechaza (estado de salida 1) y de una repetida se toma la\n"
+                          "primera, y se dice. Sin zona es la hora media del meridiano más las horas de adelanto de\n"
+                          "invierno con UnaHoraMas=1, las de verano si no (tiempo universal más una o dos horas por\n"
+                          "omisión). Escribe \"sombra X Y\" en unidades del marco del último dibujo (uno de pantalla\n"
+                          "del tamaño de --lienzo si no hubo ninguno), o \"sin sol\" cuando el sol está bajo el\n"
+                          "horizonte o detrás de la pared (no se escribe si una salida va a la salida estándar).\n"
+                          "Cada imagen --png muestra también la sombra.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
+                          "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
+                          "cuántas son.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "\n"
+                          "--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por\n"
+                          "lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la\n"
+                          "memoria libre se rechaza antes de crearlo (estado de salida 3).\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "Un nombre de fichero \"-\" escribe esa salida entera en la salida estándar; los tres\n"
+                          "resultados no se escriben entonces. Una tubería o un dispositivo con nombre de\n"
+                          "fichero recibe el flujo entero.\n"),
+    };
+    std::string texto;
+    for (const char* p : parrafos) texto += Orden::tr(p).toStdString();
+    return texto;
+}
 
 struct TError {
     int estado;
     std::string texto;
 };
 
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string U(const QString& s) { return s.toStdString(); }
+
 using TAsigna = std::function<void(TParametrosReloj&, const std::string&)>;
 
 int LeeEnteroCampo(const std::string& campo, const std::string& valor) {
     int v = 0;
     if (!LeeEntero(valor, v))
-        throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (a whole number)"};
+        throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (un número entero)").arg(Q(campo), Q(valor)))};
     return v;
 }
 
 bool LeeBooleano(const std::string& campo, const std::string& valor) {
     if (valor == "1") return true;
     if (valor == "0") return false;
-    throw TError{SalidaUso, "Malformed value for " + campo + ": \"" + valor + "\" (0 or 1)"};
+    throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (0 o 1)").arg(Q(campo), Q(valor)))};
 }
 
 const std::map<std::string, TAsigna>& Campos() {
@@ -189,7 +233,7 @@ const std::map<std::string, TAsigna>& Campos() {
             const char* fin = v.data() + v.size();
             const auto [ptr, ec] = std::from_chars(v.data() + (!v.empty() && v[0] == '+'), fin, x);
             if (v.empty() || ec != std::errc() || ptr != fin || !std::isfinite(x))
-                throw TError{SalidaUso, "Malformed value for EdMeridiano: \"" + v + "\" (degrees, e.g. 82.5 or -52.5)"};
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdMeridiano: \"%1\" (grados, p. ej. 82.5 o -52.5)").arg(Q(v)))};
             p.EdMeridiano = std::nearbyint(std::clamp(x, -180.0, 180.0) * 100.0) / 100.0;
         };
         // Hours and minutes, "+5:30", "-3:30", "1", brought into -12:00..+14:00.
@@ -198,7 +242,7 @@ const std::map<std::string, TAsigna>& Campos() {
             m[nombre] = [campo, n](TParametrosReloj& p, const std::string& v) {
                 int x = 0;
                 if (!LeeAdelanto(v, x))
-                    throw TError{SalidaUso, "Malformed value for " + n + ": \"" + v + "\" (hours or hours:minutes, e.g. +5:30)"};
+                    throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (horas u horas:minutos, p. ej. +5:30)").arg(Q(n), Q(v)))};
                 p.*campo = std::clamp(x, RangoMundo::AdelantoMinMin, RangoMundo::AdelantoMinMax);
             };
         };
@@ -209,14 +253,15 @@ const std::map<std::string, TAsigna>& Campos() {
         m["EdAnio"] = [](TParametrosReloj& p, const std::string& v) {
             const int x = LeeEnteroCampo("EdAnio", v);
             if (x != 0 && (x < RangoMundo::AnioMin || x > RangoMundo::AnioMax))
-                throw TError{SalidaUso, "Malformed value for EdAnio: \"" + v + "\" (0, or a year 1000 to 3000)"};
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdAnio: \"%1\" (0, o un año de 1000 a 3000)").arg(Q(v)))};
             p.EdAnio = x;
         };
         // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
         m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
             if (!PonZona(p, v))
-                throw TError{SalidaUso, "Malformed value for EdZona: \"" + v +
-                                            "\" (a zone of the tz database, e.g. Australia/Sydney)"};
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdZona: \"%1\" (una zona de la base de datos tz, p. ej. "
+                                                      "Australia/Sydney)")
+                                                 .arg(Q(v)))};
         };
         return m;
     }();
@@ -247,7 +292,7 @@ void LeeLienzo(const std::string& v, TOrden& o) {
     int a = 0, b = 0;
     if (x == std::string::npos || !LeeEntero(v.substr(0, x), a) || !LeeEntero(v.substr(x + 1), b) ||
         a < 1 || b < 1 || a > 20000 || b > 20000)
-        throw TError{SalidaUso, "Malformed canvas size \"" + v + "\" (ANCHOxALTO, 1 to 20000 each)"};
+        throw TError{SalidaUso, U(Orden::tr("Tamaño de lienzo mal formado \"%1\" (ANCHOxALTO, de 1 a 20000 cada uno)").arg(Q(v)))};
     o.ancho = a;
     o.alto = b;
 }
@@ -257,9 +302,9 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto siguiente = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing file after " + a};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta el fichero tras %1").arg(Q(a)))};
             // An unset variable in a script must not pass for "no file".
-            if (args[i + 1].empty()) throw TError{SalidaUso, "Empty file name after " + a};
+            if (args[i + 1].empty()) throw TError{SalidaUso, U(Orden::tr("Nombre de fichero vacío tras %1").arg(Q(a)))};
             return args[++i];
         };
         if (a == "--abre") {
@@ -281,25 +326,25 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
         } else if (a == "--estilo") {
             o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
         } else if (a == "--sombra") {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing time after --sombra"};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta la hora tras --sombra"))};
             const std::string& v = args[++i];
             if (!LeeInstanteLegal(v, o.sombra))
-                throw TError{SalidaUso, "Malformed time \"" + v + "\" for --sombra (YYYY-MM-DDTHH:MM, a real date and time)"};
+                throw TError{SalidaUso, U(Orden::tr("Hora mal formada \"%1\" para --sombra (AAAA-MM-DDTHH:MM, una fecha y una hora que existan)").arg(Q(v)))};
             o.haySombra = true;
         } else if (a == "--lienzo") {
             LeeLienzo(siguiente(), o);
         } else if (a == "--ppp") {
-            if (i + 1 >= args.size()) throw TError{SalidaUso, "Missing dots per inch after --ppp"};
+            if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Faltan los puntos por pulgada tras --ppp"))};
             const std::string& v = args[++i];
             if (!LeeEntero(v, o.ppp) || o.ppp < 72 || o.ppp > 9600)
-                throw TError{SalidaUso, "Malformed dots per inch \"" + v + "\" (a whole number, 72 to 9600)"};
+                throw TError{SalidaUso, U(Orden::tr("Puntos por pulgada mal formados \"%1\" (un número entero, de 72 a 9600)").arg(Q(v)))};
         } else if (a.rfind("--", 0) == 0) {
-            throw TError{SalidaUso, "Unknown option " + a};
+            throw TError{SalidaUso, U(Orden::tr("Opción desconocida %1").arg(Q(a)))};
         } else {
             const auto igual = a.find('=');
-            if (igual == std::string::npos) throw TError{SalidaUso, "Expected CAMPO=VALOR, got \"" + a + "\""};
+            if (igual == std::string::npos) throw TError{SalidaUso, U(Orden::tr("Se esperaba CAMPO=VALOR, y hay \"%1\"").arg(Q(a)))};
             const std::string campo = a.substr(0, igual);
-            if (!Campos().count(campo)) throw TError{SalidaUso, "Unknown field " + campo};
+            if (!Campos().count(campo)) throw TError{SalidaUso, U(Orden::tr("Campo desconocido %1").arg(Q(campo)))};
             o.asignaciones.emplace_back(campo, a.substr(igual + 1));
         }
     }
@@ -313,7 +358,7 @@ struct TRecogeMensajes {
     TRecogeMensajes() {
         previa = EstableceFuncionMensaje([this](const std::string& t) {
             ultimo = t;
-            std::cerr << t << '\n';
+            std::cerr << U(TraduceMensaje(t)) << '\n';
         });
     }
     ~TRecogeMensajes() { EstableceFuncionMensaje(previa); }
@@ -330,7 +375,7 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
 void Dibuja(TDiseno& diseno, EDestino destino, const TDispositivos& d, const std::string& ruta) {
     TRecogeMensajes recoge;
     if (!DibujaReloj(diseno, destino, d))
-        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+        throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
 }
 
 // The screen target on a bitmap of the run's canvas size.
@@ -338,9 +383,13 @@ QImage DibujaPantalla(const TOrden& o, TDiseno& diseno, const std::string& ruta)
     // Refused before the bitmap is made, not by the system once it has run out.
     const std::uint64_t necesita = MemoriaLienzo(o.ancho, o.alto), hay = MemoriaDisponible();
     if (necesita > hay)
-        throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": a canvas of " + std::to_string(o.ancho) +
-                                          "x" + std::to_string(o.alto) + " needs " + std::to_string(necesita >> 20) +
-                                          " MB of memory, and " + std::to_string(hay >> 20) + " MB are free"};
+        throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": un lienzo de %2x%3 necesita %4 MB de memoria, y "
+                                                      "hay %5 MB libres")
+                                                 .arg(Q(ruta))
+                                                 .arg(o.ancho)
+                                                 .arg(o.alto)
+                                                 .arg(necesita >> 20)
+                                                 .arg(hay >> 20))};
     QImage imagen;
     TDispositivos d;
     d.anchoPantalla = o.ancho;
@@ -371,7 +420,7 @@ std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (imagen.isNull() || !imagen.save(&buffer, "PNG"))
-        throw TError{SalidaEscritura, "Cannot encode the picture for \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("No se puede codificar la imagen para \"%1\"").arg(Q(ruta)))};
     return bytes.toStdString();
 }
 
@@ -387,7 +436,7 @@ std::string DibujaPdf(TDiseno& diseno, int ppp, const std::string& ruta) {
     try {
         TRecogeMensajes recoge;
         if (!ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, diseno); }, ruta, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the dial could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el reloj no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, e.what()};
     }
@@ -411,9 +460,9 @@ std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& 
     try {
         TRecogeMensajes recoge;
         if (!HazPlantilla(svg, diseno, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the template could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
     }
     return bytes;
 }
@@ -424,9 +473,9 @@ std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
     try {
         TRecogeMensajes recoge;
         if (!HazDXFTaller(diseno, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the workshop DXF could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el DXF de taller no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
     }
     return bytes;
 }
@@ -442,9 +491,9 @@ std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
     try {
         TRecogeMensajes recoge;
         if (!HazPlantillaEstilo(svg, diseno, bytes))
-            throw TError{SalidaEscritura, "Nothing written to \"" + ruta + "\": the style template could not be drawn"};
+            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar").arg(Q(ruta)))};
     } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, std::string(e.what()) + "; nothing written to \"" + ruta + "\""};
+        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
     }
     return bytes;
 }
@@ -485,7 +534,7 @@ private:
 // The file is read twice and nothing kept: once to refuse a malformed one before anything is
 // printed, once to compute. Standard input that cannot go back is copied to an unnamed file.
 int EjecutaPared(const std::string& ruta) {
-    const std::string falla = "Cannot read \"" + ruta + "\"";
+    const std::string falla = U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)));
     // "-" reads the observations from standard input.
     int fd = STDIN_FILENO;
     std::FILE* copia = nullptr;
@@ -503,7 +552,7 @@ int EjecutaPared(const std::string& ruta) {
         if (fd < 0 || ::fstat(fd, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla};
     } else if (::lseek(fd, 0, SEEK_CUR) < 0) {
         copia = std::tmpfile();
-        if (!copia) throw TError{SalidaAbre, falla + ": no room for a copy of it"};
+        if (!copia) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
         char buf[65536];
         for (;;) {
             const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
@@ -511,9 +560,9 @@ int EjecutaPared(const std::string& ruta) {
             if (n < 0) throw TError{SalidaAbre, falla};
             if (n == 0) break;
             if (std::fwrite(buf, 1, static_cast<std::size_t>(n), copia) != static_cast<std::size_t>(n))
-                throw TError{SalidaAbre, falla + ": no room for a copy of it"};
+                throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
         }
-        if (std::fflush(copia) != 0) throw TError{SalidaAbre, falla + ": no room for a copy of it"};
+        if (std::fflush(copia) != 0) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
         fd = ::fileno(copia);
         if (::lseek(fd, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla};
     }
@@ -524,7 +573,7 @@ int EjecutaPared(const std::string& ruta) {
     std::string error;
     const bool bien = RecorreCsvPared(entrada, [](const TObservacionPared&) {}, error);
     if (lector.fallo) throw TError{SalidaAbre, falla};
-    if (!bien) throw TError{SalidaRechazo, ruta + ": " + error};
+    if (!bien) throw TError{SalidaRechazo, ruta + ": " + U(TraduceMensaje(error))};
     entrada.clear();
     if (!entrada.seekg(0)) throw TError{SalidaAbre, falla};
     TAcumuladoPared acumulado;
@@ -555,11 +604,11 @@ int EjecutaPared(const std::string& ruta) {
 
 int Ejecuta(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "--pared") {
-        if (args.size() != 2) throw TError{SalidaUso, "--pared takes one file and nothing else"};
+        if (args.size() != 2) throw TError{SalidaUso, U(Orden::tr("--pared toma un fichero y nada más"))};
         return EjecutaPared(args[1]);
     }
     if (args.size() == 1 && args[0] == "--help") {
-        std::cout << Uso;
+        std::cout << Uso();
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -591,7 +640,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     if (o.haySombra) {
         const THoraUniversal u = HoraDeSombra(o, diseno);
         if (!u.Valida()) throw TError{SalidaRechazo, u.aviso};
-        if (!u.aviso.empty()) std::cerr << u.aviso << '\n';
+        if (!u.aviso.empty()) std::cerr << U(TraduceMensaje(u.aviso)) << '\n';
     }
     if (!o.guarda.empty() && PierdeDatosNuevos(diseno)) std::cerr << Mensaje::PierdeDatosNuevos << '\n';
     p.EdEstilar = calculo.estilar;
@@ -648,16 +697,24 @@ int Ejecuta(const std::vector<std::string>& args) {
 
 int EjecutaOrden(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A refused input's message, in the installed language.
+    struct TMensajesTraducidos {
+        TFuncionMensaje previa = EstableceFuncionMensaje(
+            [](const std::string& t) { std::cerr << U(TraduceMensaje(t)) << '\n'; });
+        ~TMensajesTraducidos() { EstableceFuncionMensaje(previa); }
+    } traducidos;
     // A zone a file names is taken as EdZona= takes it.
     EstableceCompruebaZona(EsZonaConocida);
     try {
         return Ejecuta(args);
     } catch (const TError& e) {
-        std::cerr << e.texto << '\n';
-        if (e.estado == SalidaUso) std::cerr << "Try orvanto-cli --help\n";
+        std::cerr << U(TraduceMensaje(e.texto)) << '\n';
+        if (e.estado == SalidaUso) std::cerr << U(Orden::tr("Pruebe orvanto-cli --help")) << '\n';
         return e.estado;
     } catch (const std::bad_alloc&) {
-        std::cerr << "Not enough memory: nothing more was written\n";
+        // fixed texts: nothing more can be asked of the memory
+        std::cerr << (IdiomaInstalado() == EIdioma::Espanol ? "No hay memoria suficiente: no se ha escrito nada más\n"
+                                                            : "Not enough memory: nothing more was written\n");
         return SalidaEscritura;
     }
 }

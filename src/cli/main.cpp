@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/Orden.h"
+#include "idioma/Idioma.h"
 
 namespace {
 constexpr int SalidaFallo = 3;
@@ -21,7 +22,10 @@ constexpr int SalidaFallo = 3;
 void SoloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(texto));
     if (tipo == QtFatalMsg) {
-        std::fprintf(stderr, "Cannot start the drawing system: nothing was written\n");
+        // no catalogue yet: the two texts as they are
+        std::fputs(IdiomaDelSistema() == EIdioma::Espanol ? "No se puede arrancar el sistema de dibujo: no se ha escrito nada\n"
+                                                          : "Cannot start the drawing system: nothing was written\n",
+                   stderr);
         std::fflush(stderr);
         std::_Exit(SalidaFallo);
     }
@@ -33,20 +37,30 @@ int main(int argc, char** argv) {
     // The command line never opens a window, whatever platform the environment names: one
     // without a display would abort the program.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A reader that goes away is a write error with its message, not a silent death; so is a
-    // file-size limit.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader that goes away (`orvanto-cli --dxf - | head`) ends the program quietly, as it
+    // ends the other tools of a pipeline; files are never written through a pipe's signal. A
+    // file-size limit is a write error with its message.
+    std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_IGN);
     // The wall tool draws nothing: it runs without the drawing system and its plugins.
     const bool dibuja = !(argc > 1 && std::strcmp(argv[1], "--pared") == 0);
     try {
         std::optional<QGuiApplication> app;
         if (dibuja) app.emplace(argc, argv);
+        // Help and messages in the system's language; the lines that scripts read never change.
+        // Qt's own catalogue is for its dialogs, which the command line never shows.
+        if (app)
+            InstalaIdioma(*app, IdiomaDelSistema(), false);
+        else
+            CargaIdioma(IdiomaDelSistema());
         // Qt sets the locale from the environment; numbers are formatted without it anyway.
         std::setlocale(LC_NUMERIC, "C");
         return EjecutaOrden(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "Not enough memory: nothing more was written\n");
+        // fixed texts: nothing more can be asked of the memory
+        std::fputs(IdiomaInstalado() == EIdioma::Espanol ? "No hay memoria suficiente: no se ha escrito nada más\n"
+                                                          : "Not enough memory: nothing more was written\n",
+                   stderr);
         return SalidaFallo;
     }
 }

@@ -304,7 +304,9 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
     }
     Marca("respaldo escrito");
     if ((err = Reserva(fichero.fd, contenido.size())) != 0) {
-        (void)::ftruncate(fichero.fd, static_cast<off_t>(antes.size()));
+        // Back to the old length; the old bytes were never touched, so a failure here loses nothing.
+        if (::ftruncate(fichero.fd, static_cast<off_t>(antes.size())) != 0) {
+        }
         ::unlinkat(carpeta, copia.c_str(), 0);
         Lanza(ruta, err);
     }
@@ -350,7 +352,9 @@ bool Reemplaza(const std::string& ruta, int carpeta, const std::string& nombre, 
                     EscribeEnSitio(ruta, carpeta, nombre, *previo, contenido);
                     return true;
                 }
-                (void)::fchown(nuevo.fd, static_cast<uid_t>(-1), previo->st_gid);  // the group where we may
+                // The group where we may; where we may not, the file keeps ours.
+                if (::fchown(nuevo.fd, static_cast<uid_t>(-1), previo->st_gid) != 0) {
+                }
             }
         }
         // After the owner: a change of owner clears the set-id bits.

@@ -106,13 +106,13 @@ void HorasSolares(TContextoDibujo& c) {
 }
 
 // The mean-time curves of a half year, at the whole hours of a legal time `adelantoMin`
-// minutes ahead of the meridian's mean time (any other plane draws its own, on the dial's sun).
+// minutes ahead of the meridian's mean time.
 void HorasDe(TContextoDibujo& c, Hemisferio::TMedioAno m, int adelantoMin) {
+    m = DiasDeMedioAno(c, m);
     if (EsPlanoGeneral(c)) {
-        DibujaHorasPlano(c, m.primero, m.ultimo);
+        DibujaHorasPlano(c, m.primero, m.ultimo, adelantoMin);
         return;
     }
-    m = DiasDeMedioAno(c, m);
     DibujaHoras(c, m.primero, m.ultimo, adelantoMin);
 }
 

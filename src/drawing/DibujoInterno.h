@@ -81,6 +81,12 @@ void DibujaLeyenda(TContextoDibujo& c);
 void DibujaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelantoMin);
 // The whole hours that number a line for minutes ahead (nearest, halves up).
 int HorasEnterasAdelanto(int minutos);
+
+class TSolDelAnio;
+// Month position x as the fitted curve takes it (1 to 4 from the March equinox to the June
+// solstice, 7 to 10 from September to December), on the true sun: the sun entering the
+// ecliptic longitude 30 (x - 1), or 180 + 30 (x - 7), degrees. Degrees.
+double DeclinacionVerdaderaMes(const TSolDelAnio& sol, double x);
 // The screen's hour lines are kept for the designs drawn last (drawing/Horas.cpp): how often
 // they were computed and how often drawn again from what was kept.
 struct TEstadoCacheHoras {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DibujoPlano.h"
 
+#include "drawing/TextosDibujo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "data/Formato.h"
 #include "data/Geometria.h"
+#include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -118,7 +121,7 @@ bool Tramo(TContextoDibujo& c, double x1, double y1, double x2, double y2) {
 // line, left to the date lines; drawn are the parts on either side of it that the style's
 // shadow reaches, with the number where each piece meets the stretch.
 template <class F>
-void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera, double numero) {
+void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera, double t, int desfase) {
     const TDatosReloj& r = c.reloj;
     const double inicio = (entera ? 0.08 : 0.1) * r.MarcoAlto;
     const double d1 = (entera ? -24.0 : -27.0) * Grado, d2 = (entera ? 23.9 : 25.0) * Grado;
@@ -176,20 +179,73 @@ void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera,
     const double tope = largo + std::hypot(ox, oy);
     // Near end: from close to the centre, or from far out under a parallel style.
     const double desde = e.paralelo ? a - largo : inicio;
+    // Where a drawn piece meets the stretch; NaN where no piece is drawn.
+    const double nada = std::nan("");
+    double nx = nada, ny = nada, lx = nada, ly = nada;
     if (a > desde) {
         const double fin = std::min(a, tope), ax = ox + fin * ux, ay = oy + fin * uy;
-        if (Tramo(c, ox + desde * ux, oy + desde * uy, ax, ay) && entera && EnMarco(r, ax, ay))
-            EscribeHora(c, numero, ax, ay);
+        if (Tramo(c, ox + desde * ux, oy + desde * uy, ax, ay) && entera && EnMarco(r, ax, ay)) {
+            if (!c.mundo.DobleEscala) EscribeHora(c, t + desfase, ax, ay);
+            nx = ax, ny = ay;
+        }
     }
     if (b < tope) {
         const double bx = ox + b * ux, by = oy + b * uy;
-        if (Tramo(c, bx, by, bx + largo * ux, by + largo * uy) && entera && EnMarco(r, bx, by))
-            EscribeHora(c, numero, bx, by);
+        if (Tramo(c, bx, by, bx + largo * ux, by + largo * uy) && entera && EnMarco(r, bx, by)) {
+            if (!c.mundo.DobleEscala) EscribeHora(c, t + desfase, bx, by);
+            lx = bx, ly = by;
+        }
     }
+    if (!c.mundo.DobleEscala || !entera) return;
+    // The stretch runs from the winter sun's shadow (the first) to the summer one's.
+    const double li = (luz.front().x - ox) * ux + (luz.front().y - oy) * uy;
+    const double lv = (luz.back().x - ox) * ux + (luz.back().y - oy) * uy;
+    if (li <= lv) NumeraHoraPlano(c, t, desfase, nx, ny, lx, ly);
+    else NumeraHoraPlano(c, t, desfase, lx, ly, nx, ny);
 }
 
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+
+// The true sun of the design's year, or none for the fitted one.
+const TSolDelAnio* SolDelDiseno(const TContextoDibujo& c) {
+    return c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+}
+
+// The tip's shadow of the sun at h, delta joined to the curve, or the curve cut where it is dark.
+void PuntoDeSombra(TTrazador& traza, const TPlanoDibujo& p, double h, double delta) {
+    double u, v;
+    if (SombraEnPlano(p.ejes, DireccionSol(h, delta, p.fi), u, v)) {
+        traza.Punto(p.X(u), p.Y(v));
+    } else {
+        traza.Corta();
+    }
+}
 }  // namespace
+
+// Whole hour t's number in legal time (the chosen season `desfase` whole hours ahead), at the
+// winter end of its line or at the other end; with both legal times each end carries its own,
+// or the one end on the face carries both: "1/2".
+void NumeraHoraPlano(TContextoDibujo& c, double t, int desfase, double xInvierno, double yInvierno, double xVerano,
+                     double yVerano) {
+    const TDatosReloj& r = c.reloj;
+    const TDatosMundo& m = c.mundo;
+    const bool enInvierno = EnMarco(r, xInvierno, yInvierno), enVerano = EnMarco(r, xVerano, yVerano);
+    if (!m.DobleEscala) {
+        if (enInvierno) EscribeHora(c, t + desfase, xInvierno, yInvierno);
+        else if (enVerano) EscribeHora(c, t + desfase, xVerano, yVerano);
+        return;
+    }
+    const int invierno = HorasEnterasAdelanto(m.AdelantoInviernoMin), verano = HorasEnterasAdelanto(m.AdelantoVeranoMin);
+    const bool distintos = xInvierno != xVerano || yInvierno != yVerano;
+    if (enInvierno && enVerano && distintos) {
+        EscribeHora(c, t + invierno, xInvierno, yInvierno);
+        EscribeHora(c, t + verano, xVerano, yVerano);
+    } else if (enInvierno || enVerano) {
+        const double x = enInvierno ? xInvierno : xVerano, y = enInvierno ? yInvierno : yVerano;
+        if (invierno != verano) EscribeHora(c, t + invierno, x, y, t + verano);
+        else EscribeHora(c, t + invierno, x, y);
+    }
+}
 
 bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m) {
     return EsPlanoGeneral(r.Latitud, r.Declinacion, m.Inclinacion);
@@ -252,10 +308,12 @@ void DibujaCruzPlano(TContextoDibujo& c) {
 void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo) {
     const TPlanoDibujo p = PlanoDeMarco(c);
     const int separacion = c.reloj.SeparacionMes;
+    const TSolDelAnio* sol = SolDelDiseno(c);
     auto traza = [&](double mes, bool entero) {
         if (entero) PonPlumaCurva(c, 2, Colores::Negro, 5);
         else PonPlumaCurva(c, 1, Colores::Negro, 1);
-        const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionMes(mes), c.mundo.Sur));
+        const double grados = sol ? DeclinacionVerdaderaMes(*sol, mes) : DeclinacionMes(mes);
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(grados, c.mundo.Sur));
         TrazaMuestreada(
             c,
             [&](double h, double& x, double& y) {
@@ -305,21 +363,15 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
                 LineaLarga(c, cx, cy, lejos.x - cx, lejos.y - cy, false);
             }
         } else {
-            DosTramos(c, p, sombra, std::trunc(t) == t, t + desfase);
+            DosTramos(c, p, sombra, std::trunc(t) == t, t, desfase);
             continue;
         }
         if (std::trunc(t) != t || luz.empty()) continue;
-        // The number at the end of the line the winter sun casts, or at its other end.
-        for (const TPuntoPlano& q : {luz.front(), luz.back()}) {
-            if (EnMarco(r, q.x, q.y)) {
-                EscribeHora(c, t + desfase, q.x, q.y);
-                break;
-            }
-        }
+        NumeraHoraPlano(c, t, desfase, luz.front().x, luz.front().y, luz.back().x, luz.back().y);
     }
 }
 
-void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
+void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal, int adelantoMin) {
     const TPlanoDibujo p = PlanoDeMarco(c);
     const TDatosReloj& r = c.reloj;
     const int pasos = r.Separaciones + 1;
@@ -328,11 +380,18 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
     const int ultimoDia = Redondea(Divide(diaFinal, precision));
     const int primera = r.HoraInicio * pasos;
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
+    // Minutes ahead past the whole hour move every whole legal hour back along the mean time:
+    // 15 degrees an hour.
+    const int minutos = ((adelantoMin % 60) + 60) % 60;
+    const double correccion = minutos == 0 ? c.correccion : c.correccion - minutos / 4.0;
+    // The fitted sun is the same for every line: computed once. The true one is taken at each
+    // line's own instant of the day.
+    const TSolDelAnio* sol = SolDelDiseno(c);
     struct TDiaPlano {
         double delta, N;
     };
     std::vector<TDiaPlano> dias;
-    for (int i = primerDia; i <= ultimoDia; ++i) {
+    for (int i = primerDia; !sol && i <= ultimoDia; ++i) {
         const int d = i * precision;
         dias.push_back({GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(d), c.mundo.Sur)), EcuacionTiempo(d)});
     }
@@ -341,20 +400,27 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
         if (c.enlace && c.enlace->Progreso) {
             const double fraccion = r.HoraFinal == r.HoraInicio ? 1.0 : (t - r.HoraInicio) / (r.HoraFinal - r.HoraInicio);
             const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
-            c.enlace->Progreso("Dibujando hora " + std::to_string(Redondea(t)), barra, barra);
+            c.enlace->Progreso(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))}), barra, barra);
         }
         PonPlumaHora(c, t);
         TTrazador traza(c);
+        if (sol) {
+            // Each day's shadow at the instant the legal clock reads the hour, under that
+            // instant's true declination and equation of time.
+            const double media = t - minutos / 60.0;
+            const double horaUT = 12.0 + media - c.mundo.Meridiano / 15.0;
+            for (int j = primerDia; j <= ultimoDia; ++j) {
+                const double instante = j * precision + horaUT / 24.0;
+                const double delta = GradosARad(Hemisferio::DeclinacionGemela(sol->Declinacion(instante), c.mundo.Sur));
+                const double h = GradosARad(15.0 * media + c.correccion + sol->EcuacionTiempo(instante) / 4.0);
+                PuntoDeSombra(traza, p, h, delta);
+            }
+            continue;
+        }
         for (const TDiaPlano& d : dias) {
             // The sun's hour angle when the dial's clock reads t: the place's offset from the
             // meridian and the equation of time, apparent minus mean.
-            const double h = (15.0 * t + c.correccion + d.N / 4.0) * Grado;
-            double u, v;
-            if (SombraEnPlano(p.ejes, DireccionSol(h, d.delta, p.fi), u, v)) {
-                traza.Punto(p.X(u), p.Y(v));
-            } else {
-                traza.Corta();
-            }
+            PuntoDeSombra(traza, p, (15.0 * t + correccion + d.N / 4.0) * Grado, d.delta);
         }
     }
 }
@@ -362,12 +428,13 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal) {
 TTextosPlano TextosPlano(const TDatosReloj& r, const TDatosMundo& m) {
     TTextosPlano t;
     const double D = r.Declinacion;
-    t.plano = "Plano: inclinación " + Numero(m.Inclinacion) + " º, declinación " + Numero(std::fabs(RadAGrados(D))) +
-              " º " + (D < 0.0 ? "O" : "E");
+    t.plano = TextoDibujo(D < 0.0 ? QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º O")
+                                  : QT_TRANSLATE_NOOP("Dibujo", "Plano: inclinación %1 º, declinación %2 º E"),
+                          {Numero(m.Inclinacion), Numero(std::fabs(RadAGrados(D)))});
     const TPlanoDibujo p = PlanoDeDiseno(r, m, r.Anchura, r.Altura);
     if (p.ejes.paralelo)
-        t.estilo = "Alt. Estilo (paralelo): " + Numero(p.d.altura) + " cm.";
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Alt. Estilo (paralelo): %1 cm."), {Numero(p.d.altura)});
     else
-        t.estilo = "Long. Gnomon: " + Numero(LongitudEstilo(p.ejes, p.d.altura)) + " cm.";
+        t.estilo = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Long. Gnomon: %1 cm."), {Numero(LongitudEstilo(p.ejes, p.d.altura))});
     return t;
 }

@@ -36,8 +36,12 @@ void DibujaCruzPlano(TContextoDibujo& c);
 // The date lines of month positions primero..ultimo, as DibujaFechas.
 void DibujaFechasPlano(TContextoDibujo& c, int primero, int ultimo);
 void DibujaHorasSolaresPlano(TContextoDibujo& c);
-// The mean-time hour curves of the days diaInicial..diaFinal, as DibujaHoras.
-void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal);
+// The mean-time hour curves of the days diaInicial..diaFinal, as DibujaHoras: at the legal
+// time adelantoMin minutes ahead of the meridian's mean time, on the design's sun.
+void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal, int adelantoMin = 0);
+// The number of whole hour t, given the ends of its line as the winter and the summer sun cast them.
+void NumeraHoraPlano(TContextoDibujo& c, double t, int desfase, double xInvierno, double yInvierno, double xVerano,
+                     double yVerano);
 
 // The legend's lines about the plane and its style, numbers as the legend writes them.
 struct TTextosPlano {

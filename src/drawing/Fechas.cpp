@@ -6,10 +6,6 @@
 #include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
 
-namespace {
-// Month position x as the fitted curve takes it (1 to 4 from the March equinox to the June
-// solstice, 7 to 10 from September to December), on the true sun: the sun entering the
-// ecliptic longitude 30 (x - 1), or 180 + 30 (x - 7), degrees.
 double DeclinacionVerdaderaMes(const TSolDelAnio& sol, double x) {
     const double longitud = x > 7.0 ? 180.0 + 30.0 * (x - 7.0) : 30.0 * (x - 1.0);
     const double d = sol.DeclinacionEnLongitud(longitud);
@@ -17,6 +13,8 @@ double DeclinacionVerdaderaMes(const TSolDelAnio& sol, double x) {
     // a thousandth of a degree away (0.006 units on a 300-unit style).
     return std::fabs(d) < 0.001 ? -0.001 : d;
 }
+
+namespace {
 
 // The date hyperbola of month position x becomes the current one.
 void PonHiperbolaMes(TDatosReloj& r, double x, bool sur, const TSolDelAnio* sol) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/TextosDibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
 #include "data/SolPreciso.h"
@@ -21,8 +22,9 @@ void Progreso(const TContextoDibujo& c, double t) {
     // Only the noon line: nothing to divide, the line is the whole of the work.
     const double fraccion = final_ == inicio ? 1.0 : (t - inicio) / (final_ - inicio);
     const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
-    const std::string paso = "Dibujando hora " + std::to_string(Redondea(t));
-    if (c.enlace && c.enlace->Progreso) c.enlace->Progreso(paso, barra, barra);
+    if (!c.enlace || !c.enlace->Progreso) return;
+    const std::string paso = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))});
+    c.enlace->Progreso(paso, barra, barra);
 }
 
 // What the hour lines did to the canvas and the hooks, in order, to be done again without the

@@ -7,6 +7,7 @@
 
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/TextosDibujo.h"
 #include "drawing/DibujoPlano.h"
 #include "drawing/Plantilla.h"
 #include "data/DatosMundo.h"
@@ -144,17 +145,19 @@ void DibujaMarco(TContextoDibujo& c) {
 
 TTextosLeyenda TextosLeyenda(double gnomonCm, double estilar, double subestilar, bool sur) {
     // On a southern dial a positive substyle turns to the right, as its morning does.
-    const char* lado = sur ? " º (+ Derecha)" : " º (+ Izquierda)";
-    return {"Long. Gnomon: " + Numero(gnomonCm) + " cm.", "Ang. Estilar: " + Numero(RadAGrados(estilar)) + lado,
-            "Ang. Subestilar: " + Numero(RadAGrados(subestilar)) + " º"};
+    const char* estilarTexto = sur ? QT_TRANSLATE_NOOP("Dibujo", "Ang. Estilar: %1 º (+ Derecha)")
+                                   : QT_TRANSLATE_NOOP("Dibujo", "Ang. Estilar: %1 º (+ Izquierda)");
+    return {TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Long. Gnomon: %1 cm."), {Numero(gnomonCm)}),
+            TextoDibujo(estilarTexto, {Numero(RadAGrados(estilar))}),
+            TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Ang. Subestilar: %1 º"), {Numero(RadAGrados(subestilar))})};
 }
 
 std::string TextoGnomonDibujo(const TContextoDibujo& c) {
     const TDatosReloj& r = c.reloj;
     const double real = Divide(r.LongitudGnomon * r.Altura, r.MarcoAlto);
     const double pagina = r.LongitudGnomon / PuntosPorPulgadaPagina * 25.4;
-    return "Gnomon dibujado: " + FormateaFijo(Finito(real), 2, 0) + " cm reales, " +
-           FormateaFijo(Finito(pagina), 2, 0) + " mm en la hoja";
+    return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Gnomon dibujado: %1 cm reales, %2 mm en la hoja"),
+                       {FormateaFijo(Finito(real), 2, 0), FormateaFijo(Finito(pagina), 2, 0)});
 }
 
 void DibujaLeyenda(TContextoDibujo& c) {
@@ -177,7 +180,8 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
-    const std::string estacion = reloj.VeranoOtono ? "Verano - Otoño" : "Invierno - Primavera";
+    const std::string estacion = reloj.VeranoOtono ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Verano - Otoño"))
+                                                   : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Invierno - Primavera"));
     const int finCaja = c.anchoSuperficie - c.pagina.margenIzquierdo - 20;
     const int ancho = l->AnchoTexto(estacion);
     l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
@@ -193,7 +197,7 @@ void DibujaLeyenda(TContextoDibujo& c) {
     // The drawing's own style (for 0.8 of the frame height): a carver who enlarges the page
     // must fit this one, not the window's.
     l->Texto(70, y0, TextoGnomonDibujo(c));
-    const std::string mundo = TextoRelojMundo(c.mundo);
+    const std::string mundo = TextoRelojMundoDibujo(c.mundo);
     if (!mundo.empty()) {
         const int a = l->AnchoTexto(mundo);
         l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 150, mundo);

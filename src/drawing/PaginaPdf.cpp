@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/PaginaPdf.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
@@ -116,6 +120,7 @@ bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuj
     }
     if (memoria >= 0) ::close(memoria);
     if (!dibujado) return false;
+    FijaFechaPdf(bytes);
     if (!PdfCompleto(bytes)) {
         // Qt says nothing of why; a page cut at the process's file-size limit is that limit.
         struct rlimit limite {};
@@ -125,4 +130,35 @@ bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuj
         throw EErrorES("No se puede escribir \"" + nombre + "\": la página no se ha podido preparar entera");
     }
     return true;
+}
+
+void FijaFechaPdf(std::string& pdf) {
+    const char* epoca = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoca || !*epoca) return;
+    char* fin = nullptr;
+    errno = 0;
+    const long long segundos = std::strtoll(epoca, &fin, 10);
+    if (errno != 0 || *fin != '\0' || segundos < 0 || segundos > 253402300799LL) return;  // up to 9999
+    const std::time_t t = static_cast<std::time_t>(segundos);
+    std::tm utc{};
+    if (!::gmtime_r(&t, &utc)) return;
+    char cifras[64];  // room for any int, though the year is at most 9999
+    std::snprintf(cifras, sizeof cifras, "%04d%02d%02d%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
+    const std::string clave = "/CreationDate (D:";
+    const std::size_t desde = pdf.find(clave);
+    if (desde == std::string::npos) return;
+    const std::size_t inicio = desde + clave.size();
+    const std::size_t cierre = pdf.find(')', inicio);
+    if (cierre == std::string::npos) return;
+    const std::size_t largo = cierre - inicio;
+    // "20261225043500Z" or "20261225053500+01'00'": the same instant in the same shape
+    std::string nueva = cifras;
+    if (largo == 15 && pdf[cierre - 1] == 'Z')
+        nueva += 'Z';
+    else if (largo == 21)
+        nueva += "+00'00'";
+    else
+        return;
+    pdf.replace(inicio, largo, nueva);
 }

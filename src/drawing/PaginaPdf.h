@@ -18,3 +18,9 @@ bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuj
 // True when `pdf` is a whole PDF file as the printer writes it: the trailer at the end, and
 // every object of the cross-reference table where the table says it is.
 bool PdfCompleto(const std::string& pdf);
+
+// With SOURCE_DATE_EPOCH set (whole seconds since 1970, as reproducible package builds set
+// it) the file's creation date becomes that instant, in universal time; written in as many
+// bytes as the date it replaces, so that the cross-reference table stays right. Without it, or
+// with a value that is not such a number, the file is left as it is.
+void FijaFechaPdf(std::string& pdf);

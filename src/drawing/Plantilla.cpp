@@ -10,6 +10,7 @@
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/Dibujo.h"
+#include "drawing/TextosDibujo.h"
 #include "drawing/DibujoInterno.h"
 #include "data/Geometria.h"
 #include "Version.h"
@@ -134,7 +135,7 @@ void Regla(TLienzo& l, double x, double y, bool horizontal) {
 void Mapa(TLienzo& l, const TCorte& corte, int k) {
     const double x = 130.0, y = 244.0, ancho = 60.0, alto = 41.0;
     l.PonTamanoLetra(6);
-    l.Texto(U(x), U(y - 4.0), "Mapa de hojas");
+    l.Texto(U(x), U(y - 4.0), TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Mapa de hojas")));
     const double lado = std::min(ancho / corte.columnas, alto / corte.filas);
     l.PonAnchoPluma(U(0.1));
     l.PonColorPluma(Colores::Negro);
@@ -156,13 +157,14 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
     const TDatosMundo& mundo = cara.mundo;
     const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, mundo.Sur);
     std::vector<std::string> lineas = {
-        "Lugar: " + LeeCadena(r.Lugar),
-        "Fecha: " + LeeCadena(r.Fecha),
-        "Autor: " + LeeCadena(r.Autor),
-        "Latitud: " + Numero(RadAGrados(r.Latitud)) + (mundo.Sur ? " º S" : " º"),
-        "Longitud: " + Numero(r.Longitud) + " º (+ Este)",
-        "Declinación de la pared: " + Numero(RadAGrados(r.Declinacion)) + " º (+ Este)",
-        "Tamaño: " + Numero(r.Anchura) + " x " + Numero(r.Altura) + " cm (anchura x altura)",
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Lugar: %1"), {LeeCadena(r.Lugar)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Fecha: %1"), {LeeCadena(r.Fecha)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Autor: %1"), {LeeCadena(r.Autor)}),
+        TextoDibujo(mundo.Sur ? QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º S") : QT_TRANSLATE_NOOP("Dibujo", "Latitud: %1 º"),
+                    {Numero(RadAGrados(r.Latitud))}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Longitud: %1 º (+ Este)"), {Numero(r.Longitud)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Declinación de la pared: %1 º (+ Este)"), {Numero(RadAGrados(r.Declinacion))}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Tamaño: %1 x %2 cm (anchura x altura)"), {Numero(r.Anchura), Numero(r.Altura)}),
         leyenda.estilar,
         leyenda.subestilar,
         leyenda.gnomon,
@@ -172,7 +174,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         lineas.back() = plano.estilo;
         lineas.push_back(plano.plano);
     }
-    if (const std::string reloj = TextoRelojMundo(mundo); !reloj.empty()) lineas.push_back(reloj);
+    if (const std::string reloj = TextoRelojMundoDibujo(mundo); !reloj.empty()) lineas.push_back(reloj);
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {
@@ -266,8 +268,9 @@ TCorte CortaEnHojas(const TCara& cara) {
 
 std::string TituloHoja(const TCorte& corte, int k) {
     const THoja& h = corte.hojas.at(static_cast<std::size_t>(k));
-    return "Hoja " + std::to_string(k + 1) + " de " + std::to_string(corte.hojas.size()) + " · fila " +
-           std::to_string(h.fila + 1) + ", columna " + std::to_string(h.columna + 1);
+    return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Hoja %1 de %2 · fila %3, columna %4"),
+                       {std::to_string(k + 1), std::to_string(corte.hojas.size()), std::to_string(h.fila + 1),
+                        std::to_string(h.columna + 1)});
 }
 
 void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
@@ -276,23 +279,25 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     Marcas(l, corte, h);
     l.PonTamanoLetra(11);
     l.Texto(U(Margen), U(Margen), TituloHoja(corte, k));
-    l.Texto(U(120.0), U(Margen), cara.estilo ? "ORVANTO v" ORVANTO_VERSION " · plantilla del estilo"
-                                             : "ORVANTO v" ORVANTO_VERSION " · plantilla");
+    l.Texto(U(120.0), U(Margen), cara.estilo ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "ORVANTO v%1 · plantilla del estilo"), {ORVANTO_VERSION})
+                                             : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "ORVANTO v%1 · plantilla"), {ORVANTO_VERSION}));
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
-            "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.");
+            TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.")));
     if (cara.estilo)
         l.Texto(U(Margen), U(19.5),
-                "Estilo de " + FormateaFijo(cara.gnomonCm, 2, 0) +
-                    " cm, el de la ventana de parámetros (para la altura completa del reloj): corte el triángulo por sus lados de color.");
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo de %1 cm, el de la ventana de parámetros (para la altura completa "
+                                                        "del reloj): corte el triángulo por sus lados de color."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
     else if (cara.paralelo)
         l.Texto(U(Margen), U(19.5),
-                "Estilo paralelo al plano, a " + FormateaFijo(cara.gnomonCm, 2, 0) +
-                    " cm sobre la subestilar, con su pie en la cruz.");
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo paralelo al plano, a %1 cm sobre la subestilar, con su pie en la cruz."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
     else
         l.Texto(U(Margen), U(19.5),
-                "Gnomon de " + FormateaFijo(cara.gnomonCm, 2, 0) +
-                    " cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.");
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Gnomon de %1 cm, el de la ventana de parámetros (para la altura completa "
+                                                        "del reloj), con su pie en la cruz del centro."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
     Regla(l, ReglaXx, ReglaXy, true);
     Regla(l, ReglaYx, ReglaYy, false);
     Mapa(l, corte, k);

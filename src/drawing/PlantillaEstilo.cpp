@@ -12,6 +12,7 @@
 #include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/TextosDibujo.h"
 #include "drawing/DibujoPlano.h"
 #include "drawing/PlantillaEstiloFichero.h"
 #include "formulas/formulas.h"
@@ -109,16 +110,16 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
     f.Linea(fx - esquina, fy - esquina, fx, fy - esquina);
 
     const double em = AltoLetra(letra) / UnidadesPorMm;
-    const std::string angulo = FormateaFijo(t.anguloEstilar, 2, 0) + " º";
+    const std::string angulo = FormateaFijo(t.anguloEstilar, 2, 0) + TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", " º"));
     f.Texto(cx + (radio + 2.0) * std::cos(e / 2.0), cy - (radio + 2.0) * std::sin(e / 2.0) - 0.6 * em, letra, angulo);
     f.Texto(cx - 3.0, cy + 2.0, letra, "C");
     f.Texto(fx - 1.0, fy + 2.0, letra, "F");
     f.Texto(tx + 2.0, ty - 0.6 * em, letra, "T");
-    f.Texto(cx + t.subestilo / 2.0 - 25.0, cy + 2.0, letra, "Subestilo " + Mm(t.subestilo));
-    f.Texto(fx + 3.0, fy - t.soporte / 2.0 - 0.6 * em, letra, "Soporte " + Mm(t.soporte));
+    f.Texto(cx + t.subestilo / 2.0 - 25.0, cy + 2.0, letra, TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Subestilo %1"), {Mm(t.subestilo)}));
+    f.Texto(fx + 3.0, fy - t.soporte / 2.0 - 0.6 * em, letra, TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Soporte %1"), {Mm(t.soporte)}));
     // Above the style's middle, clear of it.
     const double sx = (cx + tx) / 2.0, sy = (cy + ty) / 2.0;
-    f.Texto(sx - 20.0 - 12.0 * std::sin(e), sy - 12.0 * std::cos(e) - em, letra, "Estilo " + Mm(t.estilo));
+    f.Texto(sx - 20.0 - 12.0 * std::sin(e), sy - 12.0 * std::cos(e) - em, letra, TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo %1"), {Mm(t.estilo)}));
 
     // A 10 cm ruler under the triangle, mm ticks downwards.
     const double ry = cy + 12.0 + 1.5 * em;
@@ -134,13 +135,13 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
     // What the maker needs to set it on the wall.
     const TTextosLeyenda leyenda = TextosLeyenda(t.estilo / 10.0, reloj.AnguloEstilar, reloj.AnguloSubestilar, sur);
     const std::vector<std::string> lineas = {
-        "Ángulo estilar, en C: " + angulo,
-        "Estilo, de C (la cruz del centro) a T (la punta): " + Mm(t.estilo),
-        "Subestilo, de C a F sobre la pared: " + Mm(t.subestilo),
-        "Soporte, de F a T, perpendicular a la pared: " + Mm(t.soporte),
-        "Pie F en el reloj, sobre la línea del subestilo:",
-        "   a " + Mm(t.pieX) + " del borde izquierdo del marco",
-        "   y a " + Mm(t.pieY) + " de su borde superior",
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Ángulo estilar, en C: %1"), {angulo}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo, de C (la cruz del centro) a T (la punta): %1"), {Mm(t.estilo)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Subestilo, de C a F sobre la pared: %1"), {Mm(t.subestilo)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Soporte, de F a T, perpendicular a la pared: %1"), {Mm(t.soporte)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Pie F en el reloj, sobre la línea del subestilo:")),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "   a %1 del borde izquierdo del marco"), {Mm(t.pieX)}),
+        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "   y a %1 de su borde superior"), {Mm(t.pieY)}),
         leyenda.subestilar,
     };
     double y = ry + 12.0;

@@ -13,6 +13,7 @@
 
 #include "data/FicheroSol.h"
 #include "drawing/Lienzo.h"
+#include "drawing/PaginaPdf.h"
 #include "drawing/Plantilla.h"
 #include "Version.h"
 
@@ -48,5 +49,7 @@ std::string PlantillaPdf(const TCara& cara) {
         if (!pintor.end()) throw EErrorES(MensajePlantilla::Pdf);
     }
     if (bytes.isEmpty()) throw EErrorES(MensajePlantilla::Pdf);
-    return bytes.toStdString();
+    std::string pdf = bytes.toStdString();
+    FijaFechaPdf(pdf);
+    return pdf;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/TextosDibujo.h"
 #include "drawing/Rotulos.h"
 
 #include <algorithm>
@@ -95,13 +96,13 @@ int TLienzoEspia::Cruces(const TCajaRotulo& caja) const {
 std::string TextoRotulo(int mes) {
     switch (mes) {
         case 1:
-        case 7: return "21 mar / 23 sep";
-        case 2: return "20 abr / 23 ago";
-        case 3: return "21 may / 23 jul";
-        case 4: return "21 jun";
-        case 8: return "23 oct / 19 feb";
-        case 9: return "22 nov / 20 ene";
-        case 10: return "21 dic";
+        case 7: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "21 mar / 23 sep"));
+        case 2: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "20 abr / 23 ago"));
+        case 3: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "21 may / 23 jul"));
+        case 4: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "21 jun"));
+        case 8: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "23 oct / 19 feb"));
+        case 9: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "22 nov / 20 ene"));
+        case 10: return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "21 dic"));
         default: return {};
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/TextosDibujo.h"
 #include "drawing/SombraDibujo.h"
 
 #include <QColor>
@@ -52,13 +53,14 @@ void PintaSombra(QPainter& p, const TMarcoSombra& m, const TSombraPunta& s) {
         letra.setPixelSize(std::clamp(m.alto / 20, 12, 64));
         p.setFont(letra);
         const QFontMetrics medida(letra);
-        const QRect caja = medida.boundingRect(QString::fromUtf8(TextoSinSol)).adjusted(-6, -3, 6, 3);
+        const QString sinSol = QString::fromStdString(TextoDibujo(TextoSinSol));
+        const QRect caja = medida.boundingRect(sinSol).adjusted(-6, -3, 6, 3);
         const QRect sitio(m.izquierda + 8, m.arriba + 8, caja.width(), caja.height());
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawRect(sitio);
         p.setPen(QColor(40, 40, 40));
-        p.drawText(sitio, Qt::AlignCenter, QString::fromUtf8(TextoSinSol));
+        p.drawText(sitio, Qt::AlignCenter, sinSol);
     }
     p.restore();
 }

@@ -4,13 +4,15 @@
 // the face.
 #pragma once
 
+#include <QtGlobal>
+
 #include "data/Datos.h"
 #include "data/DatosMundo.h"
 #include "formulas/geometria_sombra.h"
 
 class QPainter;
 
-inline constexpr const char* TextoSinSol = "Sin sol";
+inline constexpr const char* TextoSinSol = QT_TRANSLATE_NOOP("Dibujo", "Sin sol");
 
 // Where a screen drawing put the frame in its bitmap, with the geometry of its style.
 struct TMarcoSombra {

@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +32,7 @@ QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, int pixe
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Acerca de"));
+    setWindowTitle(tr("Acerca de"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(399, 215);
 
@@ -47,24 +49,36 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel2->setLineWidth(2);
 
-    ProgramIcon = new QLabel(Panel1);
+    // Laid out by Qt: the lines take the room their words need in either language and at any
+    // scale; the title keeps its hand-set shadows, in a strip of its own.
+    auto* capa = new QVBoxLayout(Panel1);
+    capa->setContentsMargins(20, 14, 20, 22);
+    capa->setSpacing(0);
+    auto* cabecera = new QWidget(Panel1);
+    cabecera->setObjectName(QStringLiteral("Cabecera"));
+    cabecera->setFixedHeight(50);
+    capa->addWidget(cabecera);
+
+    ProgramIcon = new QLabel(cabecera);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/imagenes/icono.png")));
-    ProgramIcon->setGeometry(20, 20, 32, 32);
+    ProgramIcon->setGeometry(0, 6, 32, 32);
 
     // a black copy shifted right and down under the coloured one gives the shadow
-    ProductNameSombra = Texto(Panel1, "ProductNameSombra", QStringLiteral("ORVANTO"), 35, Qt::black, 76 + 4, 14 + 3);
-    ProductName = Texto(Panel1, "ProductName", QStringLiteral("ORVANTO"), 35, Qt::red, 76, 14);
-    VersionSombra = Texto(Panel1, "VersionSombra", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::black, 300 + 2, 26 + 2);
-    Version = Texto(Panel1, "Version", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::blue, 300, 26);
+    ProductNameSombra = Texto(cabecera, "ProductNameSombra", QStringLiteral("ORVANTO"), 35, Qt::black, 56 + 4, 0 + 3);
+    ProductName = Texto(cabecera, "ProductName", QStringLiteral("ORVANTO"), 35, Qt::red, 56, 0);
+    VersionSombra = Texto(cabecera, "VersionSombra", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::black, 280 + 2, 12 + 2);
+    Version = Texto(cabecera, "Version", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::blue, 280, 12);
 
     Bevel1 = new QFrame(Panel1);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(20, 66, 359, 3);
+    Bevel1->setFixedHeight(3);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Raised);
     Bevel1->setLineWidth(1);
+    capa->addWidget(Bevel1);
+    capa->addSpacing(16);
 
-    auto linea = [&](const char* nombre, const QString& texto, const QColor& color, int y) {
+    auto linea = [&](const char* nombre, const QString& texto, const QColor& color) {
         auto* l = new QLabel(texto, Panel1);
         l->setObjectName(QString::fromLatin1(nombre));
         QFont f = l->font();
@@ -75,22 +89,33 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         p.setColor(QPalette::WindowText, color);
         l->setPalette(p);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(20, y, 359, 20);
+        l->setMinimumHeight(20);
+        capa->addWidget(l);
         return l;
     };
-    Copyright = linea("Copyright", QStringLiteral("Relojes de sol verticales · equipo Orvanto"), Qt::blue, 88);
-    Comments = linea("Comments", QStringLiteral("Contacto: " ORVANTO_CONTACTO), Qt::yellow, 116);
+    Copyright = linea("Copyright", tr("Relojes de sol verticales · equipo Orvanto"), Qt::blue);
+    // a longer translation goes on to a second line rather than being cut
+    Copyright->setWordWrap(true);
+    capa->addSpacing(8);
+    Comments = linea("Comments", tr("Contacto: %1").arg(QStringLiteral(ORVANTO_CONTACTO)), Qt::yellow);
     // a contact address is as long as it is: the letters get smaller rather than cut
+    const int ancho = 399 - 40;
     for (QFont f = Comments->font();
-         f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(Comments->text()) > Comments->width();) {
+         f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(Comments->text()) > ancho;) {
         f.setPixelSize(f.pixelSize() - 1);
         Comments->setFont(f);
     }
+    capa->addStretch(1);
 
-    OKButton = new QPushButton(QStringLiteral("VOLVER AL PROGRAMA"), Panel1);
+    OKButton = new QPushButton(tr("VOLVER AL PROGRAMA"), Panel1);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(35, 170, 329, 23);
     OKButton->setDefault(true);
+    auto* fila = new QHBoxLayout;
+    fila->setContentsMargins(15, 0, 15, 0);
+    fila->addWidget(OKButton);
+    capa->addLayout(fila);
+    // the lines have their places before the box is first shown
+    capa->activate();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 

@@ -2,9 +2,14 @@
 #include "shell/Aplicacion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstring>
+
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "shell/About.h"
 #include "shell/Dialogos.h"
 #include "shell/Escritorio.h"
@@ -24,11 +29,39 @@ void PreparaAplicacion(QApplication& app) {
     IniciaRecursos();
     app.setApplicationName(QStringLiteral("orvanto"));
     app.setApplicationVersion(QStringLiteral(ORVANTO_VERSION));
-    CargaTraduccionQt(app);
+    // desktops match the window to its launcher and icon by this name
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanto.Orvanto"));
+    InstalaIdioma(app, IdiomaDeLaVentana());
     // Closing the splash ends the program, not the closing of whichever window was last.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));
     EstableceFuncionMensaje([](const std::string& texto) { MuestraCajaMensaje(QString::fromStdString(texto)); });
+}
+
+int RespondeOpciones(int argc, char** argv) {
+    if (argc < 2) return -1;
+    const bool ayuda = std::strcmp(argv[1], "--help") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if ((!ayuda && !version) || argc > 2) return -1;
+    // The catalogue needs an application object; this one needs no display.
+    int n = 1;
+    QCoreApplication nucleo(n, argv);
+    InstalaIdioma(nucleo, IdiomaDelSistema());
+    if (version) {
+        std::fputs("orvanto " ORVANTO_VERSION "\n", stdout);
+        return 0;
+    }
+    const QString texto = QCoreApplication::translate(
+        "Aplicacion",
+        "Uso: orvanto [FICHERO.sol]\n"
+        "     orvanto --help | --version\n"
+        "\n"
+        "Diseña relojes de sol verticales de estilo polar. Con FICHERO.sol abre ese diseño al\n"
+        "empezar, lo calcula y lo dibuja. Sin él, abre la ventana de parámetros.\n"
+        "Admite las opciones comunes de Qt (-platform, -style, -reverse...).\n"
+        "Para guiones y trabajo por lotes: orvanto-cli --help.\n");
+    std::fputs(texto.toLocal8Bit().constData(), stdout);
+    return 0;
 }
 
 TAplicacion::TAplicacion() {

@@ -14,8 +14,12 @@ class Tfrm_pared;
 class Tfrm_Tiempo;
 class Tfrm_Sombra;
 
-// Title, resources, translations, message boxes for the lower layers' messages.
+// Title, resources, language, desktop file name, message boxes for the lower layers' messages.
 void PreparaAplicacion(QApplication& app);
+// "--help" or "--version" as the only argument: prints the answer on standard output, in the
+// system's language, and gives the exit status 0; anything else gives -1 and the program
+// starts. Needs no display: it runs before the application object exists.
+int RespondeOpciones(int argc, char** argv);
 
 // The windows of one run, created hidden in their order (splash, parameter window, main
 // window, about box, map, wall-declination tool, equation-of-time chart, shadow simulator) and

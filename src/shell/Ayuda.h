@@ -11,6 +11,7 @@ class QTextBrowser;
 inline const QString ArchivoAyuda = QStringLiteral("Helpsol.hlp");
 
 class TVentanaAyuda : public QWidget {
+    Q_OBJECT
 public:
     explicit TVentanaAyuda(QWidget* parent = nullptr);
     // The contents page of the help file named (its pages are stored under its base name).

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "idioma/Idioma.h"
 #include "Version.h"
 
 const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
@@ -15,7 +16,8 @@ const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
 void MuestraCajaMensaje(const QString& texto) {
     QWidget* padre = QApplication::activeModalWidget();
     if (!padre) padre = QApplication::activeWindow();
-    QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, texto, QMessageBox::Ok, padre);
+    // the lower layers speak Spanish: their messages are put into the window's language here
+    QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, TraduceMensaje(texto), QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("CajaMensaje"));
     // above the windows that stay on top, or it could open hidden behind them
     caja.setWindowFlag(Qt::WindowStaysOnTopHint);

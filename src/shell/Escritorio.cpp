@@ -5,10 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -17,17 +15,6 @@ const QString SubcarpetaEjemplos = QStringLiteral("orvanto/ejemplos");
 
 QSettings Ajustes() { return QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")); }
 }  // namespace
-
-bool CargaTraduccionQt(QCoreApplication& app) {
-    // the program speaks Spanish only: the machine's language does not choose
-    auto* traduccion = new QTranslator(&app);
-    if (!traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traduccion;
-        return false;
-    }
-    app.installTranslator(traduccion);
-    return true;
-}
 
 QString CarpetaInicial() {
     const QString ultima = Ajustes().value(ClaveCarpeta).toString();

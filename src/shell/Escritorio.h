@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program takes from the desktop it runs on: Qt's own Spanish for the standard
-// dialogs, the folder where the file dialogs start, and the installed example designs.
+// What the program takes from the desktop it runs on: the folder where the file dialogs
+// start, and the installed example designs (its language: idioma/Idioma.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
 class QFileDialog;
-
-// Installs Qt's Spanish translation (qtbase_es) so that the open, save, print and message
-// dialogs speak Spanish whatever the machine's language. False when it is not installed.
-bool CargaTraduccionQt(QCoreApplication& app);
 
 // The folder of the last design opened or saved, while it exists; else the user's documents
 // folder; else the home folder.

@@ -55,7 +55,7 @@ QLabel* Linea(QWidget* padre, const char* nombre, const QString& texto, int x, i
 
 Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("carga"));
-    setWindowTitle(QStringLiteral("Orvanto v" ORVANTO_VERSION " · por el equipo Orvanto"));
+    setWindowTitle(tr("Orvanto v%1 · por el equipo Orvanto").arg(QStringLiteral(ORVANTO_VERSION)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(395, 264);
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -85,7 +85,7 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
 
-    Label3 = Linea(this, "Label3", QStringLiteral("Fichero a Abrir:"), 25, 100, 100);
+    Label3 = Linea(this, "Label3", tr("Fichero a Abrir:"), 25, 100, 100);
     Label3->setEnabled(false);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -93,17 +93,17 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Edit1->setEnabled(false);
 
     // the two lines above the button row, so that the whole address shows
-    Label5 = Linea(this, "Label5", QStringLiteral("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 186, 345);
-    Label6 = Linea(this, "Label6", QStringLiteral("Contacto: " ORVANTO_CONTACTO), 25, 204, 345);
+    Label5 = Linea(this, "Label5", tr("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 186, 345);
+    Label6 = Linea(this, "Label6", tr("Contacto: %1").arg(QStringLiteral(ORVANTO_CONTACTO)), 25, 204, 345);
     EncogeHastaCaber(Label6);
 
-    Button1 = new QPushButton(QStringLiteral("Empieza!"), this);
+    Button1 = new QPushButton(tr("Empieza!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(150, 160, 95, 25);
     Button1->setDefault(true);
     Button1->setEnabled(false);
     Button1->setVisible(false);
-    Button2 = new QPushButton(QStringLiteral("&Salir"), this);
+    Button2 = new QPushButton(tr("&Salir"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(310, 226, 60, 22);
 

@@ -32,6 +32,7 @@
 #include "data/Diseno.h"
 #include "data/FicheroSol.h"
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "data/SombraGnomon.h"
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
@@ -41,6 +42,7 @@
 #include "shell/Dialogos.h"
 #include "shell/Ayuda.h"
 #include "shell/Escritorio.h"
+#include "shell/MenuIdioma.h"
 #include "tools/VentanaSombra.h"
 #include "Version.h"
 
@@ -54,11 +56,8 @@ QIcon Glifo(const QString& nombre) {
 }
 
 QString NotaDeclinacion() {
-    return QStringLiteral("NOTA: Bienvenido a la \naplicación de cálculo de la\n") +
-           QStringLiteral("declinación de la pared") + QStringLiteral("\n") +
-           QStringLiteral("cuando se mide la sombra") + QStringLiteral("\n") +
-           QStringLiteral("de la plomada NO al ") + QStringLiteral("\n") + QStringLiteral("mediodía.") +
-           QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Versión Beta.");
+    return TMainForm::tr("NOTA: Bienvenido a la \naplicación de cálculo de la\ndeclinación de la pared\n"
+                         "cuando se mide la sombra\nde la plomada NO al \nmediodía.\n\nVersión Beta.");
 }
 }  // namespace
 
@@ -181,12 +180,12 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setNameFilters({QStringLiteral("Relojes de sol (*.sol *.SOL)"), QStringLiteral("All Files (*)")});
+    OpenDialog->setNameFilters({tr("Relojes de sol (*.sol *.SOL)"), tr("All Files (*)")});
 
     SaveDialog = new QFileDialog(this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog->setWindowTitle(QStringLiteral("Guardar el Reloj..."));
+    SaveDialog->setWindowTitle(tr("Guardar el Reloj..."));
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
@@ -239,23 +238,23 @@ void TMainForm::CreaBarraHerramientas() {
         return b;
     };
     int x = 4;
-    SpeedButton1 = boton("SpeedButton1", QStringLiteral("Nuevo"), QStringLiteral("nuevo"), QStringLiteral("Nuevo|"), x, 70);
-    OpenBtn = boton("OpenBtn", QStringLiteral("Abre"), QStringLiteral("abrir"), QStringLiteral("Abrir|"), x += 72, 70);
-    SaveBtn = boton("SaveBtn", QStringLiteral("Graba"), QStringLiteral("grabar"), QStringLiteral("Guardar|"), x += 72, 70);
-    PrintBtn = boton("PrintBtn", QStringLiteral("Impri."), QStringLiteral("imprimir"), QStringLiteral("Imprimir|"), x += 72, 70);
-    Optionbtn = boton("Optionbtn", QStringLiteral("Prop."), QStringLiteral("propiedades"), QStringLiteral("Modificar opciones|"), x += 72, 70);
-    ReDrawBtn = boton("ReDrawBtn", QStringLiteral("Redraw"), QStringLiteral("redibujar"), QStringLiteral("Redibujar el reloj|"), x + 72, 73);
-    btnHelp = boton("btnHelp", QStringLiteral("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
-    ExitBtn = boton("ExitBtn", QStringLiteral("Salir"), QStringLiteral("salir"), QStringLiteral("Salir|"), x += 72, 70);
+    SpeedButton1 = boton("SpeedButton1", tr("Nuevo"), QStringLiteral("nuevo"), tr("Nuevo|"), x, 70);
+    OpenBtn = boton("OpenBtn", tr("Abre"), QStringLiteral("abrir"), tr("Abrir|"), x += 72, 70);
+    SaveBtn = boton("SaveBtn", tr("Graba"), QStringLiteral("grabar"), tr("Guardar|"), x += 72, 70);
+    PrintBtn = boton("PrintBtn", tr("Impri."), QStringLiteral("imprimir"), tr("Imprimir|"), x += 72, 70);
+    Optionbtn = boton("Optionbtn", tr("Prop."), QStringLiteral("propiedades"), tr("Modificar opciones|"), x += 72, 70);
+    ReDrawBtn = boton("ReDrawBtn", tr("Redraw"), QStringLiteral("redibujar"), tr("Redibujar el reloj|"), x + 72, 73);
+    btnHelp = boton("btnHelp", tr("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
+    ExitBtn = boton("ExitBtn", tr("Salir"), QStringLiteral("salir"), tr("Salir|"), x += 72, 70);
     ReDrawBtn->setVisible(false);
 }
 
 void TMainForm::EnlazaBotones() {
     // The two tool-bar commands without a menu item have their actions too.
-    Propiedades1 = new QAction(QStringLiteral("Prop."), this);
+    Propiedades1 = new QAction(tr("Prop."), this);
     Propiedades1->setObjectName(QStringLiteral("Propiedades1"));
     connect(Propiedades1, &QAction::triggered, this, &TMainForm::OptionbtnClick);
-    Redibujar1 = new QAction(QStringLiteral("Redraw"), this);
+    Redibujar1 = new QAction(tr("Redraw"), this);
     Redibujar1->setObjectName(QStringLiteral("Redibujar1"));
     connect(Redibujar1, &QAction::triggered, this, &TMainForm::ReDrawBtnClick);
     for (auto* a : {Propiedades1, Redibujar1}) a->setEnabled(false);
@@ -280,33 +279,35 @@ void TMainForm::CreaMenus() {
         connect(a, &QAction::triggered, this, manejador);
         return a;
     };
-    FileMenu = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    FileMenu = menuBar()->addMenu(tr("&Archivo"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    Nuevo1 = accion(FileMenu, "Nuevo1", QStringLiteral("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Nuevo1Click);
-    OpenItem = accion(FileMenu, "OpenItem", QStringLiteral("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TMainForm::OpenItemClick);
-    SaveItem = accion(FileMenu, "SaveItem", QStringLiteral("&Guardar como..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::SaveItemClick);
+    Nuevo1 = accion(FileMenu, "Nuevo1", tr("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Nuevo1Click);
+    OpenItem = accion(FileMenu, "OpenItem", tr("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TMainForm::OpenItemClick);
+    SaveItem = accion(FileMenu, "SaveItem", tr("&Guardar como..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::SaveItemClick);
     FileMenu->addSeparator();
-    ExitItem = accion(FileMenu, "ExitItem", QStringLiteral("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
+    ExitItem = accion(FileMenu, "ExitItem", tr("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
     FileMenu->addSeparator();
-    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", QStringLiteral("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
-    Taller1 = accion(FileMenu, "Taller1", QStringLiteral("DXF de &taller (mm, por capas)..."), QKeySequence(),
+    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", tr("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
+    Taller1 = accion(FileMenu, "Taller1", tr("DXF de &taller (mm, por capas)..."), QKeySequence(),
                      &TMainForm::Taller1Click);
-    Imprimir1 = accion(FileMenu, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Imprimir1Click);
-    Plantilla1 = accion(FileMenu, "Plantilla1", QStringLiteral("Plantilla a tamaño real..."), QKeySequence(),
+    Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Imprimir1Click);
+    Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), QKeySequence(),
                         &TMainForm::Plantilla1Click);
-    Estilo1 = accion(FileMenu, "Estilo1", QStringLiteral("Plantilla del e&stilo..."), QKeySequence(), &TMainForm::Estilo1Click);
+    Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), QKeySequence(), &TMainForm::Estilo1Click);
     for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1, Taller1, Estilo1}) a->setEnabled(false);
 
-    Extra1 = menuBar()->addMenu(QStringLiteral("Utilidades Extra!"));
+    Extra1 = menuBar()->addMenu(tr("Utilidades Extra!"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
-    Declina = accion(Extra1, "Declina", QStringLiteral("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
-    tiempo = accion(Extra1, "tiempo", QStringLiteral("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
-    Sombra1 = accion(Extra1, "Sombra1", QStringLiteral("Sombra del gnomon"), QKeySequence(), &TMainForm::Sombra1Click);
+    Declina = accion(Extra1, "Declina", tr("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
+    tiempo = accion(Extra1, "tiempo", tr("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
+    Sombra1 = accion(Extra1, "Sombra1", tr("Sombra del gnomon"), QKeySequence(), &TMainForm::Sombra1Click);
 
-    Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Help1 = menuBar()->addMenu(tr("A&yuda"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Contenido1 = accion(Help1, "Contenido1", QStringLiteral("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
-    About1 = accion(Help1, "About1", QStringLiteral("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+    Contenido1 = accion(Help1, "Contenido1", tr("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
+    About1 = accion(Help1, "About1", tr("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+    Help1->addSeparator();
+    AnadeMenuIdioma(Help1, this);
 }
 
 void TMainForm::CreaBarraEstado() {
@@ -339,14 +340,14 @@ void TMainForm::CreaPanelProgreso() {
     Image2->setPixmap(QPixmap(QStringLiteral(":/imagenes/progreso.png")));
     QFont negrita = font();
     negrita.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Actual:"), Panel1);
+    Label1 = new QLabel(tr("Actual:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(negrita);
     Label1->setGeometry(10, 8, 90, 16);
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(96, 8, 201, 16);
-    Label3 = new QLabel(QStringLiteral("Proceso total:"), Panel1);
+    Label3 = new QLabel(tr("Proceso total:"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(negrita);
     Label3->setGeometry(10, 32, 120, 16);
@@ -562,7 +563,7 @@ bool TMainForm::AbreFichero(const QString& ruta) {
 void TMainForm::SaveItemClick() { GuardaComo(); }
 
 bool TMainForm::GuardaComo() {
-    SaveDialog->setNameFilter(QStringLiteral("ORVANTO files (*.sol *.SOL)"));
+    SaveDialog->setNameFilter(tr("ORVANTO files (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
     PreparaDialogo(SaveDialog, false);
     if (SaveDialog->exec() != QDialog::Accepted) return false;
@@ -577,7 +578,7 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
     try {
         GrabaFicheroSol(ruta.toStdString(), diseno_);
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido guardar el reloj.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido guardar el reloj.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     RecuerdaCarpeta(ruta);
@@ -609,14 +610,14 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
             return false;
         EscribeFicheroSeguro(destino.toStdString(), pagina);
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido imprimir.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido imprimir.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     return true;
 }
 
 void TMainForm::ExportarDXF1Click() {
-    SaveDialog->setNameFilter(QStringLiteral("DXF files (*.DXF *.dxf)"));
+    SaveDialog->setNameFilter(tr("DXF files (*.DXF *.dxf)"));
     // a drawing named without extension is still a DXF file
     SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
     PreparaDialogo(SaveDialog, false);
@@ -636,20 +637,20 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
     try {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido exportar el dibujo.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido exportar el dibujo.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     return true;
 }
 
 void TMainForm::Plantilla1Click() {
-    const QString pdf = QStringLiteral("Plantilla PDF, hojas A4 (*.pdf *.PDF)");
-    const QString svg = QStringLiteral("Plantilla SVG (*.svg *.SVG)");
+    const QString pdf = tr("Plantilla PDF, hojas A4 (*.pdf *.PDF)");
+    const QString svg = tr("Plantilla SVG (*.svg *.SVG)");
     SaveDialog->setNameFilters({pdf, svg});
     SaveDialog->selectNameFilter(pdf);
     SaveDialog->setDefaultSuffix(QString());
     const QString titulo = SaveDialog->windowTitle();
-    SaveDialog->setWindowTitle(QStringLiteral("Plantilla a tamaño real"));
+    SaveDialog->setWindowTitle(tr("Plantilla a tamaño real"));
     PreparaDialogo(SaveDialog, false);
     const int resultado = SaveDialog->exec();
     const QStringList elegidos = SaveDialog->selectedFiles();
@@ -672,7 +673,7 @@ bool TMainForm::GuardaPlantilla(const QString& ruta) {
         if (!HazPlantilla(svg, diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido crear la plantilla.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido crear la plantilla.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     return true;

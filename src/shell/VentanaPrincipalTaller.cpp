@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "idioma/Idioma.h"
 #include "data/Escritura.h"
 #include "data/Mensajes.h"
 #include "drawing/DXFTallerFichero.h"
@@ -33,8 +34,8 @@ QString TMainForm::PideFichero(const QString& titulo, const QStringList& filtros
 }
 
 void TMainForm::Taller1Click() {
-    const QString ruta = PideFichero(QStringLiteral("DXF de taller"),
-                                     {QStringLiteral("DXF en milímetros, por capas (*.dxf *.DXF)")}, {QStringLiteral("dxf")});
+    const QString ruta = PideFichero(tr("DXF de taller"),
+                                     {tr("DXF en milímetros, por capas (*.dxf *.DXF)")}, {QStringLiteral("dxf")});
     if (!ruta.isEmpty()) GuardaTaller(ruta);
 }
 
@@ -44,16 +45,16 @@ bool TMainForm::GuardaTaller(const QString& ruta) {
         if (!HazDXFTaller(diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido crear el DXF de taller.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido crear el DXF de taller.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     return true;
 }
 
 void TMainForm::Estilo1Click() {
-    const QString ruta = PideFichero(QStringLiteral("Plantilla del estilo"),
-                                     {QStringLiteral("Plantilla PDF, hojas A4 (*.pdf *.PDF)"),
-                                      QStringLiteral("Plantilla SVG (*.svg *.SVG)")},
+    const QString ruta = PideFichero(tr("Plantilla del estilo"),
+                                     {tr("Plantilla PDF, hojas A4 (*.pdf *.PDF)"),
+                                      tr("Plantilla SVG (*.svg *.SVG)")},
                                      {QStringLiteral("pdf"), QStringLiteral("svg")});
     if (!ruta.isEmpty()) GuardaEstilo(ruta);
 }
@@ -65,7 +66,7 @@ bool TMainForm::GuardaEstilo(const QString& ruta) {
         if (!HazPlantillaEstilo(svg, diseno_, bytes)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje(std::string("No se ha podido crear la plantilla del estilo.\n") + e.what());
+        MuestraMensaje((tr("No se ha podido crear la plantilla del estilo.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
         return false;
     }
     return true;

@@ -29,6 +29,8 @@ int SinHilos() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer on the terminal, with or without a display.
+    if (const int estado = RespondeOpciones(argc, argv); estado >= 0) return estado;
     if (const int err = SinHilos()) {
         std::fprintf(stderr, "No se puede abrir la ventana: el sistema no deja crear hilos (%s)\n",
                      TextoErrorSistema(err).c_str());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/VentanaEcuacionTiempo.h"
 
+#include "idioma/Idioma.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -55,7 +57,7 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frm_Tiempo");
-    setWindowTitle(QString::fromUtf8("Ecuación del Tiempo"));
+    setWindowTitle(tr("Ecuación del Tiempo"));
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
@@ -66,10 +68,13 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
     papel->setGeometry(0, 0, 474, 287);
     papel->AlMoverRaton = [this](int X, int Y) { FormMouseMove(X, Y); };
 
-    static const char* Meses[12] = {"E", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+    // the months' initials, in the installed language
+    static const char* Meses[12] = {QT_TR_NOOP("E"), QT_TR_NOOP("F"), QT_TR_NOOP("M"), QT_TR_NOOP("A"),
+                                    QT_TR_NOOP("M"), QT_TR_NOOP("J"), QT_TR_NOOP("J"), QT_TR_NOOP("A"),
+                                    QT_TR_NOOP("S"), QT_TR_NOOP("O"), QT_TR_NOOP("N"), QT_TR_NOOP("D")};
     static const int Izquierdas[12] = {44, 84, 116, 152, 188, 220, 260, 292, 324, 356, 396, 428};
     for (int i = 0; i < 12; ++i) {
-        QLabel* l = new QLabel(Meses[i], this);
+        QLabel* l = new QLabel(tr(Meses[i]), this);
         l->setObjectName(QString("Label%1").arg(i + 1));
         l->setGeometry(Izquierdas[i], 266, 15, 16);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -90,7 +95,7 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
         MinutoLabel[i] = l;
     }
 
-    lb_convenio = new QLabel(QString::fromUtf8(ConvenioTiempo), this);
+    lb_convenio = new QLabel(TraduceMensaje(std::string(ConvenioTiempo)), this);
     lb_convenio->setObjectName("lb_convenio");
     lb_convenio->setGeometry(30, 2, 420, 16);
     {
@@ -112,8 +117,8 @@ Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent)
     lb_ayuda->setAttribute(Qt::WA_TransparentForMouseEvents);
     lb_ayuda->hide();
 
-    SALIR = new QPushButton("SALIR", this);
-    SALIR->setObjectName("SALIR");
+    SALIR = new QPushButton(tr("SALIR"), this);
+    SALIR->setObjectName(QStringLiteral("SALIR"));
     SALIR->setGeometry(382, 43, 59, 25);
     connect(SALIR, &QPushButton::clicked, this, &Tfrm_Tiempo::SALIRClick);
 
@@ -137,8 +142,8 @@ void Tfrm_Tiempo::FormMouseMove(int X, int Y) {
     QLocale local = QLocale::system();
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString valor = local.toString(l.Valor, 'g', 4);
-    lb_ayuda->setText(QString::fromStdString(FechaDeDia(l.Dia)) + ": " + (l.Valor > 0 ? "+" : "") + valor +
-                      (l.Valor >= 0 ? " adelanta" : " atrasa"));
+    lb_ayuda->setText(TraduceMensaje(FechaDeDia(l.Dia)) + ": " + (l.Valor > 0 ? "+" : "") + valor +
+                      (l.Valor >= 0 ? tr(" adelanta") : tr(" atrasa")));
     lb_ayuda->adjustSize();
     lb_ayuda->resize(lb_ayuda->width() + 8, 17);
     // Near the right edge the readout stays inside the window.

@@ -45,7 +45,7 @@ QFrame* LineaCruz(QWidget* padre, const char* nombre) {
 Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     IniciaRecursosMapa();
     setObjectName("map");
-    setWindowTitle("Selecciona el lugar del reloj:");
+    setWindowTitle(tr("Selecciona el lugar del reloj:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -74,20 +74,20 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     ComboBox1->setEditable(true);
     for (const TCiudadMapa& c : CiudadesMapa) ComboBox1->addItem(QString::fromUtf8(c.Nombre));
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText("<Eliga una ciudad>");
+    ComboBox1->setEditText(tr("<Eliga una ciudad>"));
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
 
     BitBtn1 = Control<QPushButton>(this, "BitBtn1", 32, 320, 65, 33);
-    BitBtn1->setText(QString::fromUtf8("&Sí"));
+    BitBtn1->setText(tr("&Sí"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     BitBtn2 = Control<QPushButton>(this, "BitBtn2", 104, 320, 73, 33);
-    BitBtn2->setText("&Cancelar");
+    BitBtn2->setText(tr("&Cancelar"));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    Label1 = Etiqueta(this, "Label1", 184, 336, "Latitud:", 10);
+    Label1 = Etiqueta(this, "Label1", 184, 336, tr("Latitud:"), 10);
     lat = Control<QLineEdit>(this, "lat", 224, 328, 49, 21);
     Label3 = Etiqueta(this, "Label3", 280, 328, "N", 16);
-    Label2 = Etiqueta(this, "Label2", 312, 336, "Longitud:", 10);
+    Label2 = Etiqueta(this, "Label2", 312, 336, tr("Longitud:"), 10);
     long_ = Control<QLineEdit>(this, "long", 360, 328, 49, 21);
     L = Etiqueta(this, "L", 416, 328, "", 16);
     L->resize(20, 20);
@@ -110,8 +110,8 @@ Tmap::Tmap(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &Tmap::BitBtn2Click);
 
     BotonMundo = Control<QPushButton>(this, "BotonMundo", 372, 20, 70, 22);
-    BotonMundo->setText("Mundo");
-    BotonMundo->setToolTip(QString::fromUtf8("El mapa del mundo, con las ciudades principales y sus zonas horarias"));
+    BotonMundo->setText(tr("Mundo"));
+    BotonMundo->setToolTip(tr("El mapa del mundo, con las ciudades principales y sus zonas horarias"));
     BotonMundo->raise();
     Mundo = new TMapaMundo(this);
     Mundo->move(8, 8);
@@ -141,7 +141,7 @@ void Tmap::MuestraMundo(bool mundo) {
     Label2->move(312, 336 + dy);
     long_->move(360, 328 + dy);
     L->move(416, 328 + dy);
-    BotonMundo->setText(mundo ? QString::fromUtf8("Península") : QString("Mundo"));
+    BotonMundo->setText(mundo ? tr("Península") : tr("Mundo"));
     BotonMundo->move(mundo ? ancho - 8 - BotonMundo->width() : 372, mundo ? 328 + dy : 20);
     Label3->setText(mundo && LatitudMapa < 0.0 ? "S" : "N");
     if (mundo && hayPosicion_) Mundo->MuestraPosicion(LatitudMapa, LongitudMapa);
@@ -173,7 +173,9 @@ void Tmap::CalculaPosicion(int X, int Y) {
 void Tmap::MuestraPosicion(const char* letraOeste) {
     lat->setText(QString::fromStdString(FormateaPosicion(LatitudMapa)));
     long_->setText(QString::fromStdString(FormateaPosicion(LongitudMapa)));
-    L->setText(LongitudMapa >= 0.0 ? "E" : letraOeste);
+    // "O" is the Spanish west: in English it is "W" like the other
+    L->setText(LongitudMapa >= 0.0 ? QStringLiteral("E")
+                                   : (QLatin1String(letraOeste) == QLatin1String("O") ? tr("O") : QString::fromLatin1(letraOeste)));
 }
 
 void Tmap::MueveCruz(int X, int Y) {
@@ -223,7 +225,7 @@ void Tmap::CajasEditadas() {
     double la = 0, lo = 0;
     if (!LeePosicion(lat->text().toStdString(), la) || !LeePosicion(long_->text().toStdString(), lo)) return;
     SituaCruz(la, lo);
-    L->setText(lo >= 0.0 ? "E" : "O");
+    L->setText(lo >= 0.0 ? QStringLiteral("E") : tr("O"));
     if (enMundo_) {
         Mundo->MuestraPosicion(la, lo);
         Label3->setText(la < 0.0 ? "S" : "N");

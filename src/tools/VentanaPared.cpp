@@ -28,6 +28,7 @@
 #include "tools/ControlesFijos.h"
 
 #include "data/Mensajes.h"
+#include "idioma/Idioma.h"
 #include "formulas/formulas.h"
 #include "toolcalc/GeografiaMapa.h"
 
@@ -110,12 +111,16 @@ void Muro(QPainter& p, double y) {
 }
 
 // True north, in blackletter where a font has the letters.
+// "NV", norte verdadero; in English "TN", true north.
 void NorteVerdadero(QPainter& p, QPointF en) {
-    const QString fraktur = QString::fromUcs4(U"\U0001D511\U0001D519");
+    const bool ingles = IdiomaInstalado() == EIdioma::Ingles;
+    const char32_t primera = ingles ? 0x1D517 : 0x1D511, segunda = ingles ? 0x1D511 : 0x1D519;
+    const char32_t letras[] = {primera, segunda};
+    const QString fraktur = QString::fromUcs4(letras, 2);
     QFont f("DejaVu Math TeX Gyre");
     f.setPixelSize(20);
     QFontMetrics fm(f);
-    if (fm.inFontUcs4(0x1D511) && fm.inFontUcs4(0x1D519)) {
+    if (fm.inFontUcs4(primera) && fm.inFontUcs4(segunda)) {
         p.setFont(f);
         p.drawText(en, fraktur);
     } else {
@@ -124,7 +129,7 @@ void NorteVerdadero(QPainter& p, QPointF en) {
         g.setBold(true);
         g.setItalic(true);
         p.setFont(g);
-        p.drawText(en, "NV");
+        p.drawText(en, ingles ? "TN" : "NV");
     }
 }
 
@@ -159,13 +164,13 @@ QPixmap DibujaFiguraManana() {
     Flecha(p, P, Polar(P, 135, norte));
     NorteVerdadero(p, Polar(P, 138, norte) + QPointF(6, 8));
     p.setFont(Letra(11));
-    p.drawText(Polar(P, 100, norte + 180) + QPointF(-62, 2), "Meridiana");
+    p.drawText(Polar(P, 100, norte + 180) + QPointF(-62, 2), Tfrm_pared::tr("Meridiana"));
 
     // Shadow direction.
     p.setPen(QPen(Qt::black, 2));
     Flecha(p, P, Polar(P, 150, sombra));
     p.setFont(Letra(11));
-    p.drawText(QPointF(8, 40), "Dir. sombra (Matutina)");
+    p.drawText(QPointF(8, 40), Tfrm_pared::tr("Dir. sombra (Matutina)"));
 
     // Angles.
     p.setPen(QPen(Qt::black, 1));
@@ -199,13 +204,13 @@ QPixmap DibujaFiguraTarde() {
     p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(P, QPointF(P.x(), P.y() - 30));
     p.setFont(Letra(11));
-    p.drawText(QPointF(P.x() + 8, P.y() + 18), "Plomada");
+    p.drawText(QPointF(P.x() + 8, P.y() + 18), Tfrm_pared::tr("Plomada"));
 
     // Meridian through the plumb point, dashed.
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawLine(Polar(P, 80, norte + 180), Polar(P, 150, norte));
     p.setFont(Letra(11));
-    p.drawText(Polar(P, 100, norte) + QPointF(-58, 0), "Meridiana");
+    p.drawText(Polar(P, 100, norte) + QPointF(-58, 0), Tfrm_pared::tr("Meridiana"));
 
     // A parallel north arrow on the left, with the angles it makes with the wall.
     p.setPen(QPen(Qt::black, 1.5));
@@ -228,7 +233,7 @@ QPixmap DibujaFiguraTarde() {
     p.setPen(QPen(Qt::black, 2));
     Flecha(p, P, Polar(P, 175, sombra));
     p.setFont(Letra(11));
-    p.drawText(QPointF(282, 26), "Dir. Sombra (vespertina)");
+    p.drawText(QPointF(282, 26), Tfrm_pared::tr("Dir. Sombra (vespertina)"));
 
     // Angles at the plumb point: upsilon from the wall to the shadow, beta from the shadow to
     // the meridian, both counter-clockwise.
@@ -283,7 +288,7 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frm_pared");
-    setWindowTitle(QString::fromUtf8("Calculo declinación pared"));
+    setWindowTitle(tr("Calculo declinación pared"));
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     setFont(f);
@@ -299,7 +304,7 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
 
 void Tfrm_pared::CreaObservacion() {
     GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 100);
-    GroupBox1->setTitle(QString::fromUtf8("Datos de la observación de la sombra"));
+    GroupBox1->setTitle(tr("Datos de la observación de la sombra"));
     QFont negrita = GroupBox1->font();
     negrita.setBold(true);
     GroupBox1->setFont(negrita);
@@ -321,12 +326,12 @@ void Tfrm_pared::CreaObservacion() {
         l->lower();
     }
 
-    Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, "Hora (24H)", 14);
+    Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, tr("Hora (24H)"), 14);
     Label9 = Etiqueta(GroupBox1, "Label9", 142, 20, "h :");
     Label11 = Etiqueta(GroupBox1, "Label11", 196, 20, "m :");
     Label12 = Etiqueta(GroupBox1, "Label12", 250, 20, "s");
-    Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, "Fecha :", 14);
-    LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, "Zona :", 14);
+    Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, tr("Fecha :"), 14);
+    LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, tr("Zona :"), 14);
     for (QLabel* l : {Label8, Label9, Label11, Label12, Label7, LabelZona}) {
         QFont g = l->font();
         g.setBold(false);
@@ -337,7 +342,7 @@ void Tfrm_pared::CreaObservacion() {
     Label6 = Control<QLabel>(GroupBox1, "Label6", 264, 10, 137, 53);
     Label6->setFont(normal);
     Label6->setAlignment(Qt::AlignCenter);
-    Label6->setText(QString::fromUtf8("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
+    Label6->setText(tr("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
 
     hora = Giratorio(GroupBox1, "hora", 100, 16, 41, 0, 23, 1, 11, 2);
     minuto = Giratorio(GroupBox1, "minuto", 154, 16, 41, 0, 59, 5, 30, 2);
@@ -349,7 +354,7 @@ void Tfrm_pared::CreaObservacion() {
     fecha->setDate(QDate(2026, 1, 30));
     TomaTecleoEntero(fecha);
     btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
-    btn_ahora->setText("Ahora");
+    btn_ahora->setText(tr("Ahora"));
     // The program's zone picker; an offset such as "+01:00" may be typed too.
     auto* selector = new TSelectorZona(GroupBox1);
     selector->setGeometry(100, 72, 120, 22);
@@ -366,19 +371,19 @@ void Tfrm_pared::CreaObservacion() {
 
 void Tfrm_pared::CreaLugar() {
     GroupBox3 = Control<QGroupBox>(this, "GroupBox3", 24, 104, 417, 48);
-    GroupBox3->setTitle("Lugar (grados decimales)");
+    GroupBox3->setTitle(tr("Lugar (grados decimales)"));
     QFont negrita = GroupBox3->font();
     negrita.setBold(true);
     GroupBox3->setFont(negrita);
     QFont normal = font();
-    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, "Latitud N:");
+    LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, tr("Latitud N:"));
     EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 84, 18, 64, 22);
-    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, "Longitud E:");
+    LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, tr("Longitud E:"));
     EdLongitud = Control<QLineEdit>(GroupBox3, "EdLongitud", 242, 18, 64, 22);
-    EdLatitud->setToolTip("Grados decimales, norte positiva");
-    EdLongitud->setToolTip("Grados decimales, este positiva (oeste negativa)");
+    EdLatitud->setToolTip(tr("Grados decimales, norte positiva"));
+    EdLongitud->setToolTip(tr("Grados decimales, este positiva (oeste negativa)"));
     btn_lugar = Control<QPushButton>(GroupBox3, "btn_lugar", 320, 18, 88, 22);
-    btn_lugar->setText("Del reloj");
+    btn_lugar->setText(tr("Del reloj"));
     for (QWidget* w : std::initializer_list<QWidget*>{LabelLatitud, EdLatitud, LabelLongitud, EdLongitud, btn_lugar})
         w->setFont(normal);
     LabelLatitud->adjustSize();
@@ -403,8 +408,8 @@ void Tfrm_pared::CreaPestanas() {
     Manana->setObjectName("Manana");
     Tarde = new QWidget;
     Tarde->setObjectName("Tarde");
-    paginas->addTab(Manana, "Manana");
-    paginas->addTab(Tarde, "Tarde");
+    paginas->addTab(Manana, tr("Manana"));
+    paginas->addTab(Tarde, tr("Tarde"));
     paginas->setCurrentWidget(Manana);
 
     Image1 = Control<QLabel>(Manana, "Image1", 0, 0, 417, 257);
@@ -416,13 +421,13 @@ void Tfrm_pared::CreaPestanas() {
     p_mu->setText("15");
     p_delta = Control<QLineEdit>(Manana, "p_delta", 165, 178, 52, 21);
     p_delta->setReadOnly(true);
-    const QString signo = "Nota: El signo menos (-) indica sentido opuesto al de la figura";
+    const QString signo = tr("Nota: El signo menos (-) indica sentido opuesto al de la figura");
     lab_signomenos = Nota(Manana, "lab_signomenos", 128, 200, 129, 41, signo, 8);
     lab_signomenos->hide();
-    Label1 = Nota(Manana, "Label1", 0, 224, 97, 25, QString::fromUtf8("Nota: Todos los ángulos en grados"), 9);
+    Label1 = Nota(Manana, "Label1", 0, 224, 97, 25, tr("Nota: Todos los ángulos en grados"), 9);
     Label1->setAlignment(Qt::AlignCenter);
     btn_calcula = Control<QPushButton>(Manana, "btn_calcula", 288, 208, 89, 33);
-    btn_calcula->setText("Calcula Declina.");
+    btn_calcula->setText(tr("Calcula Declina."));
 
     Image2 = Control<QLabel>(Tarde, "Image2", 0, 0, 425, 265);
     Image2->setPixmap(DibujaFiguraTarde());
@@ -436,7 +441,7 @@ void Tfrm_pared::CreaPestanas() {
     t_signomenos = Nota(Tarde, "t_signomenos", 186, 210, 96, 44, signo, 8);
     t_signomenos->hide();
     t_calcula = Control<QPushButton>(Tarde, "t_calcula", 288, 208, 89, 33);
-    t_calcula->setText("Calcula Declina.");
+    t_calcula->setText(tr("Calcula Declina."));
 
     // The boxes are narrow: a smaller letter and no margins show more of each number.
     for (QLineEdit* e : {p_beta, p_mu, p_delta, t_beta, t_mu, t_delta}) {
@@ -452,7 +457,7 @@ void Tfrm_pared::CreaPestanas() {
 
 void Tfrm_pared::CreaTabla() {
     GroupBox4 = Control<QGroupBox>(this, "GroupBox4", 456, 0, 516, 470);
-    GroupBox4->setTitle("Observaciones");
+    GroupBox4->setTitle(tr("Observaciones"));
     QFont negrita = GroupBox4->font();
     negrita.setBold(true);
     GroupBox4->setFont(negrita);
@@ -464,7 +469,7 @@ void Tfrm_pared::CreaTabla() {
         tabla->setFont(g);
     }
     tabla->setColumnCount(6);
-    tabla->setHorizontalHeaderLabels({"Fecha", "Hora", "Zona", QString::fromUtf8("μ"), "Altura sol", "Resultado"});
+    tabla->setHorizontalHeaderLabels({tr("Fecha"), tr("Hora"), tr("Zona"), QString::fromUtf8("μ"), tr("Altura sol"), tr("Resultado")});
     tabla->verticalHeader()->setDefaultSectionSize(18);
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -472,13 +477,13 @@ void Tfrm_pared::CreaTabla() {
     const int anchos[] = {66, 52, 118, 56, 52};
     for (int i = 0; i < 5; ++i) tabla->setColumnWidth(i, anchos[i]);
     btn_anade = Control<QPushButton>(GroupBox4, "btn_anade", 8, 366, 88, 26);
-    btn_anade->setText(QString::fromUtf8("Añadir"));
+    btn_anade->setText(tr("Añadir"));
     btn_quita = Control<QPushButton>(GroupBox4, "btn_quita", 102, 366, 88, 26);
-    btn_quita->setText("Quitar");
+    btn_quita->setText(tr("Quitar"));
     lb_media = Control<QLabel>(GroupBox4, "lb_media", 8, 398, 500, 34);
     lb_media->setWordWrap(true);
     btn_copia = Control<QPushButton>(GroupBox4, "btn_copia", 8, 434, 200, 26);
-    btn_copia->setText(QString::fromUtf8("Copiar la media al reloj"));
+    btn_copia->setText(tr("Copiar la media al reloj"));
     for (QWidget* w : std::initializer_list<QWidget*>{btn_anade, btn_quita, lb_media, btn_copia}) w->setFont(normal);
 
     connect(btn_anade, &QPushButton::clicked, this, &Tfrm_pared::btn_anadeClick);
@@ -502,19 +507,19 @@ TObservacionPared Tfrm_pared::Observacion(bool tarde, bool& muValido) const {
 void Tfrm_pared::MuestraZona() {
     QTimeZone z;
     if (!LeeZona(EdZona->currentText(), z)) {
-        lb_zona->setText(QString::fromUtf8("zona desconocida"));
+        lb_zona->setText(tr("zona desconocida"));
         return;
     }
     const QDateTime mediodia(fecha->date(), QTime(12, 0), z);
-    lb_zona->setText(QString::fromStdString(TextoDesfase(z.offsetFromUtc(mediodia))) + " ese día a mediodía");
+    lb_zona->setText(QString::fromStdString(TextoDesfase(z.offsetFromUtc(mediodia))) + tr(" ese día a mediodía"));
 }
 
 void Tfrm_pared::MuestraSol(const TResultadoPared& r) {
     QString t;
     if (r.haySol)
-        t = QString::fromUtf8("Sol: altura %1°, azimut %2°.  ").arg(Grados2(r.altura), Grados2(r.azimut));
+        t = tr("Sol: altura %1°, azimut %2°.  ").arg(Grados2(r.altura), Grados2(r.azimut));
     if (!r.zona.isEmpty() && r.instante != 0)
-        t += QString::fromUtf8("Zona usada: %1, %2").arg(r.zona, QString::fromStdString(TextoDesfase(r.desfase)));
+        t += tr("Zona usada: %1, %2").arg(r.zona, QString::fromStdString(TextoDesfase(r.desfase)));
     lb_sol->setText(t);
 }
 
@@ -631,7 +636,7 @@ void Tfrm_pared::ActualizaTabla() {
             QString::fromStdString(FormateaGeneral(o.mu, 8)),
             r.haySol ? Grados2(r.altura) : QString(),
             r.aceptada ? QString::fromStdString(FormateaDeclinacion(r.declinacion))
-                       : QString::fromStdString("rechazada: " + r.motivo),
+                       : tr("rechazada: %1").arg(TraduceMensaje(r.motivo)),
         };
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(celdas[c]);
@@ -642,10 +647,10 @@ void Tfrm_pared::ActualizaTabla() {
     for (int c = 0; c < 5; ++c) tabla->resizeColumnToContents(c);
     const TResumenPared s = ResumePared(resultados_);
     if (s.aceptadas == 0) {
-        lb_media->setText(observaciones_.empty() ? QString::fromUtf8("Ninguna observación todavía.")
-                                                 : QString::fromUtf8("Ninguna observación aceptada."));
+        lb_media->setText(observaciones_.empty() ? tr("Ninguna observación todavía.")
+                                                 : tr("Ninguna observación aceptada."));
     } else {
-        lb_media->setText(QString::fromUtf8("Media: %1   dispersión: %2°   (%3 aceptadas de %4)")
+        lb_media->setText(tr("Media: %1   dispersión: %2°   (%3 aceptadas de %4)")
                               .arg(QString::fromStdString(FormateaDeclinacion(s.media)))
                               .arg(s.dispersion, 0, 'f', 2)
                               .arg(s.aceptadas)

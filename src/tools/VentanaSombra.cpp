@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "idioma/Idioma.h"
 #include "tools/VentanaSombra.h"
 #include "tools/TecleoFechaHora.h"
 
@@ -24,19 +25,19 @@ QDate FechaDe(const TInstanteLegal& i) { return QDate(i.anio, i.mes, i.dia); }
 
 Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frm_Sombra"));
-    setWindowTitle(QStringLiteral("Sombra del gnomon"));
+    setWindowTitle(tr("Sombra del gnomon"));
     Adelanto = [] { return 2; };
     Reloj = [] { return static_cast<double>(QDateTime::currentSecsSinceEpoch()); };
 
     auto* rejilla = new QGridLayout(this);
-    rejilla->addWidget(new QLabel(QStringLiteral("Fecha:"), this), 0, 0);
+    rejilla->addWidget(new QLabel(tr("Fecha:"), this), 0, 0);
     EdFecha = new QDateEdit(this);
     EdFecha->setObjectName(QStringLiteral("EdFecha"));
     EdFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     EdFecha->setCalendarPopup(true);
     EdFecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     rejilla->addWidget(EdFecha, 0, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Hora legal:"), this), 0, 2);
+    rejilla->addWidget(new QLabel(tr("Hora legal:"), this), 0, 2);
     EdHora = new QTimeEdit(this);
     EdHora->setObjectName(QStringLiteral("EdHora"));
     EdHora->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -49,32 +50,32 @@ Tfrm_Sombra::Tfrm_Sombra(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LabelAdelanto->setObjectName(QStringLiteral("LabelAdelanto"));
     rejilla->addWidget(LabelAdelanto, 0, 4);
 
-    rejilla->addWidget(new QLabel(QStringLiteral("Día:"), this), 1, 0);
+    rejilla->addWidget(new QLabel(tr("Día:"), this), 1, 0);
     SliderDia = new QSlider(Qt::Horizontal, this);
     SliderDia->setObjectName(QStringLiteral("SliderDia"));
     SliderDia->setRange(0, 24 * 60 - 1);
     SliderDia->setPageStep(60);
     SliderDia->setTickInterval(60);
     SliderDia->setTickPosition(QSlider::TicksBelow);
-    SliderDia->setToolTip(QStringLiteral("La hora del día"));
+    SliderDia->setToolTip(tr("La hora del día"));
     rejilla->addWidget(SliderDia, 1, 1, 1, 4);
 
-    rejilla->addWidget(new QLabel(QStringLiteral("Año:"), this), 2, 0);
+    rejilla->addWidget(new QLabel(tr("Año:"), this), 2, 0);
     SliderAnio = new QSlider(Qt::Horizontal, this);
     SliderAnio->setObjectName(QStringLiteral("SliderAnio"));
     SliderAnio->setRange(1, 365);
     SliderAnio->setPageStep(30);
-    SliderAnio->setToolTip(QStringLiteral("El día del año"));
+    SliderAnio->setToolTip(tr("El día del año"));
     rejilla->addWidget(SliderAnio, 2, 1, 1, 4);
 
     auto* botones = new QHBoxLayout;
-    BtnAhora = new QPushButton(QStringLiteral("Ahora"), this);
+    BtnAhora = new QPushButton(tr("Ahora"), this);
     BtnAhora->setObjectName(QStringLiteral("BtnAhora"));
     BtnReproduce = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QString(), this);
     BtnReproduce->setObjectName(QStringLiteral("BtnReproduce"));
     BtnReproduce->setCheckable(true);
-    BtnReproduce->setToolTip(QStringLiteral("Reproducir"));
-    BtnCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    BtnReproduce->setToolTip(tr("Reproducir"));
+    BtnCerrar = new QPushButton(tr("Cerrar"), this);
     BtnCerrar->setObjectName(QStringLiteral("BtnCerrar"));
     botones->addWidget(BtnAhora);
     botones->addWidget(BtnReproduce);
@@ -159,21 +160,21 @@ void Tfrm_Sombra::Actualiza() {
     if (!isVisible() || !MuestraSombra) return;
     if (!u.Valida()) {
         if (OcultaSombra) OcultaSombra();
-        LabelSombra->setText(QString::fromStdString(u.aviso));
+        LabelSombra->setText(TraduceMensaje(u.aviso));
         return;
     }
     const std::optional<TSombraPunta> s = MuestraSombra(u.segundosUnix);
     if (!s) {
-        LabelSombra->setText(QStringLiteral("Debe calcular antes el reloj"));
+        LabelSombra->setText(tr("Debe calcular antes el reloj"));
     } else if (!s->HaySol()) {
-        LabelSombra->setText(QStringLiteral("Sin sol"));
+        LabelSombra->setText(tr("Sin sol"));
     } else {
-        LabelSombra->setText(QStringLiteral("Sombra de la punta: x = %1, y = %2")
+        LabelSombra->setText(tr("Sombra de la punta: x = %1, y = %2")
                                  .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),
                                       QString::fromStdString(FormateaFijo(s->y, 2, 1))));
     }
     // A repeated hour: which of the two was taken.
-    if (s && !u.aviso.empty()) LabelSombra->setText(QString::fromStdString(u.aviso) + QStringLiteral("\n") + LabelSombra->text());
+    if (s && !u.aviso.empty()) LabelSombra->setText(TraduceMensaje(u.aviso) + QStringLiteral("\n") + LabelSombra->text());
 }
 
 void Tfrm_Sombra::FechaChange() {
@@ -205,11 +206,11 @@ void Tfrm_Sombra::BtnAhoraClick() { PonInstante(LegalDe(Reloj())); }
 void Tfrm_Sombra::BtnReproduceClick() {
     if (BtnReproduce->isChecked()) {
         BtnReproduce->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
-        BtnReproduce->setToolTip(QStringLiteral("Pausa"));
+        BtnReproduce->setToolTip(tr("Pausa"));
         Timer1->start();
     } else {
         BtnReproduce->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        BtnReproduce->setToolTip(QStringLiteral("Reproducir"));
+        BtnReproduce->setToolTip(tr("Reproducir"));
         Timer1->stop();
     }
 }

@@ -20,8 +20,8 @@ QString TextoCiudad(const TCiudadZona& c) {
     return QString::fromStdString(c.Nombre) + "  (" + QString::fromStdString(c.Zona) + ")";
 }
 
-QString Grados(double g, char positivo, char negativo) {
-    return QString::number(std::fabs(g), 'f', 2) + "º " + QChar(g >= 0 ? positivo : negativo);
+QString Grados(double g, QChar positivo, QChar negativo) {
+    return QString::number(std::fabs(g), 'f', 2) + "º " + (g >= 0 ? positivo : negativo);
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ TMapaMundo::TMapaMundo(QWidget* parent) : QWidget(parent) {
     ImagenMundo->installEventFilter(this);
     EdBuscaCiudad = new QLineEdit(this);
     EdBuscaCiudad->setObjectName("EdBuscaCiudad");
-    EdBuscaCiudad->setPlaceholderText("Buscar ciudad o zona…");
+    EdBuscaCiudad->setPlaceholderText(tr("Buscar ciudad o zona…"));
     EdBuscaCiudad->setClearButtonEnabled(true);
     ListaCiudades = new QListWidget(this);
     ListaCiudades->setObjectName("ListaCiudades");
@@ -115,8 +115,8 @@ void TMapaMundo::ImagenMouseMove(int X, int Y) {
 void TMapaMundo::ImagenMouseUp() { arrastrando_ = false; }
 
 void TMapaMundo::Anuncia() {
-    QString t = "Latitud: " + Grados(LatitudMapa, 'N', 'S') + "   Longitud: " + Grados(LongitudMapa, 'E', 'O');
-    if (!ZonaMapa.empty()) t += "\nZona: " + QString::fromStdString(ZonaMapa);
+    QString t = tr("Latitud: ") + Grados(LatitudMapa, 'N', 'S') + tr("   Longitud: ") + Grados(LongitudMapa, 'E', tr("O").at(0));
+    if (!ZonaMapa.empty()) t += tr("\nZona: ") + QString::fromStdString(ZonaMapa);
     LabelPosicion->setText(t);
     Pinta();
     emit PosicionElegida();

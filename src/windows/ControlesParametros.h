@@ -2,6 +2,7 @@
 // What the pages of the parameter window build their controls with.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,9 +71,16 @@ inline void RotulaRegla(QWidget* padre, const QSlider* regla, const QStringList&
     }
 }
 
-inline const QString HintLatitud = QStringLiteral("N -> Hemisferio Norte  : S -> Hem. Sur|");
-inline const QString HintLongitud = QStringLiteral("E -> Longitud Este :  W -> Longitud Oeste|");
-inline const QString HintDeclinacion = QStringLiteral("E si la pared mira el Levante, es decir al Este|");
+// Shared by several controls of the first page, in the installed language.
+inline QString HintLatitud() {
+    return QCoreApplication::translate("TPaginaLocalizacion", "N -> Hemisferio Norte  : S -> Hem. Sur|");
+}
+inline QString HintLongitud() {
+    return QCoreApplication::translate("TPaginaLocalizacion", "E -> Longitud Este :  W -> Longitud Oeste|");
+}
+inline QString HintDeclinacion() {
+    return QCoreApplication::translate("TPaginaLocalizacion", "E si la pared mira el Levante, es decir al Este|");
+}
 // A horizontal slider with a tick at every step, as the window's three sliders are.
 inline QSlider* Regla(QWidget* p, const char* nombre, int x, int y, int w, int minimo, int maximo, int valor) {
     auto* r = Crea<QSlider>(p, nombre, x, y, w, 24);

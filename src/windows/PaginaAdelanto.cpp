@@ -23,53 +23,52 @@ using namespace Controles;
 namespace {
 // "+ 1 Hora   (generalmente para invierno)", "+ 2 Horas  (generalmente para verano)": the
 // hours padded so that the two remarks line up as they always have.
-QString TextoRadio(int minutos, const char* cuando) {
+QString TextoRadio(int minutos, bool invierno) {
     const int n = minutos < 0 ? -minutos : minutos;
     const std::string hm = TextoAdelanto(n);
     QString t = QString::fromLatin1(minutos < 0 ? "- " : "+ ") + QString::fromStdString(hm[0] == '+' ? hm.substr(1) : hm) +
-                (n == 60 ? QStringLiteral(" Hora") : QStringLiteral(" Horas"));
-    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) + QStringLiteral("(generalmente para ") + QLatin1String(cuando) +
-           QStringLiteral(")");
+                (n == 60 ? TPaginaAdelanto::tr(" Hora") : TPaginaAdelanto::tr(" Horas"));
+    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) +
+           (invierno ? TPaginaAdelanto::tr("(generalmente para invierno)") : TPaginaAdelanto::tr("(generalmente para verano)"));
 }
 }  // namespace
 
 TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
     QWidget* p = this;
-    Label26 = Etiqueta(p, "Label26", QStringLiteral("Número de horas de adelanto respecto a la hora solar:"), 14, 20, 480);
+    Label26 = Etiqueta(p, "Label26", tr("Número de horas de adelanto respecto a la hora solar:"), 14, 20, 480);
     Label26->setFont(Negrita(font()));
     UnaHoraMas = Crea<QRadioButton>(p, "UnaHoraMas", 30, 56, 400, 20);
-    UnaHoraMas->setText(QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
+    UnaHoraMas->setText(TextoRadio(60, true));
     DosHorasMas = Crea<QRadioButton>(p, "DosHorasMas", 30, 84, 400, 20);
-    DosHorasMas->setText(QStringLiteral("+ 2 Horas  (generalmente para verano)"));
+    DosHorasMas->setText(TextoRadio(120, false));
     DosHorasMas->setChecked(true);
 
-    LabelZona = Etiqueta(p, "LabelZona", QStringLiteral("Zona horaria:"), 14, 112, 170);
+    LabelZona = Etiqueta(p, "LabelZona", tr("Zona horaria:"), 14, 112, 170);
     EdZona = new TSelectorZona(p);
     EdZona->setGeometry(190, 108, 300, 24);
-    LabelMeridiano = Etiqueta(p, "LabelMeridiano", QStringLiteral("Meridiano de referencia:"), 14, 140, 170);
+    LabelMeridiano = Etiqueta(p, "LabelMeridiano", tr("Meridiano de referencia:"), 14, 140, 170);
     EdMeridiano = Crea<QDoubleSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
     EdMeridiano->setDecimals(2);
     EdMeridiano->setLocale(QLocale::c());
     EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
     EdMeridiano->setValue(0);
     LabelMeridianoGrados =
-        Etiqueta(p, "LabelMeridianoGrados", QStringLiteral("grados (E positivo, O negativo)"), 268, 140, 240);
-    LabelAdelantoInvierno = Etiqueta(p, "LabelAdelantoInvierno", QStringLiteral("Adelanto invierno:"), 14, 167, 170);
+        Etiqueta(p, "LabelMeridianoGrados", tr("grados (E positivo, O negativo)"), 268, 140, 240);
+    LabelAdelantoInvierno = Etiqueta(p, "LabelAdelantoInvierno", tr("Adelanto invierno:"), 14, 167, 170);
     EdAdelantoInvierno = Crea<TSpinAdelanto>(p, "EdAdelantoInvierno", 190, 164, 70, 22);
-    LabelAdelantoVerano = Etiqueta(p, "LabelAdelantoVerano", QStringLiteral("verano:"), 268, 167, 60);
+    LabelAdelantoVerano = Etiqueta(p, "LabelAdelantoVerano", tr("verano:"), 268, 167, 60);
     EdAdelantoVerano = Crea<TSpinAdelanto>(p, "EdAdelantoVerano", 330, 164, 70, 22);
     for (TSpinAdelanto* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
-        s->setToolTip(QStringLiteral("Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30"));
+        s->setToolTip(tr("Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30"));
         connect(s, &QSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });
     }
     EdAdelantoInvierno->setValue(60);
     EdAdelantoVerano->setValue(120);
     for (QWidget* w : {static_cast<QWidget*>(LabelZona), static_cast<QWidget*>(EdZona)})
-        w->setToolTip(QStringLiteral("La zona rellena el meridiano y las horas de adelanto"));
+        w->setToolTip(tr("La zona rellena el meridiano y las horas de adelanto"));
     for (QWidget* w : {static_cast<QWidget*>(LabelMeridiano), static_cast<QWidget*>(EdMeridiano)})
-        w->setToolTip(QStringLiteral(
-            "Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él"));
+        w->setToolTip(tr("Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él"));
     connect(EdZona, &TSelectorZona::ZonaElegida, this,
             [this](const QString&, const THorarioZona& h) { ZonaElegida(h); });
     connect(EdZona, &TSelectorZona::ZonaDesconocida, this,
@@ -83,8 +82,8 @@ void TPaginaAdelanto::ZonaElegida(const THorarioZona& h) {
 }
 
 void TPaginaAdelanto::RotulaAdelantos() {
-    UnaHoraMas->setText(TextoRadio(EdAdelantoInvierno->value(), "invierno"));
-    DosHorasMas->setText(TextoRadio(EdAdelantoVerano->value(), "verano"));
+    UnaHoraMas->setText(TextoRadio(EdAdelantoInvierno->value(), true));
+    DosHorasMas->setText(TextoRadio(EdAdelantoVerano->value(), false));
 }
 
 std::string TPaginaAdelanto::Zona() const { return EdZona->Zona(); }

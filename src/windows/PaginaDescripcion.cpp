@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +18,30 @@ using namespace Controles;
 TPaginaDescripcion::TPaginaDescripcion(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina4"));
     QWidget* p = this;
-    auto campo = [&](int y, const char* nEt, const QString& texto, QLabel*& et, const char* nEd,
-                     const QString& defecto, QLineEdit*& ed) {
-        et = Etiqueta(p, nEt, texto, 10, y + 3, 150);
-        ed = Edita(p, nEd, defecto, 164, y, 330);
+    // Laid out by Qt: the labels' column is as wide as the longest in the window's language.
+    auto* rejilla = new QGridLayout(p);
+    rejilla->setContentsMargins(10, 20, 14, 20);
+    rejilla->setHorizontalSpacing(8);
+    rejilla->setVerticalSpacing(13);
+    rejilla->setColumnMinimumWidth(0, 146);
+    rejilla->setColumnStretch(1, 1);
+    int fila = 0;
+    auto campo = [&](const char* nEt, const QString& texto, QLabel*& et, const char* nEd, const QString& defecto,
+                     QLineEdit*& ed) {
+        et = new QLabel(texto, p);
+        et->setObjectName(QString::fromLatin1(nEt));
+        ed = new QLineEdit(defecto, p);
+        ed->setObjectName(QString::fromLatin1(nEd));
+        ed->setFixedHeight(21);
+        rejilla->addWidget(et, fila, 0);
+        rejilla->addWidget(ed, fila, 1);
+        ++fila;
     };
-    campo(20, "Label16", QStringLiteral("Lugar de la ubicación :"), Label16, "EdLugar", QStringLiteral("<LUGAR>"), EdLugar);
-    campo(54, "Label17", QStringLiteral("Fecha de diseño :"), Label17, "EdFecha", QStringLiteral("<FECHA>"), EdFecha);
-    campo(88, "Label18", QStringLiteral("Autor :"), Label18, "EdAutor", QStringLiteral("<AUTOR>"), EdAutor);
-    campo(122, "Label19", QStringLiteral("Comentario :"), Label19, "EdComentario", QString(), EdComentario);
+    campo("Label16", tr("Lugar de la ubicación :"), Label16, "EdLugar", tr("<LUGAR>"), EdLugar);
+    campo("Label17", tr("Fecha de diseño :"), Label17, "EdFecha", tr("<FECHA>"), EdFecha);
+    campo("Label18", tr("Autor :"), Label18, "EdAutor", tr("<AUTOR>"), EdAutor);
+    campo("Label19", tr("Comentario :"), Label19, "EdComentario", QString(), EdComentario);
+    rejilla->setRowStretch(fila, 1);
 }
 
 void TPaginaDescripcion::Lee(TParametrosReloj& p) const {

@@ -18,7 +18,7 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina2"));
     QWidget* p = this;
 
-    Label36 = Etiqueta(p, "Label36", QStringLiteral("( Usar mapa            )"), 130, 8, 140);
+    Label36 = Etiqueta(p, "Label36", tr("( Usar mapa            )"), 130, 8, 140);
     QPalette verde = Label36->palette();
     verde.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label36->setPalette(verde);
@@ -29,8 +29,8 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     SpeedButton1 = Crea<QToolButton>(p, "SpeedButton1", 214, 4, 25, 25);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/glifos/mapa.png")));
     SpeedButton1->setAutoRaise(true);
-    PonSugerencia(Label36, QStringLiteral("Mapa para determinar graficamente Lat. y Long.|"));
-    PonSugerencia(SpeedButton1, QStringLiteral("Mapa para determinar graficamente Lat. y Long.|"));
+    PonSugerencia(Label36, tr("Mapa para determinar graficamente Lat. y Long.|"));
+    PonSugerencia(SpeedButton1, tr("Mapa para determinar graficamente Lat. y Long.|"));
 
     // One row per angle: label, whole degrees, comma, decimals, "grados", the two radios.
     auto fila = [&](int y, const char* nEt, const QString& texto, QLabel*& et, const char* nUni,
@@ -46,7 +46,8 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         edUni = Edita(p, nUni, uni, 108, y, 36);
         coma = Etiqueta(p, nComa, QStringLiteral(","), 146, y + 4, 6);
         edDec = Edita(p, nDec, dec, 154, y, 44);
-        grados = Etiqueta(p, nGr, QStringLiteral("grados"), 202, y + 3, 40);
+        // up to the radios' panel, so that "degrees" has its room too
+        grados = Etiqueta(p, nGr, tr("grados"), 202, y + 3, 44);
         panel = Crea<QFrame>(p, nPanel, 246, y - 2, 82, 25);
         panel->setFrameShape(QFrame::StyledPanel);
         r1 = Crea<QRadioButton>(panel, nR1, 4, 3, 36, 19);
@@ -54,18 +55,18 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         r2 = Crea<QRadioButton>(panel, nR2, 42, 3, 36, 19);
         r2->setText(t2);
     };
-    fila(38, "Label1", QStringLiteral("Latitud:"), Label1, "EdLatitudUni", QStringLiteral("45"),
+    fila(38, "Label1", tr("Latitud:"), Label1, "EdLatitudUni", QStringLiteral("45"),
          EdLatitudUni, "Label8", Label8, "EdLatitudDec", QStringLiteral("40"), EdLatitudDec,
          "Label27", Label27, "PanelHemisferio", PanelHemisferio, "N", QStringLiteral("N"), N, "S",
          QStringLiteral("S"), S);
-    fila(68, "Label2", QStringLiteral("Longitud:"), Label2, "EdLongitudUni", QStringLiteral("7"),
+    fila(68, "Label2", tr("Longitud:"), Label2, "EdLongitudUni", QStringLiteral("7"),
          EdLongitudUni, "Label9", Label9, "EdLongitudDec", QStringLiteral("66"), EdLongitudDec,
          "Label28", Label28, "PanelLongitud", PanelLongitud, "E", QStringLiteral("E"), E, "W",
-         QStringLiteral("O"), W);
-    fila(98, "Label3", QStringLiteral("Declinación pared :"), Label3, "EdDeclinacionUni",
+         tr("O"), W);
+    fila(98, "Label3", tr("Declinación pared :"), Label3, "EdDeclinacionUni",
          QStringLiteral("0"), EdDeclinacionUni, "Label10", Label10, "EdDeclinacionDec",
          QStringLiteral("0"), EdDeclinacionDec, "Label29", Label29, "PanelDeclinacion",
-         PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", QStringLiteral("O"), WD);
+         PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", tr("O"), WD);
     N->setChecked(true);
     W->setChecked(true);
     ED->setChecked(true);
@@ -73,36 +74,35 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(EdLatitudUni),
                        static_cast<QWidget*>(EdLatitudDec), static_cast<QWidget*>(Label27),
                        static_cast<QWidget*>(PanelHemisferio)})
-        PonSugerencia(w, HintLatitud);
-    PonSugerencia(N, QStringLiteral("N -> Hemisferio Norte  - S -> Hem. Sur|"));
+        PonSugerencia(w, HintLatitud());
+    PonSugerencia(N, tr("N -> Hemisferio Norte  - S -> Hem. Sur|"));
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(EdLongitudUni),
                        static_cast<QWidget*>(EdLongitudDec), static_cast<QWidget*>(Label28)})
-        PonSugerencia(w, HintLongitud);
+        PonSugerencia(w, HintLongitud());
     for (QWidget* w : {static_cast<QWidget*>(EdDeclinacionUni), static_cast<QWidget*>(EdDeclinacionDec),
                        static_cast<QWidget*>(Label29), static_cast<QWidget*>(PanelDeclinacion)})
-        PonSugerencia(w, HintDeclinacion);
+        PonSugerencia(w, HintDeclinacion());
 
-    Label11 = Etiqueta(p, "Label11", QStringLiteral("Altura del reloj:"), 8, 136, 96);
+    Label11 = Etiqueta(p, "Label11", tr("Altura del reloj:"), 8, 136, 96);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EdAltura = Edita(p, "EdAltura", QStringLiteral("100"), 108, 134, 44);
-    Label13 = Etiqueta(p, "Label13", QStringLiteral("cm."), 156, 137, 30);
-    Label12 = Etiqueta(p, "Label12", QStringLiteral("Anchura del reloj:"), 8, 164, 96);
+    Label13 = Etiqueta(p, "Label13", tr("cm."), 156, 137, 30);
+    Label12 = Etiqueta(p, "Label12", tr("Anchura del reloj:"), 8, 164, 96);
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EdAnchura = Edita(p, "EdAnchura", QStringLiteral("140"), 108, 162, 44);
-    Label14 = Etiqueta(p, "Label14", QStringLiteral("cm."), 156, 165, 30);
-    PonSugerencia(Label11, QStringLiteral("Altura REAL del reloj en la pared|"));
-    PonSugerencia(EdAltura, QStringLiteral("Altura REAL del reloj en la pared|"));
-    PonSugerencia(Label12, QStringLiteral("Anchura REAL del reloj en la pared|"));
-    PonSugerencia(EdAnchura, QStringLiteral("Anchura REAL del reloj en la pared|"));
+    Label14 = Etiqueta(p, "Label14", tr("cm."), 156, 165, 30);
+    PonSugerencia(Label11, tr("Altura REAL del reloj en la pared|"));
+    PonSugerencia(EdAltura, tr("Altura REAL del reloj en la pared|"));
+    PonSugerencia(Label12, tr("Anchura REAL del reloj en la pared|"));
+    PonSugerencia(EdAnchura, tr("Anchura REAL del reloj en la pared|"));
 
     // The plane's tilt: degrees with decimals, 0 a wall, 90 a horizontal dial.
-    LabelInclinacion = Etiqueta(p, "LabelInclinacion", QStringLiteral("Inclinación:"), 190, 128, 62);
+    LabelInclinacion = Etiqueta(p, "LabelInclinacion", tr("Inclinación:"), 190, 128, 62);
     LabelInclinacion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EdInclinacion = Edita(p, "EdInclinacion", QStringLiteral("0"), 254, 124, 40);
     FiguraInclinacion = new TFiguraInclinacion(p);
     FiguraInclinacion->setGeometry(298, 122, 34, 24);
-    const QString hintInclinacion = QStringLiteral(
-        "Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo "
+    const QString hintInclinacion = tr("Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo "
         "(90 = reloj horizontal), negativa inclinada hacia delante (hasta -60)|");
     for (QWidget* w : {static_cast<QWidget*>(LabelInclinacion), static_cast<QWidget*>(EdInclinacion),
                        static_cast<QWidget*>(FiguraInclinacion)})
@@ -110,9 +110,9 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     QObject::connect(EdInclinacion, &QLineEdit::textChanged, FiguraInclinacion, &TFiguraInclinacion::PonInclinacion);
 
     BitBtn4 = Crea<QPushButton>(p, "BitBtn4", 212, 146, 104, 28);
-    BitBtn4->setText(QStringLiteral("&Calcular ->"));
+    BitBtn4->setText(tr("&Calcular ->"));
     BitBtn4->setFont(Negrita(font()));
-    PonSugerencia(BitBtn4, QStringLiteral("Calcula los valores del recuadro|"));
+    PonSugerencia(BitBtn4, tr("Calcula los valores del recuadro|"));
 
     Panel2 = Crea<QFrame>(p, "Panel2", 336, 30, 166, 148);
     Panel2->setFrameShape(QFrame::Panel);
@@ -130,15 +130,15 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         for (QWidget* w : {static_cast<QWidget*>(et), static_cast<QWidget*>(ed), static_cast<QWidget*>(ud)})
             PonSugerencia(w, hint);
     };
-    resultado(6, "Label24", QStringLiteral("Angulo Estilar:"), Label24, "EdEstilar", EdEstilar,
-              "Label25", QStringLiteral("Grados"), Label25,
-              QStringLiteral("Ang. del gnomon con el plano del reloj|"));
-    resultado(52, "Label5", QStringLiteral("Angulo Subestilar:"), Label5, "EdSubestilar",
-              EdSubestilar, "Label7", QStringLiteral("Grados"), Label7,
-              QStringLiteral("Ang. de la proyección del gnomon con la vertical|"));
-    resultado(98, "Label15", QStringLiteral("Longitud del gnomón:"), Label15, "EdGnomon",
-              EdGnomon, "Label4", QStringLiteral("cm."), Label4,
-              QStringLiteral("Longitud REAL del gnomon|"));
+    resultado(6, "Label24", tr("Angulo Estilar:"), Label24, "EdEstilar", EdEstilar,
+              "Label25", tr("Grados"), Label25,
+              tr("Ang. del gnomon con el plano del reloj|"));
+    resultado(52, "Label5", tr("Angulo Subestilar:"), Label5, "EdSubestilar",
+              EdSubestilar, "Label7", tr("Grados"), Label7,
+              tr("Ang. de la proyección del gnomon con la vertical|"));
+    resultado(98, "Label15", tr("Longitud del gnomón:"), Label15, "EdGnomon",
+              EdGnomon, "Label4", tr("cm."), Label4,
+              tr("Longitud REAL del gnomon|"));
 }
 
 void TPaginaLocalizacion::Lee(TParametrosReloj& p) const {
@@ -183,7 +183,7 @@ void TPaginaLocalizacion::Escribe(const TParametrosReloj& p) {
 
 void TPaginaLocalizacion::MuestraEstilo(bool paralelo, bool horizontal) {
     // On a horizontal dial there is no vertical: the substyle counts from the noon line.
-    Label5->setText(horizontal ? QStringLiteral("Subestilar (meridiana):") : QStringLiteral("Angulo Subestilar:"));
+    Label5->setText(horizontal ? tr("Subestilar (meridiana):") : tr("Angulo Subestilar:"));
     // A style parallel to the plane has no length from a centre: its height is what counts.
-    Label15->setText(paralelo ? QStringLiteral("Altura del estilo (paralelo):") : QStringLiteral("Longitud del gnomón:"));
+    Label15->setText(paralelo ? tr("Altura del estilo (paralelo):") : tr("Longitud del gnomón:"));
 }

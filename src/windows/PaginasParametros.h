@@ -52,6 +52,7 @@ protected:
 
 // "Localización y Dimensiones": the place, the wall, the size and the three results.
 class TPaginaLocalizacion : public QWidget {
+    Q_OBJECT
 public:
     explicit TPaginaLocalizacion(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
@@ -86,6 +87,7 @@ public:
 
 // "Propiedades del Dibujo": which curves, how many, how fine.
 class TPaginaDibujo : public QWidget {
+    Q_OBJECT
 public:
     explicit TPaginaDibujo(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
@@ -104,6 +106,7 @@ public:
 
 // "Descripción del reloj": the texts stored with the design.
 class TPaginaDescripcion : public QWidget {
+    Q_OBJECT
 public:
     explicit TPaginaDescripcion(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;
@@ -117,6 +120,7 @@ public:
 // the reference meridian and the hours ahead of its mean time in winter and in summer, whose
 // values the two radios show.
 class TPaginaAdelanto : public QWidget {
+    Q_OBJECT
 public:
     explicit TPaginaAdelanto(QWidget* parent = nullptr);
     void Lee(TParametrosReloj& p) const;

@@ -26,6 +26,7 @@
 
 #include "data/Mensajes.h"
 #include "formulas/formulas.h"
+#include "idioma/Idioma.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
@@ -36,18 +37,18 @@ namespace {
 QString GradosConLado(const QLineEdit* uni, const QLineEdit* dec, const QString& lado) {
     int u = 0, d = 0;
     if (!LeeEntero(uni->text().toStdString(), u) || !LeeEntero(dec->text().toStdString(), d))
-        return uni->text() + QStringLiteral("º ") + lado;
+        return uni->text() + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
     const double fraccion = std::fabs(static_cast<double>(d));
     int cifras = 1;
     for (double x = fraccion; x >= 10.0; x = std::floor(x / 10.0)) ++cifras;
     const double grados = std::fabs(static_cast<double>(u)) + ParteDecimal(fraccion);
-    return QString::number(grados, 'f', cifras) + QStringLiteral("º ") + lado;
+    return QString::number(grados, 'f', cifras) + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
 }
 }  // namespace
 
 TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Caracteristicas"));
-    setWindowTitle(QStringLiteral("Características del Reloj de Sol Vertical"));
+    setWindowTitle(tr("Características del Reloj de Sol Vertical"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -65,13 +66,13 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     CUADERNO1->tabBar()->setElideMode(Qt::ElideNone);
     // Each page is built as a child of the notebook, so it takes the window's letters.
     Pagina2 = new TPaginaLocalizacion(CUADERNO1);
-    CUADERNO1->addTab(Pagina2, QStringLiteral("Localización y Dimensiones"));
+    CUADERNO1->addTab(Pagina2, tr("Localización y Dimensiones"));
     Pagina3 = new TPaginaDibujo(CUADERNO1);
-    CUADERNO1->addTab(Pagina3, QStringLiteral("Propiedades del Dibujo"));
+    CUADERNO1->addTab(Pagina3, tr("Propiedades del Dibujo"));
     Pagina4 = new TPaginaDescripcion(CUADERNO1);
-    CUADERNO1->addTab(Pagina4, QStringLiteral("Descripción del reloj"));
+    CUADERNO1->addTab(Pagina4, tr("Descripción del reloj"));
     TabSheet1 = new TPaginaAdelanto(CUADERNO1);
-    CUADERNO1->addTab(TabSheet1, QStringLiteral("Horas Adelanto"));
+    CUADERNO1->addTab(TabSheet1, tr("Horas Adelanto"));
     TomaControles();
     CUADERNO1->setCurrentWidget(Pagina2);
 
@@ -83,7 +84,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     BitBtn1->setText(QStringLiteral("OK"));
     BitBtn1->setFont(Negrita(font()));
     BitBtn2 = Crea<QPushButton>(this, "BitBtn2", 432, 236, 88, 26);
-    BitBtn2->setText(QStringLiteral("Cancel"));
+    BitBtn2->setText(tr("Cancel"));
     // Enter and Esc are routed by keyPressEvent, not by the dialog's default button
     for (auto* b : {BitBtn1, BitBtn2, BitBtn4}) b->setAutoDefault(false);
     BitBtn1->setDefault(true);
@@ -112,7 +113,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
 
     // Set on creation: the line breaks of this tooltip cannot be typed into a hint
-    PonSugerencia(Label3, QStringLiteral("la declinación será E \n si la pared mira al Levante,\n es decir al Este|"));
+    PonSugerencia(Label3, tr("la declinación será E \n si la pared mira al Levante,\n es decir al Este|"));
 }
 
 void TCaracteristicas::TomaControles() {
@@ -230,20 +231,20 @@ void TCaracteristicas::ActualizaBarraEstado() {
     principal_->PonTextoPanel(0, q(LeeCadena(registro.Lugar)));
     principal_->PonTextoPanel(1, q(LeeCadena(registro.Fecha)));
     principal_->PonTextoPanel(2, q(LeeCadena(registro.Autor)));
-    principal_->PonTextoPanel(3, QStringLiteral("Lat: ") +
+    principal_->PonTextoPanel(3, tr("Lat: ") +
                                      GradosConLado(EdLatitudUni, EdLatitudDec, S->isChecked() ? QStringLiteral("S") : QStringLiteral("N")));
     const QString zona = QString::fromStdString(TabSheet1->Zona());
-    principal_->PonTextoPanel(4, QStringLiteral("Lon: ") +
+    principal_->PonTextoPanel(4, tr("Lon: ") +
                                      GradosConLado(EdLongitudUni, EdLongitudDec, E->isChecked() ? QStringLiteral("E") : QStringLiteral("W")) +
                                      (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
     // Which sun the dial is drawn for, when it is the true one.
     TDatosMundo sol;
     sol.SolPreciso = CheckSolPreciso->isChecked();
     sol.Anio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
-    principal_->PonTextoPanel(5, QStringLiteral("Dec: ") +
+    principal_->PonTextoPanel(5, tr("Dec: ") +
                                      GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
                                                    WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")) +
-                                     (sol.SolPreciso ? QStringLiteral("  ") + q(TextoSol(sol)) : QString()));
+                                     (sol.SolPreciso ? QStringLiteral("  ") + TraduceMensaje(TextoSol(sol)) : QString()));
     principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
 }
 

@@ -17,9 +17,9 @@ void TCaracteristicas::CreaVistaPrevia() {
     CheckVistaPrevia = new QCheckBox(this);
     CheckVistaPrevia->setObjectName(QStringLiteral("CheckVistaPrevia"));
     CheckVistaPrevia->setGeometry(8, 240, 90, 18);
-    CheckVistaPrevia->setText(QStringLiteral("Vista previa"));
+    CheckVistaPrevia->setText(tr("Vista previa"));
     CheckVistaPrevia->setChecked(true);
-    CheckVistaPrevia->setToolTip(QStringLiteral("Dibuja el reloj en la ventana principal mientras se cambian los datos"));
+    CheckVistaPrevia->setToolTip(tr("Dibuja el reloj en la ventana principal mientras se cambian los datos"));
     LineaEstado = new QLabel(this);
     LineaEstado->setObjectName(QStringLiteral("LineaEstado"));
     LineaEstado->setGeometry(100, 232, 232, 34);

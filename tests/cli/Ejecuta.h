@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "cli/Orden.h"
+#include "idioma/Idioma.h"
 #include "data/Datos.h"
 #include "data/Geometria.h"
 #include "RegistroPruebaDibujo.h"
@@ -31,6 +34,15 @@ struct Resultado {
         for (std::string l; std::getline(s, l);) r.push_back(l);
         return r;
     }
+};
+
+// The command line in English while it lives, as a user with an English locale runs it; the
+// program's own Spanish afterwards.
+struct TEnIngles {
+    TEnIngles() { InstalaIdioma(*QCoreApplication::instance(), EIdioma::Ingles); }
+    ~TEnIngles() { InstalaIdioma(*QCoreApplication::instance(), EIdioma::Espanol); }
+    TEnIngles(const TEnIngles&) = delete;
+    TEnIngles& operator=(const TEnIngles&) = delete;
 };
 
 // In this process. The run's design as it left it, frame included, is in Datos afterwards:

@@ -134,7 +134,8 @@ else
     # Out of memory (a 40 MB line): status 3 and the reason, not an abort.
     { echo "fecha,hora,zona,latitud,longitud,mu"; head -c 40000000 /dev/zero | tr '\0' a; } > "$dir/largo.csv"
     estado=0
-    limitado "-v 100000" --pared "$dir/largo.csv" > /dev/null 2> "$dir/l.err" || estado=$?
+    # in English, as a user with an English locale reads it
+    (LANGUAGE=en; export LANGUAGE; limitado "-v 100000" --pared "$dir/largo.csv") > /dev/null 2> "$dir/l.err" || estado=$?
     [ "$estado" = 3 ] && grep -q "Not enough memory" "$dir/l.err" ||
         falla "--pared, a line beyond the memory: exit $estado: $(cat "$dir/l.err")"
 fi

@@ -72,6 +72,7 @@ TEST_F(CommandLine, MalformedCommandLines) {
 
 // A script whose variable is unset passes an empty name: that is no file, not "no option".
 TEST_F(CommandLine, AnEmptyFileNameIsAMalformedCommandLine) {
+    const TEnIngles ingles;
     const fs::path sol = carpeta / "x.sol";
     for (const std::string opcion : {"--abre", "--guarda", "--png", "--pdf", "--dxf", "--plantilla", "--svg"}) {
         auto r = Ejecuta({opcion, "", "--guarda", sol});
@@ -303,6 +304,7 @@ TEST_F(CommandLine, ACanvasLargerThanTheFreeMemoryIsRefused) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
 #else
+    const TEnIngles ingles;
     const fs::path png = carpeta / "enorme.png";
     std::string errores;
     const int estado = EjecutaEnHijo({"--lienzo", "20000x20000", "--png", png.string()}, [] {
@@ -322,11 +324,21 @@ TEST_F(CommandLine, ACanvasLargerThanTheFreeMemoryIsRefused) {
 
 // The limit is stated where the user looks.
 TEST_F(CommandLine, HelpStatesTheCanvasLimitAndTheDash) {
+    const TEnIngles ingles;
     auto r = Ejecuta({"--help"});
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("1 to 20000 pixels each way"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("a canvas larger than the memory free\nis refused before it is made"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("\"-\" writes that output to standard output"), std::string::npos) << r.salida;
+}
+
+TEST_F(CommandLine, HelpInSpanishStatesTheSame) {
+    auto r = Ejecuta({"--help"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.salida.rfind("Uso: orvanto-cli", 0), 0u) << r.salida;
+    EXPECT_NE(r.salida.find("de 1 a 20000 píxeles por\nlado"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("un lienzo mayor que la\nmemoria libre se rechaza antes de crearlo"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("\"-\" escribe esa salida entera en la salida estándar"), std::string::npos) << r.salida;
 }
 }  // namespace
 

@@ -5,6 +5,18 @@ if(TARGET orvanto_gui)
   target_link_libraries(shell_muestra_abrir PRIVATE ${ORVANTO_TEST_LIBS} Qt6::Widgets)
   target_include_directories(shell_muestra_abrir PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
+# Every window of the program, one at a time, for the screenshots of scripts/captura-ventanas.sh.
+if(TARGET orvanto_gui)
+  add_executable(shell_muestra_ventanas ${CMAKE_CURRENT_LIST_DIR}/muestra_ventanas.cpp)
+  target_link_libraries(shell_muestra_ventanas PRIVATE ${ORVANTO_TEST_LIBS} Qt6::Widgets)
+  target_include_directories(shell_muestra_ventanas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
+# --help and --version without a display, the languages of the help, a closed pipe.
+if(TARGET orvanto)
+  add_test(NAME shell_opciones
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/opciones.sh $<TARGET_FILE:orvanto> $<TARGET_FILE:orvanto-cli>)
+  set_tests_properties(shell_opciones PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 120)
+endif()
 # The same for the states of a guarded design (the question, undo, recent designs, zoom, ...).
 if(TARGET orvanto_gui)
   add_executable(shell_muestra_documento ${CMAKE_CURRENT_LIST_DIR}/muestra_documento.cpp)

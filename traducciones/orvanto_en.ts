@@ -1,0 +1,2025 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>Aplicacion</name>
+    <message>
+        <source>Uso: orvanto [FICHERO.sol]
+     orvanto --help | --version
+
+Diseña relojes de sol verticales de estilo polar. Con FICHERO.sol abre ese diseño al
+empezar, lo calcula y lo dibuja. Sin él, abre la ventana de parámetros.
+Admite las opciones comunes de Qt (-platform, -style, -reverse...).
+Para guiones y trabajo por lotes: orvanto-cli --help.
+</source>
+        <translation>Usage: orvanto [FILE.sol]
+       orvanto --help | --version
+
+Designs vertical sundials with a polar style. With FILE.sol it opens that design at
+start, computes it and draws it. Without it, it opens the parameter window.
+Accepts Qt&apos;s common options (-platform, -style, -reverse...).
+For scripts and batch work: orvanto-cli --help.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dibujo</name>
+    <message>
+        <source>Dibujando hora %1</source>
+        <translation>Drawing hour %1</translation>
+    </message>
+    <message>
+        <source>Ang. Estilar: %1 º (+ Derecha)</source>
+        <translation>Stylar angle: %1° (+ right)</translation>
+    </message>
+    <message>
+        <source>Ang. Estilar: %1 º (+ Izquierda)</source>
+        <translation>Stylar angle: %1° (+ left)</translation>
+    </message>
+    <message>
+        <source>Long. Gnomon: %1 cm.</source>
+        <translation>Style length: %1 cm</translation>
+    </message>
+    <message>
+        <source>Ang. Subestilar: %1 º</source>
+        <translation>Substylar angle: %1°</translation>
+    </message>
+    <message>
+        <source>Verano - Otoño</source>
+        <translation>Summer - Autumn</translation>
+    </message>
+    <message>
+        <source>Invierno - Primavera</source>
+        <translation>Winter - Spring</translation>
+    </message>
+    <message>
+        <source>Mapa de hojas</source>
+        <translation>Map of the sheets</translation>
+    </message>
+    <message>
+        <source>Lugar: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Autor: %1</source>
+        <translation>Author: %1</translation>
+    </message>
+    <message>
+        <source>Latitud: %1 º S</source>
+        <translation>Latitude: %1° S</translation>
+    </message>
+    <message>
+        <source>Latitud: %1 º</source>
+        <translation>Latitude: %1° N</translation>
+    </message>
+    <message>
+        <source>Longitud: %1 º (+ Este)</source>
+        <translation>Longitude: %1° (+ east)</translation>
+    </message>
+    <message>
+        <source>Declinación de la pared: %1 º (+ Este)</source>
+        <translation>Wall declination: %1° (+ east)</translation>
+    </message>
+    <message>
+        <source>Tamaño: %1 x %2 cm (anchura x altura)</source>
+        <translation>Size: %1 x %2 cm (width x height)</translation>
+    </message>
+    <message>
+        <source>Hoja %1 de %2 · fila %3, columna %4</source>
+        <translation>Sheet %1 of %2 · row %3, column %4</translation>
+    </message>
+    <message>
+        <source>ORVANTO v%1 · plantilla</source>
+        <translation>ORVANTO v%1 · template</translation>
+    </message>
+    <message>
+        <source>Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.</source>
+        <translation>Print at 100 % (real size, not fitted to the page) and check the two 10 cm rulers.</translation>
+    </message>
+    <message>
+        <source>Gnomon de %1 cm, el de la ventana de parámetros (para la altura completa del reloj), con su pie en la cruz del centro.</source>
+        <translation>Style of %1 cm, the one in the parameter window (for the dial&apos;s full height), with its foot on the centre cross.</translation>
+    </message>
+    <message>
+        <source>Sin sol</source>
+        <translation>No sun</translation>
+    </message>
+    <message>
+        <source>Gnomon dibujado: %1 cm reales, %2 mm en la hoja</source>
+        <translation>Style drawn: %1 cm real, %2 mm on the sheet</translation>
+    </message>
+    <message>
+        <source>ORVANTO v%1 · plantilla del estilo</source>
+        <translation>ORVANTO v%1 · style template</translation>
+    </message>
+    <message>
+        <source>Estilo de %1 cm, el de la ventana de parámetros (para la altura completa del reloj): corte el triángulo por sus lados de color.</source>
+        <translation>Style of %1 cm, the one in the parameter window (for the dial&apos;s full height): cut the triangle along its coloured sides.</translation>
+    </message>
+    <message>
+        <source> º</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Subestilo %1</source>
+        <translation>Substyle %1</translation>
+    </message>
+    <message>
+        <source>Soporte %1</source>
+        <translation>Support %1</translation>
+    </message>
+    <message>
+        <source>Estilo %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>Ángulo estilar, en C: %1</source>
+        <translation>Stylar angle, at C: %1</translation>
+    </message>
+    <message>
+        <source>Estilo, de C (la cruz del centro) a T (la punta): %1</source>
+        <translation>Style, from C (the centre cross) to T (the tip): %1</translation>
+    </message>
+    <message>
+        <source>Subestilo, de C a F sobre la pared: %1</source>
+        <translation>Substyle, from C to F on the wall: %1</translation>
+    </message>
+    <message>
+        <source>Soporte, de F a T, perpendicular a la pared: %1</source>
+        <translation>Support, from F to T, perpendicular to the wall: %1</translation>
+    </message>
+    <message>
+        <source>Pie F en el reloj, sobre la línea del subestilo:</source>
+        <translation>Foot F on the dial, on the substyle line:</translation>
+    </message>
+    <message>
+        <source>   a %1 del borde izquierdo del marco</source>
+        <translation>   %1 from the frame&apos;s left edge</translation>
+    </message>
+    <message>
+        <source>   y a %1 de su borde superior</source>
+        <translation>   and %1 from its top edge</translation>
+    </message>
+    <message>
+        <source>21 mar / 23 sep</source>
+        <translation>21 Mar / 23 Sep</translation>
+    </message>
+    <message>
+        <source>20 abr / 23 ago</source>
+        <translation>20 Apr / 23 Aug</translation>
+    </message>
+    <message>
+        <source>21 may / 23 jul</source>
+        <translation>21 May / 23 Jul</translation>
+    </message>
+    <message>
+        <source>21 jun</source>
+        <translation>21 Jun</translation>
+    </message>
+    <message>
+        <source>23 oct / 19 feb</source>
+        <translation>23 Oct / 19 Feb</translation>
+    </message>
+    <message>
+        <source>22 nov / 20 ene</source>
+        <translation>22 Nov / 20 Jan</translation>
+    </message>
+    <message>
+        <source>21 dic</source>
+        <translation>21 Dec</translation>
+    </message>
+    <message>
+        <source>Plano: inclinación %1 º, declinación %2 º O</source>
+        <translation>Plane: inclination %1°, declination %2° W</translation>
+    </message>
+    <message>
+        <source>Plano: inclinación %1 º, declinación %2 º E</source>
+        <translation>Plane: inclination %1°, declination %2° E</translation>
+    </message>
+    <message>
+        <source>Alt. Estilo (paralelo): %1 cm.</source>
+        <translation>Style height (parallel): %1 cm</translation>
+    </message>
+    <message>
+        <source>Estilo paralelo al plano, a %1 cm sobre la subestilar, con su pie en la cruz.</source>
+        <translation>Style parallel to the plane, %1 cm above the substyle, with its foot on the cross.</translation>
+    </message>
+</context>
+<context>
+    <name>Mensaje</name>
+    <message>
+        <source>LATITUD no valida. (Latitud debe ser menor que 80º)</source>
+        <translation>Latitude not valid: it must lie between 23.45° and 80°, north or south (the dial is for places outside the tropics).</translation>
+    </message>
+    <message>
+        <source>LONGITUD no valida.</source>
+        <translation>Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference meridian (the &quot;Hours Ahead&quot; page).</translation>
+    </message>
+    <message>
+        <source>DECLINACION no valida. (Debe estar entre 0º y 88º)</source>
+        <translation>Wall declination not valid: it must lie between 0° and 88°, east or west.</translation>
+    </message>
+    <message>
+        <source>ALTURA no valida. (Debe ser un número entero)</source>
+        <translation>Height not valid: it must be a whole number (centimetres).</translation>
+    </message>
+    <message>
+        <source>ANCHURA no valida. (Debe ser un número entero)</source>
+        <translation>Width not valid: it must be a whole number (centimetres).</translation>
+    </message>
+    <message>
+        <source>ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT&lt;10)</source>
+        <translation>Height/width must be less than 10 (and width/height less than 10 too).</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor válido de la Anchura</source>
+        <translation>Please enter a valid width.</translation>
+    </message>
+    <message>
+        <source>Fichero Corrompido !!!</source>
+        <translation>Corrupt file!</translation>
+    </message>
+    <message>
+        <source>Los datos de hemisferio, meridiano y zona horaria del fichero están dañados y se ignoran: el diseño se abre como un reloj del hemisferio norte en el meridiano de Greenwich.</source>
+        <translation>The hemisphere, meridian and time zone data in the file are damaged and have been ignored: the design opens as a northern-hemisphere dial on the Greenwich meridian.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No se puede escribir &quot;%1&quot;</source>
+        <translation>Cannot write &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No se puede abrir &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No se puede abrir &quot;%1&quot;</source>
+        <translation>Cannot open &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No se puede leer &quot;%1&quot;: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No se puede leer &quot;%1&quot;</source>
+        <translation>Cannot read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>el fichero ha cambiado mientras se guardaba</source>
+        <translation>the file changed while it was being saved</translation>
+    </message>
+    <message>
+        <source>no hay sitio para preparar la página</source>
+        <translation>there is no room to prepare the page</translation>
+    </message>
+    <message>
+        <source>la página no se ha podido preparar entera</source>
+        <translation>the page could not be prepared whole</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero DXF</source>
+        <translation>Cannot write the DXF file</translation>
+    </message>
+    <message>
+        <source>Coordenada DXF no valida</source>
+        <translation>Invalid DXF coordinate</translation>
+    </message>
+    <message>
+        <source>Operación no permitida</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>No existe el fichero o la carpeta</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Error de entrada/salida</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>No existe el dispositivo o la dirección</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Descriptor de fichero no válido</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Recurso no disponible temporalmente</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>No hay memoria suficiente</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Dispositivo o recurso ocupado</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>El fichero ya existe</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Enlace entre dispositivos no válido</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>No existe el dispositivo</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>No es una carpeta</source>
+        <translation>Not a folder</translation>
+    </message>
+    <message>
+        <source>Es una carpeta</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Argumento no válido</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Demasiados ficheros abiertos en el sistema</source>
+        <translation>Too many open files in the system</translation>
+    </message>
+    <message>
+        <source>Demasiados ficheros abiertos</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Fichero de texto ocupado</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Fichero demasiado grande</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el dispositivo</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Búsqueda no permitida</source>
+        <translation>Illegal seek</translation>
+    </message>
+    <message>
+        <source>Sistema de ficheros de solo lectura</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Demasiados enlaces</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>Tubería rota</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Nombre de fichero demasiado largo</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>La carpeta no está vacía</source>
+        <translation>Folder not empty</translation>
+    </message>
+    <message>
+        <source>Demasiados niveles de enlaces simbólicos</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Cuota de disco superada</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichero de red no válido</source>
+        <translation>Stale network file</translation>
+    </message>
+    <message>
+        <source>Llamada interrumpida</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>Se agotó el tiempo de espera</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Operación no admitida</source>
+        <translation>Operation not supported</translation>
+    </message>
+    <message>
+        <source>error del sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Datos del reloj no validos: %1</source>
+        <translation>The dial&apos;s data are not valid: %1</translation>
+    </message>
+    <message>
+        <source>Error de calculo en coma flotante: el dibujo se ha interrumpido</source>
+        <translation>Floating-point error: the drawing has been stopped</translation>
+    </message>
+    <message>
+        <source>No se puede crear la imagen del reloj</source>
+        <translation>Cannot create the dial&apos;s picture</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir</source>
+        <translation>Cannot print</translation>
+    </message>
+    <message>
+        <source>La plantilla necesita una anchura y una altura positivas</source>
+        <translation>The template needs a positive width and height</translation>
+    </message>
+    <message>
+        <source>La plantilla admite relojes de hasta 2000 cm de lado</source>
+        <translation>The template takes dials of up to 2000 cm a side</translation>
+    </message>
+    <message>
+        <source>La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: %1</source>
+        <translation>The real-size template does not fit on 1000 sheets; use the SVG template. Sheets: %1</translation>
+    </message>
+    <message>
+        <source>No se puede crear la plantilla PDF</source>
+        <translation>Cannot create the PDF template</translation>
+    </message>
+    <message>
+        <source>Zona horaria desconocida: %1</source>
+        <translation>Unknown time zone: %1</translation>
+    </message>
+    <message>
+        <source>la fecha no es válida</source>
+        <translation>the date is not valid</translation>
+    </message>
+    <message>
+        <source>la hora no es válida</source>
+        <translation>the time is not valid</translation>
+    </message>
+    <message>
+        <source>la latitud debe estar entre -90 y 90 grados</source>
+        <translation>the latitude must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>la longitud debe estar entre -180 y 180 grados</source>
+        <translation>the longitude must lie between -180 and 180 degrees</translation>
+    </message>
+    <message>
+        <source>el ángulo mu no es un número</source>
+        <translation>the angle mu is not a number</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida &quot;%1&quot;</source>
+        <translation>unknown time zone &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>la hora %1 no existe ese día en %2 (se adelantó el reloj)</source>
+        <translation>the time %1 does not exist on that day in %2 (the clocks went forward)</translation>
+    </message>
+    <message>
+        <source>no se puede calcular la posición del sol en esa fecha</source>
+        <translation>the sun&apos;s position cannot be computed for that date</translation>
+    </message>
+    <message>
+        <source>el sol está bajo el horizonte (altura del sol %1°)</source>
+        <translation>the sun is below the horizon (sun&apos;s altitude %1°)</translation>
+    </message>
+    <message>
+        <source>el sol quedaría detrás de la pared: no puede dar la sombra medida (altura del sol %1°)</source>
+        <translation>the sun would be behind the wall: it cannot cast the shadow measured (sun&apos;s altitude %1°)</translation>
+    </message>
+    <message>
+        <source>la pared miraría al sur (declinación %1°, fuera de ±90°) (altura del sol %2°)</source>
+        <translation>the wall would face south (declination %1°, beyond ±90°) (sun&apos;s altitude %2°)</translation>
+    </message>
+    <message>
+        <source>la pared miraría al norte (declinación %1°, fuera de ±90°) (altura del sol %2°)</source>
+        <translation>the wall would face north (declination %1°, beyond ±90°) (sun&apos;s altitude %2°)</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu</source>
+        <translation>the header fecha,hora,zona,latitud,longitud,mu was expected</translation>
+    </message>
+    <message>
+        <source>se esperaban 6 campos separados por comas y hay %1</source>
+        <translation>6 comma-separated fields were expected and there are %1</translation>
+    </message>
+    <message>
+        <source>fecha no válida &quot;%1&quot; (AAAA-MM-DD)</source>
+        <translation>invalid date &quot;%1&quot; (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>hora no válida &quot;%1&quot; (HH:MM o HH:MM:SS)</source>
+        <translation>invalid time &quot;%1&quot; (HH:MM or HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>zona no válida &quot;%1&quot; (un nombre como Europe/Madrid o un desfase como +01:00)</source>
+        <translation>invalid zone &quot;%1&quot; (a name such as Europe/Madrid or an offset such as +01:00)</translation>
+    </message>
+    <message>
+        <source>latitud no válida &quot;%1&quot; (grados decimales, norte positiva)</source>
+        <translation>invalid latitude &quot;%1&quot; (decimal degrees, north positive)</translation>
+    </message>
+    <message>
+        <source>longitud no válida &quot;%1&quot; (grados decimales, este positiva)</source>
+        <translation>invalid longitude &quot;%1&quot; (decimal degrees, east positive)</translation>
+    </message>
+    <message>
+        <source>ángulo mu no válido &quot;%1&quot; (grados)</source>
+        <translation>invalid angle mu &quot;%1&quot; (degrees)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un número válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Observación rechazada: %1.</source>
+        <translation>Observation rejected: %1.</translation>
+    </message>
+    <message>
+        <source>No hay ventana de parámetros a la que copiar la declinación.</source>
+        <translation>There is no parameter window to copy the declination to.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna observación aceptada de la que tomar la media.</source>
+        <translation>There is no accepted observation to take the mean of.</translation>
+    </message>
+    <message>
+        <source>La latitud del mapa no es un número: &quot;%1&quot;</source>
+        <translation>The map&apos;s latitude is not a number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>La longitud del mapa no es un número: &quot;%1&quot;</source>
+        <translation>The map&apos;s longitude is not a number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>+ el reloj de sol adelanta, − atrasa (minutos)</source>
+        <translation>+ sundial fast, − sundial slow (minutes)</translation>
+    </message>
+    <message>
+        <source>%1 ene</source>
+        <translation>%1 Jan</translation>
+    </message>
+    <message>
+        <source>%1 feb</source>
+        <translation>%1 Feb</translation>
+    </message>
+    <message>
+        <source>%1 mar</source>
+        <translation>%1 Mar</translation>
+    </message>
+    <message>
+        <source>%1 abr</source>
+        <translation>%1 Apr</translation>
+    </message>
+    <message>
+        <source>%1 may</source>
+        <translation>%1 May</translation>
+    </message>
+    <message>
+        <source>%1 jun</source>
+        <translation>%1 Jun</translation>
+    </message>
+    <message>
+        <source>%1 jul</source>
+        <translation>%1 Jul</translation>
+    </message>
+    <message>
+        <source>%1 ago</source>
+        <translation>%1 Aug</translation>
+    </message>
+    <message>
+        <source>%1 sep</source>
+        <translation>%1 Sep</translation>
+    </message>
+    <message>
+        <source>%1 oct</source>
+        <translation>%1 Oct</translation>
+    </message>
+    <message>
+        <source>%1 nov</source>
+        <translation>%1 Nov</translation>
+    </message>
+    <message>
+        <source>%1 dic</source>
+        <translation>%1 Dec</translation>
+    </message>
+    <message>
+        <source>Hemisferio Sur</source>
+        <translation>Southern hemisphere</translation>
+    </message>
+    <message>
+        <source>Zona: %1</source>
+        <translation>Zone: %1</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º E, %2</source>
+        <translation>Meridian %1° E, %2</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º O, %2</source>
+        <translation>Meridian %1° W, %2</translation>
+    </message>
+    <message>
+        <source>Meridiano %1º, %2</source>
+        <translation>Meridian %1°, %2</translation>
+    </message>
+    <message>
+        <source>No se puede crear el DXF de taller</source>
+        <translation>Cannot create the workshop DXF</translation>
+    </message>
+    <message>
+        <source>DECLINACION no valida. (Debe estar entre 0º y 180º)</source>
+        <translation>Wall declination not valid: it must lie between 0° and 180°, east or west.</translation>
+    </message>
+    <message>
+        <source>INCLINACION no valida. (Debe estar entre -60º y 90º)</source>
+        <translation>Inclination not valid: it must lie between -60° and 90°.</translation>
+    </message>
+    <message>
+        <source>El sol no ilumina la cara del reloj en las horas elegidas</source>
+        <translation>The sun does not light the dial face at the hours chosen</translation>
+    </message>
+    <message>
+        <source>Horas de invierno y de verano</source>
+        <translation>Winter and summer hours</translation>
+    </message>
+    <message>
+        <source>Sol medio</source>
+        <translation>Mean sun</translation>
+    </message>
+    <message>
+        <source>Sol verdadero (año medio)</source>
+        <translation>True sun (mean year)</translation>
+    </message>
+    <message>
+        <source>Sol verdadero de %1</source>
+        <translation>True sun of %1</translation>
+    </message>
+    <message>
+        <source>La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora.</source>
+        <translation>The time %1 does not exist in the zone %2: the clocks go forward at that time.</translation>
+    </message>
+    <message>
+        <source>La hora %1 se repite en la zona %2: se toma la primera (%3).</source>
+        <translation>The time %1 comes twice in the zone %2: the first is taken (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>Orden</name>
+    <message>
+        <source>Valor mal formado para %1: &quot;%2&quot; (un número entero)</source>
+        <translation>Malformed value for %1: &quot;%2&quot; (a whole number)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para %1: &quot;%2&quot; (0 o 1)</source>
+        <translation>Malformed value for %1: &quot;%2&quot; (0 or 1)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdZona: &quot;%1&quot; (una zona de la base de datos tz, p. ej. Australia/Sydney)</source>
+        <translation>Malformed value for EdZona: &quot;%1&quot; (a zone of the tz database, e.g. Australia/Sydney)</translation>
+    </message>
+    <message>
+        <source>Tamaño de lienzo mal formado &quot;%1&quot; (ANCHOxALTO, de 1 a 20000 cada uno)</source>
+        <translation>Malformed canvas size &quot;%1&quot; (ANCHOxALTO, 1 to 20000 each)</translation>
+    </message>
+    <message>
+        <source>Falta el fichero tras %1</source>
+        <translation>Missing file after %1</translation>
+    </message>
+    <message>
+        <source>Nombre de fichero vacío tras %1</source>
+        <translation>Empty file name after %1</translation>
+    </message>
+    <message>
+        <source>Falta la hora tras --sombra</source>
+        <translation>Missing time after --sombra</translation>
+    </message>
+    <message>
+        <source>Hora mal formada &quot;%1&quot; para --sombra (AAAA-MM-DDTHH:MM, una fecha y una hora que existan)</source>
+        <translation>Malformed time &quot;%1&quot; for --sombra (YYYY-MM-DDTHH:MM, a real date and time)</translation>
+    </message>
+    <message>
+        <source>Faltan los puntos por pulgada tras --ppp</source>
+        <translation>Missing dots per inch after --ppp</translation>
+    </message>
+    <message>
+        <source>Puntos por pulgada mal formados &quot;%1&quot; (un número entero, de 72 a 9600)</source>
+        <translation>Malformed dots per inch &quot;%1&quot; (a whole number, 72 to 9600)</translation>
+    </message>
+    <message>
+        <source>Opción desconocida %1</source>
+        <translation>Unknown option %1</translation>
+    </message>
+    <message>
+        <source>Se esperaba CAMPO=VALOR, y hay &quot;%1&quot;</source>
+        <translation>Expected CAMPO=VALOR, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Campo desconocido %1</source>
+        <translation>Unknown field %1</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: el reloj no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the dial could not be drawn</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: un lienzo de %2x%3 necesita %4 MB de memoria, y hay %5 MB libres</source>
+        <translation>Nothing written to &quot;%1&quot;: a canvas of %2x%3 needs %4 MB of memory, and %5 MB are free</translation>
+    </message>
+    <message>
+        <source>No se puede codificar la imagen para &quot;%1&quot;</source>
+        <translation>Cannot encode the picture for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: la plantilla no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the template could not be drawn</translation>
+    </message>
+    <message>
+        <source>%1; no se ha escrito nada en &quot;%2&quot;</source>
+        <translation>%1; nothing written to &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>No se puede leer &quot;%1&quot;</source>
+        <translation>Cannot read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--pared toma un fichero y nada más</source>
+        <translation>--pared takes one file and nothing else</translation>
+    </message>
+    <message>
+        <source>Pruebe orvanto-cli --help</source>
+        <translation>Try orvanto-cli --help</translation>
+    </message>
+    <message>
+        <source>Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el
+nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
+estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
+orden dado.
+</source>
+        <translation>Computes a vertical sundial from the parameter window&apos;s fields (named after their
+controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the
+substylar angle and the gnomon length. The outputs run in the order given.
+</translation>
+    </message>
+    <message>
+        <source>S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney
+rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el
+selector de zona de la ventana; un campo puesto después cambia su valor.
+</source>
+        <translation>S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills
+EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window&apos;s
+zone picker does; a field set after it replaces its value.
+</translation>
+    </message>
+    <message>
+        <source>--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).
+</source>
+        <translation>--ppp N prints the --pdf page at N dots per inch (default 300).
+</translation>
+    </message>
+    <message>
+        <source>--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un
+dibujo SVG en milímetros.
+</source>
+        <translation>--plantilla and --svg write the dial at its real size: A4 sheets to glue together,
+or one SVG drawing in millimetres.
+</translation>
+    </message>
+    <message>
+        <source>--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)
+y escribe la declinación de la pared de cada una, y luego su media, su dispersión y
+cuántas son.
+</source>
+        <translation>--pared reads shadow observations (header fecha,hora,zona,latitud,longitud,mu) and
+prints the wall&apos;s declination of each one, then their mean, spread and count.
+</translation>
+    </message>
+    <message>
+        <source>
+--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por
+lado. Ocupa unos 5 bytes por píxel (1,9 GB a 20000x20000); un lienzo mayor que la
+memoria libre se rechaza antes de crearlo (estado de salida 3).
+</source>
+        <translation>
+--lienzo is the --png bitmap (default 1280x800), 1 to 20000 pixels each way. It takes
+about 5 bytes a pixel (1.9 GB at 20000x20000); a canvas larger than the memory free
+is refused before it is made (exit status 3).
+</translation>
+    </message>
+    <message>
+        <source>Un nombre de fichero &quot;-&quot; escribe esa salida entera en la salida estándar; los tres
+resultados no se escriben entonces. Una tubería o un dispositivo con nombre de
+fichero recibe el flujo entero.
+</source>
+        <translation>A file name &quot;-&quot; writes that output to standard output, whole; the three results are
+then not printed. A pipe or a device named as a file gets the whole stream.
+</translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
+                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]
+                 [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]
+                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>--cad escribe el DXF de taller: el reloj a tamaño real en milímetros (formato AutoCAD
+2000), con el origen en la esquina inferior izquierda del marco, y hacia arriba, una capa
+por clase de línea (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS,
+ESTILO) y el estilo que da la ventana de parámetros. --dxf conserva las unidades del
+marco del último dibujo.
+</source>
+        <translation>--cad writes the workshop DXF: the dial at its real size in millimetres (AutoCAD 2000
+format), origin at the frame&apos;s bottom-left corner, y upwards, one layer per kind of
+line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the
+style the parameter window gives. --dxf keeps the frame units of the last drawing.
+</translation>
+    </message>
+    <message>
+        <source>--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,
+subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie
+del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el
+final del nombre (.svg; si no, PDF).
+</source>
+        <translation>--estilo writes the style&apos;s cut template at real size: the triangle of style, substyle
+and support with the stylar angle, the lengths in mm, where the support&apos;s foot stands on
+the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name&apos;s
+ending (.svg, otherwise PDF).
+</translation>
+    </message>
+    <message>
+        <source>CheckRotulos=1 rotula las líneas de fecha (&quot;21 jun&quot;) en todos los dibujos; el fichero de
+--cad los lleva siempre, en su capa ROTULOS.
+</source>
+        <translation>CheckRotulos=1 labels the date lines (&quot;21 jun&quot;) on every drawing; the --cad file
+always has them, on its ROTULOS layer.
+</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: el DXF de taller no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the workshop DXF could not be drawn</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: la plantilla del estilo no se ha podido dibujar</source>
+        <translation>Nothing written to &quot;%1&quot;: the style template could not be drawn</translation>
+    </message>
+    <message>
+        <source>No se puede leer &quot;%1&quot;: no hay sitio para una copia</source>
+        <translation>Cannot read &quot;%1&quot;: no room for a copy of it</translation>
+    </message>
+    <message>
+        <source>EdInclinacion=30 inclina el plano (grados, con decimales): 0 una pared vertical, positiva
+reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.
+Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 80.
+</source>
+        <translation>EdInclinacion=30 tilts the plane (degrees, decimals allowed): 0 a vertical wall, positive
+reclines the face up to 90 (a horizontal dial), negative inclines it forward down to -60.
+With it, walls declining up to 180 and latitudes from 0 to 80 are drawn too.
+</translation>
+    </message>
+    <message>
+        <source>EdMeridiano admite decimales (82.5, -52.5); EdAdelantoInvierno y EdAdelantoVerano, horas
+u horas:minutos de adelanto sobre la hora media del meridiano (1, 0, +5:30, -3:30, +0:30).
+</source>
+        <translation>EdMeridiano takes decimals (82.5, -52.5); EdAdelantoInvierno and EdAdelantoVerano take
+hours or hours:minutes ahead of the meridian&apos;s mean time (1, 0, +5:30, -3:30, +0:30).
+</translation>
+    </message>
+    <message>
+        <source>CheckSolPreciso=1 dibuja las líneas de fecha y las curvas de hora media con el sol real
+del año EdAnio (0, el valor por omisión, es la media del ciclo bisiesto 2024-2027; o de
+1000 a 3000).
+</source>
+        <translation>CheckSolPreciso=1 draws the date lines and mean-time curves for the real sun of the
+year EdAnio (0, the default, is the mean of the leap cycle 2024-2027; or 1000 to 3000).
+</translation>
+    </message>
+    <message>
+        <source>CheckDobleEscala=1 numera cada línea horaria en hora legal de invierno y de verano.
+</source>
+        <translation>CheckDobleEscala=1 numbers each hour line in winter and summer legal time.
+</translation>
+    </message>
+    <message>
+        <source>--sombra toma una hora legal como la numera el reloj y escribe, tras las salidas, dónde
+cae la sombra de la punta del estilo con el sol real. Con una zona (EdZona, o un diseño
+guardado con ella) la hora legal sigue el calendario de verano de la zona: una hora que
+los relojes se saltan se rechaza (estado de salida 1) y de una repetida se toma la
+primera, y se dice. Sin zona es la hora media del meridiano más las horas de adelanto de
+invierno con UnaHoraMas=1, las de verano si no (tiempo universal más una o dos horas por
+omisión). Escribe &quot;sombra X Y&quot; en unidades del marco del último dibujo (uno de pantalla
+del tamaño de --lienzo si no hubo ninguno), o &quot;sin sol&quot; cuando el sol está bajo el
+horizonte o detrás de la pared (no se escribe si una salida va a la salida estándar).
+Cada imagen --png muestra también la sombra.
+</source>
+        <translation>--sombra takes a legal time as the dial numbers it and prints, after the outputs, where
+the real sun casts the style tip&apos;s shadow. With a zone (EdZona, or a design saved with
+one) the legal time follows the zone&apos;s own calendar of summer time: a time the clocks
+skip is refused (exit status 1), a repeated one takes the first and says so. Without a
+zone it is the meridian&apos;s mean time plus the winter hours ahead with UnaHoraMas=1, the
+summer ones otherwise (universal time plus one or two hours by default). It prints
+&quot;sombra X Y&quot; in frame units of the run&apos;s last drawing (a screen
+drawing of --lienzo size when there was none), or &quot;sin sol&quot; when the sun is below the
+horizon or behind the wall (not printed when an output goes to standard output). Every
+--png picture then shows the shadow too.
+</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdMeridiano: &quot;%1&quot; (grados, p. ej. 82.5 o -52.5)</source>
+        <translation>Malformed value for EdMeridiano: &quot;%1&quot; (degrees, e.g. 82.5 or -52.5)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para %1: &quot;%2&quot; (horas u horas:minutos, p. ej. +5:30)</source>
+        <translation>Malformed value for %1: &quot;%2&quot; (hours or hours:minutes, e.g. +5:30)</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdAnio: &quot;%1&quot; (0, o un año de 1000 a 3000)</source>
+        <translation>Malformed value for EdAnio: &quot;%1&quot; (0, or a year 1000 to 3000)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Acerca de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Relojes de sol verticales · equipo Orvanto</source>
+        <translation>Vertical sundials · the Orvanto team</translation>
+    </message>
+    <message>
+        <source>Contacto: %1</source>
+        <translation>Contact: %1</translation>
+    </message>
+    <message>
+        <source>VOLVER AL PROGRAMA</source>
+        <translation>BACK TO THE PROGRAM</translation>
+    </message>
+</context>
+<context>
+    <name>TCaracteristicas</name>
+    <message>
+        <source>Características del Reloj de Sol Vertical</source>
+        <translation>Vertical Sundial Properties</translation>
+    </message>
+    <message>
+        <source>Localización y Dimensiones</source>
+        <translation>Location and Size</translation>
+    </message>
+    <message>
+        <source>Propiedades del Dibujo</source>
+        <translation>Drawing Options</translation>
+    </message>
+    <message>
+        <source>Descripción del reloj</source>
+        <translation>Dial Description</translation>
+    </message>
+    <message>
+        <source>Horas Adelanto</source>
+        <translation>Hours Ahead</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>la declinación será E 
+ si la pared mira al Levante,
+ es decir al Este|</source>
+        <translation>the declination is E 
+ when the wall faces
+ towards the east|</translation>
+    </message>
+    <message>
+        <source>Lat: </source>
+        <translation>Lat: </translation>
+    </message>
+    <message>
+        <source>Lon: </source>
+        <translation>Lon: </translation>
+    </message>
+    <message>
+        <source>Dec: </source>
+        <translation>Dec: </translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Dibuja el reloj en la ventana principal mientras se cambian los datos</source>
+        <translation>Draws the dial in the main window while the data are changed</translation>
+    </message>
+    <message>
+        <source>º</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Zona horaria</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>NOTA: Bienvenido a la 
+aplicación de cálculo de la
+declinación de la pared
+cuando se mide la sombra
+de la plomada NO al 
+mediodía.
+
+Versión Beta.</source>
+        <translation>NOTE: Welcome to the
+tool that finds the
+wall&apos;s declination
+from the shadow of a
+plumb line measured
+at any time but noon.
+
+Beta version.</translation>
+    </message>
+    <message>
+        <source>Relojes de sol (*.sol *.SOL)</source>
+        <translation>Sundials (*.sol *.SOL)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Guardar el Reloj...</source>
+        <translation>Save the Dial...</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo|</source>
+        <translation>New|</translation>
+    </message>
+    <message>
+        <source>Abre</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir|</source>
+        <translation>Open|</translation>
+    </message>
+    <message>
+        <source>Graba</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar|</source>
+        <translation>Save|</translation>
+    </message>
+    <message>
+        <source>Impri.</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir|</source>
+        <translation>Print|</translation>
+    </message>
+    <message>
+        <source>Prop.</source>
+        <translation>Prop.</translation>
+    </message>
+    <message>
+        <source>Modificar opciones|</source>
+        <translation>Change the options|</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Redibujar el reloj|</source>
+        <translation>Redraw the dial|</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Salir|</source>
+        <translation>Exit|</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar como...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar a DXF</source>
+        <translation>&amp;Export to DXF</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Plantilla a tamaño real...</source>
+        <translation>Real-size template...</translation>
+    </message>
+    <message>
+        <source>Utilidades Extra!</source>
+        <translation>Extra Tools!</translation>
+    </message>
+    <message>
+        <source>Declinación NO al mediodía</source>
+        <translation>Declination not at noon</translation>
+    </message>
+    <message>
+        <source>Ecuación del tiempo</source>
+        <translation>Equation of time</translation>
+    </message>
+    <message>
+        <source>Sombra del gnomon</source>
+        <translation>Gnomon shadow</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contenido</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>Now:</translation>
+    </message>
+    <message>
+        <source>Proceso total:</source>
+        <translation>Total progress:</translation>
+    </message>
+    <message>
+        <source>ORVANTO files (*.sol *.SOL)</source>
+        <translation>ORVANTO files (*.sol *.SOL)</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el reloj.</source>
+        <translation>The dial could not be saved.</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir.</source>
+        <translation>The dial could not be printed.</translation>
+    </message>
+    <message>
+        <source>DXF files (*.DXF *.dxf)</source>
+        <translation>DXF files (*.DXF *.dxf)</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el dibujo.</source>
+        <translation>The drawing could not be exported.</translation>
+    </message>
+    <message>
+        <source>Plantilla PDF, hojas A4 (*.pdf *.PDF)</source>
+        <translation>PDF template, A4 sheets (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>Plantilla SVG (*.svg *.SVG)</source>
+        <translation>SVG template (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>Plantilla a tamaño real</source>
+        <translation>Real-size template</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la plantilla.</source>
+        <translation>The template could not be made.</translation>
+    </message>
+    <message>
+        <source>El del sistema</source>
+        <translation>The system&apos;s</translation>
+    </message>
+    <message>
+        <source>DXF de &amp;taller (mm, por capas)...</source>
+        <translation>&amp;Workshop DXF (mm, in layers)...</translation>
+    </message>
+    <message>
+        <source>Plantilla del e&amp;stilo...</source>
+        <translation>St&amp;yle template...</translation>
+    </message>
+    <message>
+        <source>DXF de taller</source>
+        <translation>Workshop DXF</translation>
+    </message>
+    <message>
+        <source>DXF en milímetros, por capas (*.dxf *.DXF)</source>
+        <translation>DXF in millimetres, in layers (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el DXF de taller.</source>
+        <translation>The workshop DXF could not be made.</translation>
+    </message>
+    <message>
+        <source>Plantilla del estilo</source>
+        <translation>Style template</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la plantilla del estilo.</source>
+        <translation>The style template could not be made.</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades del reloj...</source>
+        <translation>Dial &amp;properties...</translation>
+    </message>
+    <message>
+        <source>Modificar opciones</source>
+        <translation>Change the options</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Acercar</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>A&amp;lejar</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>A&amp;justar a la ventana</source>
+        <translation>&amp;Fit to the window</translation>
+    </message>
+    <message>
+        <source>&amp;Redibujar el reloj</source>
+        <translation>&amp;Redraw the dial</translation>
+    </message>
+    <message>
+        <source>El reloj tiene cambios sin guardar.</source>
+        <translation>The dial has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>El reloj «%1» tiene cambios sin guardar.</source>
+        <translation>The dial &quot;%1&quot; has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos antes de seguir?</source>
+        <translation>Do you want to save them before going on?</translation>
+    </message>
+    <message>
+        <source>No se encuentra el reloj «%1»; se quita de la lista de recientes.</source>
+        <translation>The dial &quot;%1&quot; cannot be found; it is taken off the list of recent dials.</translation>
+    </message>
+</context>
+<context>
+    <name>TMapaMundo</name>
+    <message>
+        <source>Buscar ciudad o zona…</source>
+        <translation>Find a city or zone…</translation>
+    </message>
+    <message>
+        <source>Latitud: </source>
+        <translation>Latitude: </translation>
+    </message>
+    <message>
+        <source>   Longitud: </source>
+        <translation>   Longitude: </translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>
+Zona: </source>
+        <translation>
+Zone: </translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaAdelanto</name>
+    <message>
+        <source> Hora</source>
+        <translation> hour</translation>
+    </message>
+    <message>
+        <source> Horas</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>(generalmente para invierno)</source>
+        <translation>(usually for winter)</translation>
+    </message>
+    <message>
+        <source>(generalmente para verano)</source>
+        <translation>(usually for summer)</translation>
+    </message>
+    <message>
+        <source>Número de horas de adelanto respecto a la hora solar:</source>
+        <translation>Hours that legal time runs ahead of solar time:</translation>
+    </message>
+    <message>
+        <source>Zona horaria:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Meridiano de referencia:</source>
+        <translation>Reference meridian:</translation>
+    </message>
+    <message>
+        <source>grados (E positivo, O negativo)</source>
+        <translation>degrees (E positive, W negative)</translation>
+    </message>
+    <message>
+        <source>Adelanto invierno:</source>
+        <translation>Ahead in winter:</translation>
+    </message>
+    <message>
+        <source>verano:</source>
+        <translation>summer:</translation>
+    </message>
+    <message>
+        <source>La zona rellena el meridiano y las horas de adelanto</source>
+        <translation>The zone fills in the meridian and the hours ahead</translation>
+    </message>
+    <message>
+        <source>Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él</source>
+        <translation>The mean-time hour lines show the mean time of this meridian; the longitude must lie within 15° of it</translation>
+    </message>
+    <message>
+        <source>Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30</source>
+        <translation>Hours and minutes ahead of the meridian&apos;s mean time: 1, 0, +5:30, -3:30</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaDescripcion</name>
+    <message>
+        <source>Lugar de la ubicación :</source>
+        <translation>Place :</translation>
+    </message>
+    <message>
+        <source>&lt;LUGAR&gt;</source>
+        <translation>&lt;PLACE&gt;</translation>
+    </message>
+    <message>
+        <source>Fecha de diseño :</source>
+        <translation>Date of design :</translation>
+    </message>
+    <message>
+        <source>&lt;FECHA&gt;</source>
+        <translation>&lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Autor :</source>
+        <translation>Author :</translation>
+    </message>
+    <message>
+        <source>&lt;AUTOR&gt;</source>
+        <translation>&lt;AUTHOR&gt;</translation>
+    </message>
+    <message>
+        <source>Comentario :</source>
+        <translation>Comment :</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaDibujo</name>
+    <message>
+        <source>Invierno-Primavera</source>
+        <translation>Winter-Spring</translation>
+    </message>
+    <message>
+        <source>Verano-Otoño</source>
+        <translation>Summer-Autumn</translation>
+    </message>
+    <message>
+        <source>Dibujo de Hipérbolas</source>
+        <translation>Date lines (hyperbolas)</translation>
+    </message>
+    <message>
+        <source>Sep. de cada mes:</source>
+        <translation>Marks between months:</translation>
+    </message>
+    <message>
+        <source>Dibujo líneas completas</source>
+        <translation>Full-length hour lines</translation>
+    </message>
+    <message>
+        <source>Hora Inicio (A.M.) :</source>
+        <translation>First hour (a.m.) :</translation>
+    </message>
+    <message>
+        <source>Hora final (P.M.) :</source>
+        <translation>Last hour (p.m.) :</translation>
+    </message>
+    <message>
+        <source>Precisión en el calculo de las curvas:</source>
+        <translation>Precision of the curves:</translation>
+    </message>
+    <message>
+        <source>Determina el grado de precisión en la evaluación de las curvas. Seleccione menos preciso para mejor rendimiento.|</source>
+        <translation>How finely the curves are computed. Choose less precise for a faster drawing.|</translation>
+    </message>
+    <message>
+        <source>Menos preciso</source>
+        <translation>Less precise</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>Más preciso</source>
+        <translation>More precise</translation>
+    </message>
+    <message>
+        <source>Nº de sep. de cada hora:</source>
+        <translation>Marks between hours:</translation>
+    </message>
+    <message>
+        <source>Rótulos de las fechas</source>
+        <translation>Date labels</translation>
+    </message>
+    <message>
+        <source>Escribe junto a cada línea de fecha su día (&quot;21 jun&quot;), donde no tape otras líneas.|</source>
+        <translation>Writes its day beside each date line (&quot;21 Jun&quot;), where it hides no other line.|</translation>
+    </message>
+    <message>
+        <source>Sol verdadero</source>
+        <translation>True sun</translation>
+    </message>
+    <message>
+        <source>Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido</source>
+        <translation>Date lines and mean-time curves with the exact position of the sun in the chosen year</translation>
+    </message>
+    <message>
+        <source>Año:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <comment>el año medio</comment>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>El año del Sol verdadero; «medio» es la media de los años 2024 a 2027</source>
+        <translation>The year of the true sun; &quot;mean&quot; is the mean of the years 2024 to 2027</translation>
+    </message>
+    <message>
+        <source>Hora de invierno y de verano</source>
+        <translation>Winter and summer time</translation>
+    </message>
+    <message>
+        <source>Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano</source>
+        <translation>Each hour line carries its winter time by the winter date line and its summer time by the summer one</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaLocalizacion</name>
+    <message>
+        <source>N -&gt; Hemisferio Norte  : S -&gt; Hem. Sur|</source>
+        <translation>N -&gt; Northern hemisphere  : S -&gt; Southern|</translation>
+    </message>
+    <message>
+        <source>E -&gt; Longitud Este :  W -&gt; Longitud Oeste|</source>
+        <translation>E -&gt; East longitude :  W -&gt; West longitude|</translation>
+    </message>
+    <message>
+        <source>E si la pared mira el Levante, es decir al Este|</source>
+        <translation>E when the wall faces towards the east|</translation>
+    </message>
+    <message>
+        <source>( Usar mapa            )</source>
+        <translation>( Use map              )</translation>
+    </message>
+    <message>
+        <source>Mapa para determinar graficamente Lat. y Long.|</source>
+        <translation>Map to pick the latitude and longitude|</translation>
+    </message>
+    <message>
+        <source>grados</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Latitud:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitud:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Declinación pared :</source>
+        <translation>Wall declination :</translation>
+    </message>
+    <message>
+        <source>N -&gt; Hemisferio Norte  - S -&gt; Hem. Sur|</source>
+        <translation>N -&gt; Northern hemisphere  - S -&gt; Southern|</translation>
+    </message>
+    <message>
+        <source>Altura del reloj:</source>
+        <translation>Dial height:</translation>
+    </message>
+    <message>
+        <source>cm.</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Anchura del reloj:</source>
+        <translation>Dial width:</translation>
+    </message>
+    <message>
+        <source>Altura REAL del reloj en la pared|</source>
+        <translation>REAL height of the dial on the wall|</translation>
+    </message>
+    <message>
+        <source>Anchura REAL del reloj en la pared|</source>
+        <translation>REAL width of the dial on the wall|</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular -&gt;</source>
+        <translation>&amp;Compute -&gt;</translation>
+    </message>
+    <message>
+        <source>Calcula los valores del recuadro|</source>
+        <translation>Computes the values in the box|</translation>
+    </message>
+    <message>
+        <source>Angulo Estilar:</source>
+        <translation>Stylar angle:</translation>
+    </message>
+    <message>
+        <source>Grados</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Ang. del gnomon con el plano del reloj|</source>
+        <translation>Angle of the style with the dial plane|</translation>
+    </message>
+    <message>
+        <source>Angulo Subestilar:</source>
+        <translation>Substylar angle:</translation>
+    </message>
+    <message>
+        <source>Ang. de la proyección del gnomon con la vertical|</source>
+        <translation>Angle of the substyle with the vertical|</translation>
+    </message>
+    <message>
+        <source>Longitud del gnomón:</source>
+        <translation>Style length:</translation>
+    </message>
+    <message>
+        <source>Longitud REAL del gnomon|</source>
+        <translation>REAL length of the style|</translation>
+    </message>
+    <message>
+        <source>Inclinación:</source>
+        <translation>Inclination:</translation>
+    </message>
+    <message>
+        <source>Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo (90 = reloj horizontal), negativa inclinada hacia delante (hasta -60)|</source>
+        <translation>Inclination of the plane in degrees: 0 a vertical wall, positive reclining towards the sky (90 = a horizontal dial), negative leaning forward (down to -60)|</translation>
+    </message>
+    <message>
+        <source>Subestilar (meridiana):</source>
+        <translation>Substyle (noon line):</translation>
+    </message>
+    <message>
+        <source>Altura del estilo (paralelo):</source>
+        <translation>Style height (parallel):</translation>
+    </message>
+</context>
+<context>
+    <name>TVentanaAyuda</name>
+    <message>
+        <source>Ayuda de Orvanto</source>
+        <translation>Orvanto Help</translation>
+    </message>
+</context>
+<context>
+    <name>Tcarga</name>
+    <message>
+        <source>Orvanto v%1 · por el equipo Orvanto</source>
+        <translation>Orvanto v%1 · by the Orvanto team</translation>
+    </message>
+    <message>
+        <source>Fichero a Abrir:</source>
+        <translation>File to open:</translation>
+    </message>
+    <message>
+        <source>Diseño de relojes de sol verticales · equipo Orvanto</source>
+        <translation>Vertical sundial design · the Orvanto team</translation>
+    </message>
+    <message>
+        <source>Contacto: %1</source>
+        <translation>Contact: %1</translation>
+    </message>
+    <message>
+        <source>Empieza!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_Sombra</name>
+    <message>
+        <source>Sombra del gnomon</source>
+        <translation>Gnomon shadow</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Hora legal:</source>
+        <translation>Legal time:</translation>
+    </message>
+    <message>
+        <source>Día:</source>
+        <translation>Day:</translation>
+    </message>
+    <message>
+        <source>La hora del día</source>
+        <translation>The time of day</translation>
+    </message>
+    <message>
+        <source>Año:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>El día del año</source>
+        <translation>The day of the year</translation>
+    </message>
+    <message>
+        <source>Ahora</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Debe calcular antes el reloj</source>
+        <translation>Compute the dial first</translation>
+    </message>
+    <message>
+        <source>Sin sol</source>
+        <translation>No sun</translation>
+    </message>
+    <message>
+        <source>Sombra de la punta: x = %1, y = %2</source>
+        <translation>Shadow of the tip: x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_Tiempo</name>
+    <message>
+        <source>Ecuación del Tiempo</source>
+        <translation>Equation of Time</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>SALIR</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source> adelanta</source>
+        <translation> fast</translation>
+    </message>
+    <message>
+        <source> atrasa</source>
+        <translation> slow</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_pared</name>
+    <message>
+        <source>Meridiana</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Dir. sombra (Matutina)</source>
+        <translation>Shadow dir. (morning)</translation>
+    </message>
+    <message>
+        <source>Plomada</source>
+        <translation>Plumb line</translation>
+    </message>
+    <message>
+        <source>Dir. Sombra (vespertina)</source>
+        <translation>Shadow dir. (afternoon)</translation>
+    </message>
+    <message>
+        <source>Calculo declinación pared</source>
+        <translation>Wall declination</translation>
+    </message>
+    <message>
+        <source>Datos de la observación de la sombra</source>
+        <translation>The shadow observation</translation>
+    </message>
+    <message>
+        <source>Hora (24H)</source>
+        <translation>Time (24h)</translation>
+    </message>
+    <message>
+        <source>Fecha :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Zona :</source>
+        <translation>Zone :</translation>
+    </message>
+    <message>
+        <source>En Tiempo Medio del
+ centro del huso, es
+decir, la hora del
+ reloj de muñeca.</source>
+        <translation>In the mean time of
+ the zone&apos;s meridian,
+that is, the time on
+ a wristwatch.</translation>
+    </message>
+    <message>
+        <source>Ahora</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Lugar (grados decimales)</source>
+        <translation>Place (decimal degrees)</translation>
+    </message>
+    <message>
+        <source>Latitud N:</source>
+        <translation>Latitude N:</translation>
+    </message>
+    <message>
+        <source>Longitud E:</source>
+        <translation>Longitude E:</translation>
+    </message>
+    <message>
+        <source>Grados decimales, norte positiva</source>
+        <translation>Decimal degrees, north positive</translation>
+    </message>
+    <message>
+        <source>Grados decimales, este positiva (oeste negativa)</source>
+        <translation>Decimal degrees, east positive (west negative)</translation>
+    </message>
+    <message>
+        <source>Del reloj</source>
+        <translation>From the dial</translation>
+    </message>
+    <message>
+        <source>Manana</source>
+        <translation>Morning</translation>
+    </message>
+    <message>
+        <source>Tarde</source>
+        <translation>Afternoon</translation>
+    </message>
+    <message>
+        <source>Nota: El signo menos (-) indica sentido opuesto al de la figura</source>
+        <translation>Note: a minus sign (-) means the opposite way to the figure</translation>
+    </message>
+    <message>
+        <source>Nota: Todos los ángulos en grados</source>
+        <translation>Note: all angles in degrees</translation>
+    </message>
+    <message>
+        <source>Calcula Declina.</source>
+        <translation>Compute decl.</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zona</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Altura sol</source>
+        <translation>Sun altitude</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Copiar la media al reloj</source>
+        <translation>Copy the mean to the dial</translation>
+    </message>
+    <message>
+        <source>zona desconocida</source>
+        <translation>unknown zone</translation>
+    </message>
+    <message>
+        <source> ese día a mediodía</source>
+        <translation> that day at noon</translation>
+    </message>
+    <message>
+        <source>Sol: altura %1°, azimut %2°.  </source>
+        <translation>Sun: altitude %1°, azimuth %2°.  </translation>
+    </message>
+    <message>
+        <source>Zona usada: %1, %2</source>
+        <translation>Zone used: %1, %2</translation>
+    </message>
+    <message>
+        <source>rechazada: %1</source>
+        <translation>rejected: %1</translation>
+    </message>
+    <message>
+        <source>Ninguna observación todavía.</source>
+        <translation>No observation yet.</translation>
+    </message>
+    <message>
+        <source>Ninguna observación aceptada.</source>
+        <translation>No observation accepted.</translation>
+    </message>
+    <message>
+        <source>Media: %1   dispersión: %2°   (%3 aceptadas de %4)</source>
+        <translation>Mean: %1   spread: %2°   (%3 accepted of %4)</translation>
+    </message>
+</context>
+<context>
+    <name>Tmap</name>
+    <message>
+        <source>Selecciona el lugar del reloj:</source>
+        <translation>Choose the dial&apos;s place:</translation>
+    </message>
+    <message>
+        <source>&lt;Eliga una ciudad&gt;</source>
+        <translation>&lt;Choose a city&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sí</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Latitud:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitud:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Mundo</source>
+        <translation>World</translation>
+    </message>
+    <message>
+        <source>El mapa del mundo, con las ciudades principales y sus zonas horarias</source>
+        <translation>The world map, with the main cities and their time zones</translation>
+    </message>
+    <message>
+        <source>Península</source>
+        <translation>Peninsula</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Lugar del mapa</source>
+        <translation>Place from the map</translation>
+    </message>
+</context>
+</TS>
