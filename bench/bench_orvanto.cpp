@@ -211,6 +211,54 @@ void VistaPrevia(benchmark::State& state, TParametrosReloj p, int ancho, int alt
     const TEstadoCacheHoras e = EstadoCacheHoras();
     state.counters["horas_calculadas"] = static_cast<double>(e.calculos);
 }
+// Where a screen drawing's painting goes: the recorded calls of one layer ("fondo", "marco",
+// "fechas", "horas", ...) painted alone, with the pen they start from, through the screen's
+// canvas onto a white bitmap; layer range(0) of the layers in drawing order.
+void CapaPintada(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {
+    Calcula(p);
+    TLienzoGrabador g;
+    TContextoDibujo c = ContextoDeDatos(EDestino::Pantalla, DePantalla(ancho, alto, &g));
+    c.avisoCapa = [&g](const std::string& capa) { g.Marca(capa); };
+    if (!DibujaReloj(c)) std::abort();
+    const std::vector<TTrazo>& todos = g.Trazos();
+    std::vector<std::size_t> marcas;
+    for (std::size_t i = 0; i < todos.size(); ++i)
+        if (todos[i].tipo == ETrazo::Marca) marcas.push_back(i);
+    const auto n = static_cast<std::size_t>(state.range(0));
+    if (n >= marcas.size()) {
+        state.SkipWithError("no such layer");
+        return;
+    }
+    const std::size_t desde = marcas[n], hasta = n + 1 < marcas.size() ? marcas[n + 1] : todos.size();
+    const std::vector<TTrazo> capa(todos.begin() + static_cast<std::ptrdiff_t>(desde),
+                                   todos.begin() + static_cast<std::ptrdiff_t>(hasta));
+    const TTrazo& inicio = todos[desde];
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        imagen.fill(Qt::white);
+        state.ResumeTiming();
+        QPainter pintor(&imagen);
+        {
+            TLienzoPantalla lienzo(pintor);
+            lienzo.PonAnchoPluma(inicio.ancho);
+            lienzo.PonColorPluma(inicio.color);
+            lienzo.PonEstiloPluma(inicio.estilo);
+            lienzo.PonBrocha(inicio.brocha);
+            lienzo.PonTamanoLetra(inicio.letra);
+            Reproduce(capa, lienzo);
+        }
+        pintor.end();
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+    state.SetLabel(inicio.texto);
+    state.counters["segmentos"] = static_cast<double>(CuentaLineas(capa));
+    long textos = 0;
+    for (const TTrazo& t : capa) textos += t.tipo == ETrazo::Texto;
+    state.counters["textos"] = static_cast<double>(textos);
+}
+BENCHMARK_CAPTURE(CapaPintada, pesado_3840x2160, DisenoPesado(), 3840, 2160)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(VistaPrevia, defecto_1280x800, DisenoPorDefecto(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VistaPrevia, pesado_1280x800, DisenoPesado(), 1280, 800)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VistaPrevia, pesado_3840x2160, DisenoPesado(), 3840, 2160)->Unit(benchmark::kMillisecond);

@@ -383,7 +383,8 @@ struct TZona {
 
 // The calls painted on `lienzo` with the frame's corner at (x, y); returns the zone, relative
 // to the corner, that holds every pixel they may have set.
-TZona PintaOrdenes(const TLienzoOrdenes& r, int x, int y, QPainter& pintor, TLienzoPantalla& lienzo) {
+TZona PintaOrdenes(const std::vector<TOrden>& ordenes, std::size_t desde, std::size_t hasta,
+                   const std::vector<std::string>& textos, int x, int y, QPainter& pintor, TLienzoPantalla& lienzo) {
     constexpr int nada = std::numeric_limits<int>::max();
     TZona z{nada, nada, -nada, -nada};
     const auto cubre = [&z](int x0, int y0, int x1, int y1) {
@@ -393,7 +394,8 @@ TZona PintaOrdenes(const TLienzoOrdenes& r, int x, int y, QPainter& pintor, TLie
         z.y1 = std::max(z.y1, y1);
     };
     int ancho = 1;
-    for (const TOrden& o : r.ordenes) {
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const TOrden& o = ordenes[i];
         switch (o.tipo) {
         case EOrden::Ancho:
             ancho = o.a;
@@ -418,7 +420,7 @@ TZona PintaOrdenes(const TLienzoOrdenes& r, int x, int y, QPainter& pintor, TLie
         }
         case EOrden::Fondo: lienzo.Rectangulo(o.a, o.b, o.c, o.d); break;
         case EOrden::Texto: {
-            const std::string& t = r.textos[static_cast<std::size_t>(o.c)];
+            const std::string& t = textos[static_cast<std::size_t>(o.c)];
             lienzo.Texto(o.a + x, o.b + y, t);
             // The box filled behind the text, and the letters' own height around it for any
             // stroke that leaves it.
@@ -446,7 +448,14 @@ struct TCapaPantalla {
     TZona zona;          // relative to the frame's corner: every pixel the calls may set
     int x = 0, y = 0;    // the frame's corner on the bitmap
     QImage imagen;       // the bitmap, only read from
-    long pintadas = 0, movidas = 0;
+    long pintadas = 0, movidas = 0, selladas = 0;
+    // The pixels set by the last lines of a drawing (calls `cola`, painted from pen `plumaCola`
+    // with the frame's corner at colaX, colaY on a bitmap colaAncho x colaAlto), with their values.
+    std::vector<TOrden> cola;
+    TOrden plumaCola[3];
+    int colaX = 0, colaY = 0, colaAncho = 0, colaAlto = 0;
+    TZona zonaCola;
+    std::vector<std::uint32_t> sellosXY, sellosValor;
 };
 TCapaPantalla& CapaPantalla() {
     static TCapaPantalla capa;
@@ -491,6 +500,100 @@ void CopiaZona(const TCapaPantalla& k, QImage& imagen, int x, int y, const TZona
     }
 }
 
+// Aliased opaque lines set their pixels to the pen's colour whatever lies under them, so when
+// two drawings end in the same lines, the new one's last lines can be stamped from what the
+// kept one's set. Returns where in `b` that common run of pen and line calls starts (b.size()
+// when there is none worth it); `pluma` gets the width, colour and style set before it. The run
+// starts at a pen change that differs from the pen before it in both drawings, so the screen's
+// canvas has painted everything gathered before it, and the run is painted alike in both.
+std::size_t ColaComun(const std::vector<TOrden>& a, const std::vector<TOrden>& b, TOrden pluma[3]) {
+    const auto soloLinea = [](const TOrden& o) {
+        return o.tipo == EOrden::Linea || o.tipo == EOrden::Ancho || o.tipo == EOrden::Color ||
+               o.tipo == EOrden::Estilo;
+    };
+    // A cut earlier on would cut the run too: the layer the run is kept from has none.
+    for (const std::vector<TOrden>* v : {&a, &b})
+        for (const TOrden& o : *v)
+            if (o.tipo == EOrden::Recorte) return b.size();
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n] && soloLinea(b[b.size() - 1 - n]))
+        ++n;
+    const auto plumaAntes = [](const std::vector<TOrden>& v, std::size_t hasta, TOrden p[3]) {
+        bool visto[3] = {false, false, false};
+        for (std::size_t i = 0; i < hasta; ++i) {
+            const int k = v[i].tipo == EOrden::Ancho ? 0 : v[i].tipo == EOrden::Color ? 1 : v[i].tipo == EOrden::Estilo ? 2 : -1;
+            if (k < 0) continue;
+            p[k] = v[i];
+            visto[k] = true;
+        }
+        return visto[0] && visto[1] && visto[2];
+    };
+    const auto indice = [](EOrden t) { return t == EOrden::Ancho ? 0 : t == EOrden::Color ? 1 : t == EOrden::Estilo ? 2 : -1; };
+    // The first pen change in the run that changes the pen in both drawings.
+    for (std::size_t inicio = b.size() - n; inicio < b.size(); ++inicio) {
+        const int k = indice(b[inicio].tipo);
+        if (k < 0) continue;
+        const std::size_t enA = a.size() - (b.size() - inicio);
+        TOrden pa[3], pb[3];
+        if (!plumaAntes(a, enA, pa) || !plumaAntes(b, inicio, pb)) return b.size();
+        if (!(pa[0] == pb[0] && pa[1] == pb[1] && pa[2] == pb[2])) return b.size();
+        if (pb[k] == b[inicio]) continue;  // no change of pen: the canvas may still gather
+        std::size_t lineas = 0;
+        for (std::size_t i = inicio; i < b.size(); ++i) lineas += b[i].tipo == EOrden::Linea;
+        if (lineas < 256) return b.size();
+        for (int j = 0; j < 3; ++j) pluma[j] = pb[j];
+        return inicio;
+    }
+    return b.size();
+}
+
+void PonPluma(TLienzoPantalla& lienzo, const TOrden pluma[3]) {
+    lienzo.PonAnchoPluma(pluma[0].a);
+    lienzo.PonColorPluma({pluma[1].a, pluma[1].b, pluma[1].c});
+    lienzo.PonEstiloPluma(static_cast<EEstiloPluma>(pluma[2].a));
+}
+
+// Paints the run once on a clear layer and keeps the pixels it set.
+void GuardaCola(TCapaPantalla& k, const std::vector<TOrden>& ordenes, std::size_t inicio, const TOrden pluma[3],
+                const std::vector<std::string>& textos, int x, int y, int ancho, int alto) {
+    QImage capa(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    capa.fill(Qt::transparent);
+    TZona zona;
+    {
+        QPainter pintor(&capa);
+        TLienzoPantalla lienzo(pintor);
+        PonPluma(lienzo, pluma);
+        zona = PintaOrdenes(ordenes, inicio, ordenes.size(), textos, x, y, pintor, lienzo);
+    }
+    k.sellosXY.clear();
+    k.sellosValor.clear();
+    const TZona z = zona.Con({-x, -y, ancho - x, alto - y});
+    for (int j = z.y0; j < z.y1; ++j) {
+        const auto* fila = reinterpret_cast<const std::uint32_t*>(capa.constScanLine(j + y));
+        for (int i = z.x0; i < z.x1; ++i) {
+            const std::uint32_t v = fila[i + x];
+            if (v == 0) continue;
+            k.sellosXY.push_back(static_cast<std::uint32_t>(j + y) << 16 | static_cast<std::uint32_t>(i + x));
+            k.sellosValor.push_back(v);
+        }
+    }
+    k.cola.assign(ordenes.begin() + static_cast<std::ptrdiff_t>(inicio), ordenes.end());
+    for (int j = 0; j < 3; ++j) k.plumaCola[j] = pluma[j];
+    k.colaX = x;
+    k.colaY = y;
+    k.colaAncho = ancho;
+    k.colaAlto = alto;
+    k.zonaCola = zona;
+}
+
+// Whether every stamped pixel is the opaque colour of the pen that set it: an aliased solid or
+// patterned pen's; anything that blended leaves the run to be painted.
+bool SellosOpacos(const TCapaPantalla& k) {
+    for (const std::uint32_t v : k.sellosValor)
+        if ((v >> 24) != 0xFF) return false;
+    return true;
+}
+
 void Pantalla(TContextoDibujo& c) {
     const TDispositivos& d = c.dispositivos;
     c.anchoSuperficie = d.anchoPantalla;
@@ -515,10 +618,37 @@ void Pantalla(TContextoDibujo& c) {
     } else {
         imagen.fill(Qt::white);
         TZona zona;
+        TOrden pluma[3];
+        const bool cabe = d.anchoPantalla < (1 << 16) && d.altoPantalla < (1 << 16);
+        const std::size_t inicio =
+            k.imagen.isNull() || !cabe ? ordenes.ordenes.size() : ColaComun(k.ordenes, ordenes.ordenes, pluma);
+        const std::size_t n = ordenes.ordenes.size();
+        bool sella = false;
+        if (inicio < n) {
+            const bool misma = k.colaX == x && k.colaY == y && k.colaAncho == d.anchoPantalla &&
+                               k.colaAlto == d.altoPantalla && k.plumaCola[0] == pluma[0] &&
+                               k.plumaCola[1] == pluma[1] && k.plumaCola[2] == pluma[2] &&
+                               k.cola.size() == n - inicio &&
+                               std::equal(k.cola.begin(), k.cola.end(), ordenes.ordenes.begin() + static_cast<std::ptrdiff_t>(inicio));
+            if (!misma) GuardaCola(k, ordenes.ordenes, inicio, pluma, ordenes.textos, x, y, d.anchoPantalla, d.altoPantalla);
+            sella = SellosOpacos(k);
+        }
         {
             QPainter pintor(&imagen);
             TLienzoPantalla lienzo(pintor);
-            zona = PintaOrdenes(ordenes, x, y, pintor, lienzo);
+            zona = PintaOrdenes(ordenes.ordenes, 0, sella ? inicio : n, ordenes.textos, x, y, pintor, lienzo);
+        }
+        if (sella) {
+            uchar* bits = imagen.bits();
+            const qsizetype fila = imagen.bytesPerLine();
+            for (std::size_t i = 0; i < k.sellosXY.size(); ++i) {
+                const std::uint32_t xy = k.sellosXY[i];
+                auto* p = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(xy >> 16) * fila);
+                p[xy & 0xFFFF] = k.sellosValor[i];
+            }
+            const TZona& zc = k.zonaCola;
+            zona = {std::min(zona.x0, zc.x0), std::min(zona.y0, zc.y0), std::max(zona.x1, zc.x1), std::max(zona.y1, zc.y1)};
+            ++k.selladas;
         }
         k.ordenes = std::move(ordenes.ordenes);
         k.textos = std::move(ordenes.textos);
@@ -825,7 +955,7 @@ void DevuelveBitmap(QImage&& imagen) {
 
 TEstadoCapaPantalla EstadoCapaPantalla() {
     const TCapaPantalla& k = CapaPantalla();
-    return {k.pintadas, k.movidas};
+    return {k.pintadas, k.movidas, k.selladas};
 }
 
 void VaciaCapaPantalla() {

@@ -96,9 +96,10 @@ TEstadoCacheHoras EstadoCacheHoras();
 // Forgets what was kept (tests, benchmarks).
 void VaciaCacheHoras();
 // The screen bitmap last drawn is kept with its calls (drawing/Dibujo.cpp): how many drawings
-// were painted and how many took its pixels moved by whole pixels.
+// were painted and how many took its pixels moved by whole pixels; of those painted, how many
+// took their last lines' pixels from the drawing before, painting only what came before them.
 struct TEstadoCapaPantalla {
-    long pintadas = 0, movidas = 0;
+    long pintadas = 0, movidas = 0, selladas = 0;
 };
 TEstadoCapaPantalla EstadoCapaPantalla();
 // Forgets the kept bitmap (tests, benchmarks).

@@ -171,6 +171,46 @@ TEST(KeptScreenBitmap, WhatDiffersIsPainted) {
     }
 }
 
+// A step of the month slider changes the date lines only: the hour lines drawn after them are
+// stamped from the drawing before, and every frame is pixel for pixel the bitmap painted afresh.
+TEST(KeptScreenBitmap, AMonthStepIsTheFreshlyPaintedBitmap) {
+    struct {
+        const char* nombre;
+        TParametrosReloj p;
+        int ancho, alto;
+        bool sella;  // heavy enough that the last lines are stamped
+    } casos[] = {
+        {"pesado", DisenoPesado(), 1280, 800, true},
+        {"pesado4k", DisenoPesado(), 3840, 2160, true},
+        {"defecto", TParametrosReloj{}, 1280, 800, false},
+        {"sur", Sur(), 1280, 800, true},
+        {"completas", Completas(), 1000, 600, false},
+        {"alto", Alto(), 300, 1000, false},
+    };
+    const int meses[] = {2, 3, 1, 3, 0, 4, 4, 2, 0};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        PreparaDiseno(k.p);
+        VaciaCapaPantalla();
+        VaciaCacheHoras();
+        DibujaBitmap(k.ancho, k.alto);
+        const long selladas = EstadoCapaPantalla().selladas;
+        for (const int mes : meses) {
+            SCOPED_TRACE(mes);
+            TParametrosReloj p = k.p;
+            p.EdMes = mes;
+            ASSERT_TRUE(CalculaReloj(p));
+            const TDatosReloj antes = Datos;
+            const QImage r = DibujaBitmap(k.ancho, k.alto);
+            const TDatosReloj despues = Datos;
+            const QImage fresca = Pintada(antes, k.ancho, k.alto);
+            ASSERT_TRUE(r == fresca) << "first difference at " << Diferencia(r, fresca);
+            Datos = despues;
+        }
+        if (k.sella) EXPECT_GT(EstadoCapaPantalla().selladas, selladas) << "every frame painted whole";
+    }
+}
+
 // The kept bitmap is only read: a copy shown and painted over elsewhere leaves the next
 // drawing as it should be.
 TEST(KeptScreenBitmap, IsOnlyReadFrom) {
