@@ -33,11 +33,18 @@ const std::vector<TCiudadZona>& CiudadesDelMundo() {
     return ciudades;
 }
 
-bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
+namespace {
+bool ZonaConocida(const std::string& zona, QTimeZone& tz) {
     const QByteArray id = QByteArray::fromStdString(zona);
     if (zona.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return false;
-    const QTimeZone tz(id);
-    if (!tz.isValid()) return false;
+    tz = QTimeZone(id);
+    return tz.isValid();
+}
+}  // namespace
+
+bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
+    QTimeZone tz;
+    if (!ZonaConocida(zona, tz)) return false;
     const QDateTime enero(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
     const QDateTime julio(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
     const int a = tz.offsetFromUtc(enero), b = tz.offsetFromUtc(julio);
@@ -49,9 +56,10 @@ bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
     return true;
 }
 
+// Only whether the database knows it: no offsets, no search of the table of places.
 bool EsZonaConocida(const std::string& zona) {
-    THorarioZona h;
-    return HorarioDeZona(zona, h);
+    QTimeZone tz;
+    return ZonaConocida(zona, tz);
 }
 
 bool PonZona(TParametrosReloj& p, const std::string& zona) {
@@ -75,13 +83,6 @@ QString Rellena(const char* plantilla, const std::string& a, const std::string& 
 
 QString Rellena(const char* plantilla, const std::string& a, const std::string& b, const std::string& c) {
     return QString::fromUtf8(plantilla).arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c));
-}
-
-bool ZonaConocida(const std::string& zona, QTimeZone& tz) {
-    const QByteArray id = QByteArray::fromStdString(zona);
-    if (zona.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return false;
-    tz = QTimeZone(id);
-    return tz.isValid();
 }
 
 int DesfaseEn(const QTimeZone& tz, double segundosUnix) {
