@@ -95,13 +95,17 @@ struct TEstadoCacheHoras {
 TEstadoCacheHoras EstadoCacheHoras();
 // Forgets what was kept (tests, benchmarks).
 void VaciaCacheHoras();
-// The screen bitmap last drawn is kept with its calls (drawing/Dibujo.cpp): how many drawings
+// The screen bitmap last drawn is kept with its calls (drawing/CapaPantalla.cpp): how many drawings
 // were painted and how many took its pixels moved by whole pixels; of those painted, how many
 // took their last lines' pixels from the drawing before, painting only what came before them.
 struct TEstadoCapaPantalla {
     long pintadas = 0, movidas = 0, selladas = 0;
 };
 TEstadoCapaPantalla EstadoCapaPantalla();
+// The screen target: the drawing's calls painted onto the kept or a new bitmap (CapaPantalla.cpp).
+void Pantalla(TContextoDibujo& c);
+// The screen's layers onto any canvas (Dibujo.cpp).
+void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino);
 // Forgets the kept bitmap (tests, benchmarks).
 void VaciaCapaPantalla();
 // Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.
