@@ -238,6 +238,9 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
     const auto boton = static_cast<QMessageBox::StandardButton>(respuesta);
     Acepta(Caracteristicas->EdLugar, QStringLiteral("Madrid"));
     QVERIFY(MainForm->isWindowModified());
+    // A redraw still pending would move the frame fields under the bytes compared below.
+    QTRY_VERIFY(!MainForm->TemporizadorTamano->isActive());
+    QTRY_VERIFY(!Caracteristicas->TemporizadorVistaPrevia->isActive());
     const std::string bytes = BytesFicheroSol(Documento());
     const TParametrosReloj parametros = Caracteristicas->LeeParametros();
     const QImage dibujo = MainForm->Image1->Imagen();
