@@ -325,6 +325,14 @@ void TMainForm::CreaBarraEstado() {
         StatusBar->addWidget(l, i == 6 ? 1 : 0);
     }
     setStatusBar(StatusBar);
+    // As tall from the start as with their texts, in the letters they will have: the first
+    // dial's texts would otherwise grow the bar, shrink the area and draw the dial twice.
+    for (QLabel* l : Paneles) {
+        l->ensurePolished();
+        l->setText(QStringLiteral("Ág"));
+        l->setMinimumHeight(l->sizeHint().height());
+        l->clear();
+    }
 }
 
 void TMainForm::CreaPanelProgreso() {

@@ -139,6 +139,24 @@ double PartesDistintas(const QImage& a, const QImage& b) {
     return double(n) / (double(x.width()) * x.height());
 }
 
+// Where two saved designs part, for a failure's message.
+QByteArray Diferencias(const std::string& a, const std::string& b) {
+    QByteArray r = "sizes " + QByteArray::number(qsizetype(a.size())) + "/" + QByteArray::number(qsizetype(b.size())) + ", bytes";
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) r += " " + QByteArray::number(qulonglong(i));
+    return r;
+}
+
+// The window at rest: what is queued delivered, then the redraws it starts done. The record
+// keeps the frame of the last drawing, so bytes taken before a redraw of another size would
+// not be the bytes saved a moment later.
+void Asienta() {
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!MainForm->TemporizadorTamano->isActive());
+    QTRY_VERIFY(!Caracteristicas->TemporizadorVistaPrevia->isActive());
+    QTRY_COMPARE(MainForm->Image1->Imagen().size(), MainForm->Image1->size());
+}
+
 QString Titulo() { return MainForm->windowHandle() ? MainForm->windowHandle()->title() : QString(); }
 }  // namespace
 
@@ -164,6 +182,7 @@ private slots:
     void barraDeEstadoConDecimalesYLado_data();
     void herramientasConLaZonaDelReloj();
     void barraDeEstadoConDecimalesYLado();
+    void elPrimerDibujoNoMueveElArea();
 
 private:
     void Arranca();
@@ -238,9 +257,7 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
     const auto boton = static_cast<QMessageBox::StandardButton>(respuesta);
     Acepta(Caracteristicas->EdLugar, QStringLiteral("Madrid"));
     QVERIFY(MainForm->isWindowModified());
-    // A redraw still pending would move the frame fields under the bytes compared below.
-    QTRY_VERIFY(!MainForm->TemporizadorTamano->isActive());
-    QTRY_VERIFY(!Caracteristicas->TemporizadorVistaPrevia->isActive());
+    Asienta();
     const std::string bytes = BytesFicheroSol(Documento());
     const TParametrosReloj parametros = Caracteristicas->LeeParametros();
     const QImage dibujo = MainForm->Image1->Imagen();
@@ -270,7 +287,7 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
     }
     QVERIFY(mensajes.empty());
     const bool cierra = orden != QStringLiteral("nuevo") && orden != QStringLiteral("abrir");
-    if (boton == QMessageBox::Save) QVERIFY(LeeTodo(ruta) == bytes);
+    if (boton == QMessageBox::Save) QVERIFY2(LeeTodo(ruta) == bytes, Diferencias(LeeTodo(ruta), bytes).constData());
     else QVERIFY(!QFile::exists(ruta));
     QCOMPARE(presentacionCerrada, cierra && sigue);
     if (!sigue) {
@@ -325,6 +342,7 @@ void PruebaDocumento::sinCambiosNoPregunta() {
 // Save, then Cancel in the save dialog: nothing is lost, the window stays.
 void PruebaDocumento::guardarCanceladoNoPierdeNada() {
     Acepta(Caracteristicas->EdLugar, QStringLiteral("Teruel"));
+    Asienta();
     const std::string bytes = BytesFicheroSol(Documento());
     {
         TManoModal mano({Pulsa(QMessageBox::Save), Cierra()});
@@ -530,6 +548,7 @@ void PruebaDocumento::recientesTrasReiniciar() {
 
 void PruebaDocumento::zoomNitidoSinTocarElDiseno() {
     Caracteristicas->BitBtn1Click();
+    Asienta();
     TImagen* area = MainForm->Image1;
     const QSize vista = area->size();
     const QImage base = area->Imagen();
@@ -820,6 +839,19 @@ void PruebaDocumento::herramientasConLaZonaDelReloj() {
     QCOMPARE(frm_Sombra->EdHora->time(), QTime(10, 0));
     frm_Sombra->hide();
     QVERIFY(mensajes.empty());
+}
+
+// The status bar's first texts leave the drawing area as it was: one drawing, no second one at
+// a size two pixels off.
+void PruebaDocumento::elPrimerDibujoNoMueveElArea() {
+    const QSize antes = MainForm->Image1->size();
+    Caracteristicas->BitBtn1Click();
+    QVERIFY(!MainForm->Paneles[1]->text().isEmpty());
+    // the bar laid out for its texts
+    QTRY_COMPARE(MainForm->Paneles[1]->height(), MainForm->Paneles[1]->sizeHint().height());
+    QCOMPARE(MainForm->Image1->size(), antes);
+    QCOMPARE(MainForm->Image1->Imagen().size(), antes);
+    QVERIFY(!MainForm->TemporizadorTamano->isActive());
 }
 
 QTEST_MAIN(PruebaDocumento)
