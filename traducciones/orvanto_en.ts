@@ -1995,11 +1995,11 @@ that is, the time on
     </message>
     <message>
         <source>Latitud:</source>
-        <translation>Latitude:</translation>
+        <translation>Lat:</translation>
     </message>
     <message>
         <source>Longitud:</source>
-        <translation>Longitude:</translation>
+        <translation>Lon:</translation>
     </message>
     <message>
         <source>Mundo</source>

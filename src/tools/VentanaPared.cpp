@@ -327,9 +327,9 @@ void Tfrm_pared::CreaObservacion() {
     }
 
     Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, tr("Hora (24H)"), 14);
-    Label9 = Etiqueta(GroupBox1, "Label9", 142, 20, "h :");
-    Label11 = Etiqueta(GroupBox1, "Label11", 196, 20, "m :");
-    Label12 = Etiqueta(GroupBox1, "Label12", 250, 20, "s");
+    Label9 = Etiqueta(GroupBox1, "Label9", 143, 20, "h :");
+    Label11 = Etiqueta(GroupBox1, "Label11", 200, 20, "m :");
+    Label12 = Etiqueta(GroupBox1, "Label12", 261, 20, "s");
     Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, tr("Fecha :"), 14);
     LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, tr("Zona :"), 14);
     for (QLabel* l : {Label8, Label9, Label11, Label12, Label7, LabelZona}) {
@@ -345,8 +345,8 @@ void Tfrm_pared::CreaObservacion() {
     Label6->setText(tr("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
 
     hora = Giratorio(GroupBox1, "hora", 100, 16, 41, 0, 23, 1, 11, 2);
-    minuto = Giratorio(GroupBox1, "minuto", 154, 16, 41, 0, 59, 5, 30, 2);
-    segundo = Giratorio(GroupBox1, "segundo", 208, 16, 41, 0, 59, 1, 0, 2);
+    minuto = Giratorio(GroupBox1, "minuto", 158, 16, 41, 0, 59, 5, 30, 2);
+    segundo = Giratorio(GroupBox1, "segundo", 219, 16, 41, 0, 59, 1, 0, 2);
     fecha = Control<QDateEdit>(GroupBox1, "fecha", 100, 44, 100, 22);
     fecha->setDisplayFormat("dd/MM/yyyy");
     fecha->setCalendarPopup(true);

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,29 +38,63 @@ QString TextoRadio(int minutos, bool invierno) {
 TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
     QWidget* p = this;
-    Label26 = Etiqueta(p, "Label26", tr("Número de horas de adelanto respecto a la hora solar:"), 14, 20, 480);
+    auto etiqueta = [&](const char* nombre, const QString& texto) {
+        auto* l = new QLabel(texto, p);
+        l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+    Label26 = etiqueta("Label26", tr("Número de horas de adelanto respecto a la hora solar:"));
     Label26->setFont(Negrita(font()));
-    UnaHoraMas = Crea<QRadioButton>(p, "UnaHoraMas", 30, 56, 400, 20);
-    UnaHoraMas->setText(TextoRadio(60, true));
-    DosHorasMas = Crea<QRadioButton>(p, "DosHorasMas", 30, 84, 400, 20);
-    DosHorasMas->setText(TextoRadio(120, false));
+    UnaHoraMas = new QRadioButton(TextoRadio(60, true), p);
+    UnaHoraMas->setObjectName(QStringLiteral("UnaHoraMas"));
+    DosHorasMas = new QRadioButton(TextoRadio(120, false), p);
+    DosHorasMas->setObjectName(QStringLiteral("DosHorasMas"));
     DosHorasMas->setChecked(true);
 
-    LabelZona = Etiqueta(p, "LabelZona", tr("Zona horaria:"), 14, 112, 170);
+    LabelZona = etiqueta("LabelZona", tr("Zona horaria:"));
     EdZona = new TSelectorZona(p);
-    EdZona->setGeometry(190, 108, 300, 24);
-    LabelMeridiano = Etiqueta(p, "LabelMeridiano", tr("Meridiano de referencia:"), 14, 140, 170);
-    EdMeridiano = Crea<QDoubleSpinBox>(p, "EdMeridiano", 190, 137, 70, 22);
+    LabelMeridiano = etiqueta("LabelMeridiano", tr("Meridiano de referencia:"));
+    EdMeridiano = new QDoubleSpinBox(p);
+    EdMeridiano->setObjectName(QStringLiteral("EdMeridiano"));
     EdMeridiano->setDecimals(2);
     EdMeridiano->setLocale(QLocale::c());
     EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
     EdMeridiano->setValue(0);
-    LabelMeridianoGrados =
-        Etiqueta(p, "LabelMeridianoGrados", tr("grados (E positivo, O negativo)"), 268, 140, 240);
-    LabelAdelantoInvierno = Etiqueta(p, "LabelAdelantoInvierno", tr("Adelanto invierno:"), 14, 167, 170);
-    EdAdelantoInvierno = Crea<TSpinAdelanto>(p, "EdAdelantoInvierno", 190, 164, 70, 22);
-    LabelAdelantoVerano = Etiqueta(p, "LabelAdelantoVerano", tr("verano:"), 268, 167, 60);
-    EdAdelantoVerano = Crea<TSpinAdelanto>(p, "EdAdelantoVerano", 330, 164, 70, 22);
+    LabelMeridianoGrados = etiqueta("LabelMeridianoGrados", tr("grados (E positivo, O negativo)"));
+    LabelAdelantoInvierno = etiqueta("LabelAdelantoInvierno", tr("Adelanto invierno:"));
+    EdAdelantoInvierno = new TSpinAdelanto(p);
+    EdAdelantoInvierno->setObjectName(QStringLiteral("EdAdelantoInvierno"));
+    LabelAdelantoVerano = etiqueta("LabelAdelantoVerano", tr("verano:"));
+    EdAdelantoVerano = new TSpinAdelanto(p);
+    EdAdelantoVerano->setObjectName(QStringLiteral("EdAdelantoVerano"));
+    for (QAbstractSpinBox* c : std::initializer_list<QAbstractSpinBox*>{EdMeridiano, EdAdelantoInvierno, EdAdelantoVerano})
+        c->setFixedWidth(70);
+
+    auto* raiz = new QVBoxLayout(p);
+    raiz->setContentsMargins(14, 18, 14, 10);
+    raiz->setSpacing(6);
+    raiz->addWidget(Label26);
+    auto* radios = new QVBoxLayout;
+    radios->setContentsMargins(16, 4, 0, 4);
+    radios->setSpacing(8);
+    radios->addWidget(UnaHoraMas);
+    radios->addWidget(DosHorasMas);
+    raiz->addLayout(radios);
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(8);
+    rejilla->setVerticalSpacing(5);
+    rejilla->addWidget(LabelZona, 0, 0);
+    rejilla->addWidget(EdZona, 0, 1, 1, 4);
+    rejilla->addWidget(LabelMeridiano, 1, 0);
+    rejilla->addWidget(EdMeridiano, 1, 1);
+    rejilla->addWidget(LabelMeridianoGrados, 1, 2, 1, 3);
+    rejilla->addWidget(LabelAdelantoInvierno, 2, 0);
+    rejilla->addWidget(EdAdelantoInvierno, 2, 1);
+    rejilla->addWidget(LabelAdelantoVerano, 2, 2);
+    rejilla->addWidget(EdAdelantoVerano, 2, 3);
+    rejilla->setColumnStretch(4, 1);
+    raiz->addLayout(rejilla);
+    raiz->addStretch(1);
     for (TSpinAdelanto* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
         s->setToolTip(tr("Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30"));
         connect(s, &QSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });

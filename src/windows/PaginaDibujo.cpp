@@ -3,6 +3,9 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QToolButton>
 
 #include "windows/ControlesParametros.h"
+#include "windows/ReglaRotulada.h"
 #include "data/DatosMundo.h"
 
 #include <algorithm>
@@ -22,63 +26,112 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina3"));
     QWidget* p = this;
 
-    auto casilla = [&](const char* nombre, const QString& texto, int y, bool marcada) {
-        auto* c = Crea<QCheckBox>(p, nombre, 10, y, 200, 19);
-        c->setText(texto);
+    auto casilla = [&](const char* nombre, const QString& texto, bool marcada) {
+        auto* c = new QCheckBox(texto, p);
+        c->setObjectName(QString::fromLatin1(nombre));
         c->setChecked(marcada);
         return c;
     };
-    Inviernoprimavera2 = casilla("Inviernoprimavera2", tr("Invierno-Primavera"), 8, true);
-    Veranootono2 = casilla("Veranootono2", tr("Verano-Otoño"), 30, true);
-    CheckHiperbolas = casilla("CheckHiperbolas", tr("Dibujo de Hipérbolas"), 52, true);
+    auto negrita = [&](const char* nombre, const QString& texto) {
+        auto* l = new QLabel(texto, p);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setFont(Negrita(font()));
+        return l;
+    };
+    const QStringList cifras{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4")};
 
-    Label37 = Etiqueta(p, "Label37", tr("Sep. de cada mes:"), 10, 80, 200);
-    Label37->setFont(Negrita(font()));
-    EdMes = Regla(p, "EdMes", 10, 96, 180, 0, 4, 3);
-    RotulaRegla(p, EdMes, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                           QStringLiteral("3"), QStringLiteral("4")});
-    CheckLineasCompletas = casilla("CheckLineasCompletas", tr("Dibujo líneas completas"), 148, false);
-    CheckRotulos = casilla("CheckRotulos", tr("Rótulos de las fechas"), 168, false);
+    // Left: what is drawn. Right: the hours and how finely.
+    Inviernoprimavera2 = casilla("Inviernoprimavera2", tr("Invierno-Primavera"), true);
+    Veranootono2 = casilla("Veranootono2", tr("Verano-Otoño"), true);
+    CheckHiperbolas = casilla("CheckHiperbolas", tr("Dibujo de Hipérbolas"), true);
+    Label37 = negrita("Label37", tr("Sep. de cada mes:"));
+    auto* reglaMes = new TReglaRotulada(p, "EdMes", 0, 4, 3, cifras, 180);
+    EdMes = reglaMes->Regla();
+    CheckLineasCompletas = casilla("CheckLineasCompletas", tr("Dibujo líneas completas"), false);
+    CheckRotulos = casilla("CheckRotulos", tr("Rótulos de las fechas"), false);
     PonSugerencia(CheckRotulos, tr("Escribe junto a cada línea de fecha su día (\"21 jun\"), donde no tape otras líneas.|"));
-
-    Label20 = Etiqueta(p, "Label20", tr("Hora Inicio (A.M.) :"), 250, 10, 130);
-    EdHoraInicio = Crea<TSpinEdit>(p, "EdHoraInicio", 390, 7, 50, 22);
-    EdHoraInicio->setRange(4, 12);
-    EdHoraInicio->setValue(7);
-    EdHoraInicio->EstablecePaso(-1);
-    EdHoraInicio->findChild<QLineEdit*>()->setMaxLength(2);
-    Label21 = Etiqueta(p, "Label21", tr("Hora final (P.M.) :"), 250, 36, 130);
-    EdHoraFinal = Crea<TSpinEdit>(p, "EdHoraFinal", 390, 33, 50, 22);
-    EdHoraFinal->setRange(0, 9);
-    EdHoraFinal->setValue(7);
-    EdHoraFinal->EstablecePaso(1);
-
-    Label22 = Etiqueta(p, "Label22", tr("Precisión en el calculo de las curvas:"), 250, 64, 250);
-    Label22->setFont(Negrita(font()));
-    EdPrecision2 = Regla(p, "EdPrecision2", 250, 80, 240, 7, 9, 7);
-    PonSugerencia(EdPrecision2, tr("Determina el grado de precisión en la evaluación de las curvas. Seleccione menos preciso para mejor rendimiento.|"));
-    RotulaRegla(p, EdPrecision2, {tr("Menos preciso"), tr("medio"),
-                                  tr("Más preciso")});
-
-    Label23 = Etiqueta(p, "Label23", tr("Nº de sep. de cada hora:"), 250, 126, 250);
-    Label23->setFont(Negrita(font()));
-    EdSeparaciones2 = Regla(p, "EdSeparaciones2", 250, 142, 180, 0, 4, 3);
-    RotulaRegla(p, EdSeparaciones2, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                     QStringLiteral("3"), QStringLiteral("4")});
-
-    CheckSolPreciso = casilla("CheckSolPreciso", tr("Sol verdadero"), 176, false);
-    CheckSolPreciso->setFixedWidth(115);
+    CheckSolPreciso = casilla("CheckSolPreciso", tr("Sol verdadero"), false);
     CheckSolPreciso->setToolTip(tr("Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido"));
-    LabelAnio = Etiqueta(p, "LabelAnio", tr("Año:"), 128, 178, 34);
-    EdAnio = Crea<QSpinBox>(p, "EdAnio", 162, 175, 76, 22);
+    LabelAnio = new QLabel(tr("Año:"), p);
+    LabelAnio->setObjectName(QStringLiteral("LabelAnio"));
+    EdAnio = new QSpinBox(p);
+    EdAnio->setObjectName(QStringLiteral("EdAnio"));
     EdAnio->setRange(0, RangoMundo::AnioMax);
     EdAnio->setSpecialValueText(tr("medio", "el año medio"));
     EdAnio->setValue(0);
     EdAnio->setToolTip(tr("El año del Sol verdadero; «medio» es la media de los años 2024 a 2027"));
-    auto* doble = Crea<QCheckBox>(p, "CheckDobleEscala", 250, 176, 250, 19);
-    doble->setText(tr("Hora de invierno y de verano"));
-    doble->setToolTip(tr("Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano"));
-    CheckDobleEscala = doble;
+
+    Label20 = new QLabel(tr("Hora Inicio (A.M.) :"), p);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    EdHoraInicio = new TSpinEdit(p);
+    EdHoraInicio->setObjectName(QStringLiteral("EdHoraInicio"));
+    EdHoraInicio->setRange(4, 12);
+    EdHoraInicio->setValue(7);
+    EdHoraInicio->EstablecePaso(-1);
+    EdHoraInicio->findChild<QLineEdit*>()->setMaxLength(2);
+    Label21 = new QLabel(tr("Hora final (P.M.) :"), p);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    EdHoraFinal = new TSpinEdit(p);
+    EdHoraFinal->setObjectName(QStringLiteral("EdHoraFinal"));
+    EdHoraFinal->setRange(0, 9);
+    EdHoraFinal->setValue(7);
+    EdHoraFinal->EstablecePaso(1);
+    for (TSpinEdit* h : {EdHoraInicio, EdHoraFinal}) h->setFixedWidth(50);
+    Label22 = negrita("Label22", tr("Precisión en el calculo de las curvas:"));
+    auto* reglaPrecision = new TReglaRotulada(p, "EdPrecision2", 7, 9, 7,
+                                              {tr("Menos preciso"), tr("medio"), tr("Más preciso")}, 240);
+    EdPrecision2 = reglaPrecision->Regla();
+    PonSugerencia(EdPrecision2, tr("Determina el grado de precisión en la evaluación de las curvas. Seleccione menos preciso para mejor rendimiento.|"));
+    Label23 = negrita("Label23", tr("Nº de sep. de cada hora:"));
+    auto* reglaSeparaciones = new TReglaRotulada(p, "EdSeparaciones2", 0, 4, 3, cifras, 180);
+    EdSeparaciones2 = reglaSeparaciones->Regla();
+    CheckDobleEscala = casilla("CheckDobleEscala", tr("Hora de invierno y de verano"), false);
+    CheckDobleEscala->setToolTip(tr("Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano"));
+
+    auto* columnas = new QHBoxLayout(p);
+    columnas->setContentsMargins(8, 6, 8, 4);
+    columnas->setSpacing(16);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Inviernoprimavera2, Veranootono2, CheckHiperbolas})
+        izquierda->addWidget(w);
+    izquierda->addSpacing(6);
+    izquierda->addWidget(Label37);
+    izquierda->addWidget(reglaMes, 0, Qt::AlignLeft);
+    izquierda->addStretch(1);
+    izquierda->addWidget(CheckLineasCompletas);
+    izquierda->addWidget(CheckRotulos);
+    auto* sol = new QHBoxLayout;
+    sol->addWidget(CheckSolPreciso);
+    sol->addStretch(1);
+    sol->addWidget(LabelAnio);
+    sol->addWidget(EdAnio);
+    izquierda->addLayout(sol);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->setSpacing(2);
+    auto* horas = new QGridLayout;
+    horas->setVerticalSpacing(4);
+    horas->setColumnStretch(0, 1);
+    horas->addWidget(Label20, 0, 0);
+    horas->addWidget(EdHoraInicio, 0, 1);
+    horas->addWidget(Label21, 1, 0);
+    horas->addWidget(EdHoraFinal, 1, 1);
+    // the spin boxes line up under the precision slider's right half
+    horas->setColumnMinimumWidth(2, 50);
+    derecha->addLayout(horas);
+    derecha->addSpacing(4);
+    derecha->addWidget(Label22);
+    derecha->addWidget(reglaPrecision);
+    derecha->addSpacing(4);
+    derecha->addWidget(Label23);
+    derecha->addWidget(reglaSeparaciones, 0, Qt::AlignLeft);
+    derecha->addStretch(1);
+    derecha->addWidget(CheckDobleEscala);
+
+    columnas->addLayout(izquierda, 0);
+    columnas->addLayout(derecha, 1);
 }
 
 void TPaginaDibujo::Lee(TParametrosReloj& p) const {

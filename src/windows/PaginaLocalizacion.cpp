@@ -2,7 +2,11 @@
 #include "windows/PaginasParametros.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,13 +16,31 @@
 
 #include "windows/ControlesParametros.h"
 
+#include <algorithm>
+
 using namespace Controles;
+
+namespace {
+QLabel* Rotulo(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto, int ancho) {
+    auto* e = new QLineEdit(texto, padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setFixedSize(ancho, 21);
+    return e;
+}
+}  // namespace
 
 TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina2"));
     QWidget* p = this;
 
-    Label36 = Etiqueta(p, "Label36", tr("( Usar mapa            )"), 130, 8, 140);
+    // The map's button stands in the blank inside the label's brackets.
+    Label36 = Rotulo(p, "Label36", tr("( Usar mapa            )"));
     QPalette verde = Label36->palette();
     verde.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label36->setPalette(verde);
@@ -26,47 +48,62 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     f10.setPixelSize(13);
     Label36->setFont(f10);
     Label36->setCursor(Qt::PointingHandCursor);
-    SpeedButton1 = Crea<QToolButton>(p, "SpeedButton1", 214, 4, 25, 25);
+    Label36->setMinimumHeight(25);
+    Label36->installEventFilter(this);
+    SpeedButton1 = new QToolButton(Label36);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->resize(25, 25);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/glifos/mapa.png")));
     SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::ArrowCursor);
     PonSugerencia(Label36, tr("Mapa para determinar graficamente Lat. y Long.|"));
     PonSugerencia(SpeedButton1, tr("Mapa para determinar graficamente Lat. y Long.|"));
 
     // One row per angle: label, whole degrees, comma, decimals, "grados", the two radios.
-    auto fila = [&](int y, const char* nEt, const QString& texto, QLabel*& et, const char* nUni,
-                    const QString& uni, QLineEdit*& edUni, const char* nComa, QLabel*& coma,
-                    const char* nDec, const QString& dec, QLineEdit*& edDec, const char* nGr,
-                    QLabel*& grados, const char* nPanel, QFrame*& panel, const char* nR1,
-                    const QString& t1, QRadioButton*& r1, const char* nR2, const QString& t2,
-                    QRadioButton*& r2) {
-        et = Etiqueta(p, nEt, texto, 8, y + 2, 96, 30);
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(3);
+    rejilla->setVerticalSpacing(3);
+    int fila = 0;
+    auto angulo = [&](const char* nEt, const QString& texto, QLabel*& et, const char* nUni,
+                      const QString& uni, QLineEdit*& edUni, const char* nComa, QLabel*& coma,
+                      const char* nDec, const QString& dec, QLineEdit*& edDec, const char* nGr,
+                      QLabel*& grados, const char* nPanel, QFrame*& panel, const char* nR1,
+                      const QString& t1, QRadioButton*& r1, const char* nR2, const QString& t2,
+                      QRadioButton*& r2) {
+        et = Rotulo(p, nEt, texto);
         et->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        et->setWordWrap(true);
-        et->move(8, y - 4);
-        edUni = Edita(p, nUni, uni, 108, y, 36);
-        coma = Etiqueta(p, nComa, QStringLiteral(","), 146, y + 4, 6);
-        edDec = Edita(p, nDec, dec, 154, y, 44);
-        // up to the radios' panel, so that "degrees" has its room too
-        grados = Etiqueta(p, nGr, tr("grados"), 202, y + 3, 44);
-        panel = Crea<QFrame>(p, nPanel, 246, y - 2, 82, 25);
+        edUni = Caja(p, nUni, uni, 36);
+        coma = Rotulo(p, nComa, QStringLiteral(","));
+        edDec = Caja(p, nDec, dec, 44);
+        grados = Rotulo(p, nGr, tr("grados"));
+        panel = new QFrame(p);
+        panel->setObjectName(QString::fromLatin1(nPanel));
+        panel->setFixedSize(82, 25);
         panel->setFrameShape(QFrame::StyledPanel);
         r1 = Crea<QRadioButton>(panel, nR1, 4, 3, 36, 19);
         r1->setText(t1);
         r2 = Crea<QRadioButton>(panel, nR2, 42, 3, 36, 19);
         r2->setText(t2);
+        rejilla->addWidget(et, fila, 0);
+        rejilla->addWidget(edUni, fila, 1);
+        rejilla->addWidget(coma, fila, 2);
+        rejilla->addWidget(edDec, fila, 3);
+        rejilla->addWidget(grados, fila, 4);
+        rejilla->addWidget(panel, fila, 5);
+        ++fila;
     };
-    fila(38, "Label1", tr("Latitud:"), Label1, "EdLatitudUni", QStringLiteral("45"),
-         EdLatitudUni, "Label8", Label8, "EdLatitudDec", QStringLiteral("40"), EdLatitudDec,
-         "Label27", Label27, "PanelHemisferio", PanelHemisferio, "N", QStringLiteral("N"), N, "S",
-         QStringLiteral("S"), S);
-    fila(68, "Label2", tr("Longitud:"), Label2, "EdLongitudUni", QStringLiteral("7"),
-         EdLongitudUni, "Label9", Label9, "EdLongitudDec", QStringLiteral("66"), EdLongitudDec,
-         "Label28", Label28, "PanelLongitud", PanelLongitud, "E", QStringLiteral("E"), E, "W",
-         tr("O"), W);
-    fila(98, "Label3", tr("Declinación pared :"), Label3, "EdDeclinacionUni",
-         QStringLiteral("0"), EdDeclinacionUni, "Label10", Label10, "EdDeclinacionDec",
-         QStringLiteral("0"), EdDeclinacionDec, "Label29", Label29, "PanelDeclinacion",
-         PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", tr("O"), WD);
+    angulo("Label1", tr("Latitud:"), Label1, "EdLatitudUni", QStringLiteral("45"),
+           EdLatitudUni, "Label8", Label8, "EdLatitudDec", QStringLiteral("40"), EdLatitudDec,
+           "Label27", Label27, "PanelHemisferio", PanelHemisferio, "N", QStringLiteral("N"), N, "S",
+           QStringLiteral("S"), S);
+    angulo("Label2", tr("Longitud:"), Label2, "EdLongitudUni", QStringLiteral("7"),
+           EdLongitudUni, "Label9", Label9, "EdLongitudDec", QStringLiteral("66"), EdLongitudDec,
+           "Label28", Label28, "PanelLongitud", PanelLongitud, "E", QStringLiteral("E"), E, "W",
+           tr("O"), W);
+    angulo("Label3", tr("Declinación pared :"), Label3, "EdDeclinacionUni",
+           QStringLiteral("0"), EdDeclinacionUni, "Label10", Label10, "EdDeclinacionDec",
+           QStringLiteral("0"), EdDeclinacionDec, "Label29", Label29, "PanelDeclinacion",
+           PanelDeclinacion, "ED", QStringLiteral("E"), ED, "WD", tr("O"), WD);
     N->setChecked(true);
     W->setChecked(true);
     ED->setChecked(true);
@@ -83,62 +120,120 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
                        static_cast<QWidget*>(Label29), static_cast<QWidget*>(PanelDeclinacion)})
         PonSugerencia(w, HintDeclinacion());
 
-    Label11 = Etiqueta(p, "Label11", tr("Altura del reloj:"), 8, 136, 96);
-    Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EdAltura = Edita(p, "EdAltura", QStringLiteral("100"), 108, 134, 44);
-    Label13 = Etiqueta(p, "Label13", tr("cm."), 156, 137, 30);
-    Label12 = Etiqueta(p, "Label12", tr("Anchura del reloj:"), 8, 164, 96);
-    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EdAnchura = Edita(p, "EdAnchura", QStringLiteral("140"), 108, 162, 44);
-    Label14 = Etiqueta(p, "Label14", tr("cm."), 156, 165, 30);
-    PonSugerencia(Label11, tr("Altura REAL del reloj en la pared|"));
-    PonSugerencia(EdAltura, tr("Altura REAL del reloj en la pared|"));
-    PonSugerencia(Label12, tr("Anchura REAL del reloj en la pared|"));
-    PonSugerencia(EdAnchura, tr("Anchura REAL del reloj en la pared|"));
-
-    // The plane's tilt: degrees with decimals, 0 a wall, 90 a horizontal dial.
-    LabelInclinacion = Etiqueta(p, "LabelInclinacion", tr("Inclinación:"), 190, 128, 62);
+    // The plane's tilt, a row like the angles': degrees with decimals in one box, 0 a wall,
+    // 90 a horizontal dial, and a small figure of it where the radios stand.
+    LabelInclinacion = Rotulo(p, "LabelInclinacion", tr("Inclinación:"));
     LabelInclinacion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EdInclinacion = Edita(p, "EdInclinacion", QStringLiteral("0"), 254, 124, 40);
+    EdInclinacion = Caja(p, "EdInclinacion", QStringLiteral("0"), 44);
     FiguraInclinacion = new TFiguraInclinacion(p);
-    FiguraInclinacion->setGeometry(298, 122, 34, 24);
+    FiguraInclinacion->setFixedSize(34, 24);
     const QString hintInclinacion = tr("Inclinación del plano en grados: 0 pared vertical, positiva reclinada hacia el cielo "
         "(90 = reloj horizontal), negativa inclinada hacia delante (hasta -60)|");
     for (QWidget* w : {static_cast<QWidget*>(LabelInclinacion), static_cast<QWidget*>(EdInclinacion),
                        static_cast<QWidget*>(FiguraInclinacion)})
         PonSugerencia(w, hintInclinacion);
     QObject::connect(EdInclinacion, &QLineEdit::textChanged, FiguraInclinacion, &TFiguraInclinacion::PonInclinacion);
+    rejilla->addWidget(LabelInclinacion, fila, 0);
+    rejilla->addWidget(EdInclinacion, fila, 1, 1, 3, Qt::AlignLeft);
+    rejilla->addWidget(FiguraInclinacion, fila, 4, 1, 2, Qt::AlignLeft);
+    ++fila;
 
-    BitBtn4 = Crea<QPushButton>(p, "BitBtn4", 212, 146, 104, 28);
-    BitBtn4->setText(tr("&Calcular ->"));
+    auto medida = [&](const char* nEt, const QString& texto, QLabel*& et, const char* nEd, const QString& defecto,
+                      QLineEdit*& ed, const char* nUd, QLabel*& ud, const QString& hint) {
+        et = Rotulo(p, nEt, texto);
+        et->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ed = Caja(p, nEd, defecto, 44);
+        ud = Rotulo(p, nUd, tr("cm."));
+        PonSugerencia(et, hint);
+        PonSugerencia(ed, hint);
+        rejilla->addWidget(et, fila, 0);
+        rejilla->addWidget(ed, fila, 1, 1, 2, Qt::AlignLeft);
+        rejilla->addWidget(ud, fila, 3);
+        ++fila;
+    };
+    medida("Label11", tr("Altura del reloj:"), Label11, "EdAltura", QStringLiteral("100"), EdAltura, "Label13",
+           Label13, tr("Altura REAL del reloj en la pared|"));
+    medida("Label12", tr("Anchura del reloj:"), Label12, "EdAnchura", QStringLiteral("140"), EdAnchura, "Label14",
+           Label14, tr("Anchura REAL del reloj en la pared|"));
+
+    BitBtn4 = new QPushButton(tr("&Calcular ->"), p);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setMinimumSize(104, 28);
     BitBtn4->setFont(Negrita(font()));
     PonSugerencia(BitBtn4, tr("Calcula los valores del recuadro|"));
+    rejilla->addWidget(BitBtn4, fila - 2, 4, 2, 2, Qt::AlignCenter);
 
-    Panel2 = Crea<QFrame>(p, "Panel2", 336, 30, 166, 148);
+    // The three results, each a caption over a flat box and its unit.
+    Panel2 = new QFrame(p);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Sunken);
-    auto resultado = [&](int y, const char* nEt, const QString& texto, QLabel*& et, const char* nEd,
+    Panel2->setMinimumWidth(160);
+    auto* resultados = new QGridLayout(Panel2);
+    resultados->setContentsMargins(8, 6, 8, 6);
+    resultados->setHorizontalSpacing(6);
+    resultados->setVerticalSpacing(0);
+    int filaResultado = 0;
+    auto resultado = [&](const char* nEt, const QString& texto, QLabel*& et, const char* nEd,
                          QLineEdit*& ed, const char* nUd, const QString& unidad, QLabel*& ud,
                          const QString& hint) {
-        et = Etiqueta(Panel2, nEt, texto, 8, y, 150);
-        ed = Edita(Panel2, nEd, QString(), 8, y + 17, 90);
+        et = Rotulo(Panel2, nEt, texto);
+        ed = Caja(Panel2, nEd, QString(), 90);
         ed->setReadOnly(true);
         ed->setFrame(false);
         ed->setFocusPolicy(Qt::NoFocus);
         ed->setAlignment(Qt::AlignRight);
-        ud = Etiqueta(Panel2, nUd, unidad, 104, y + 19, 50);
+        ud = Rotulo(Panel2, nUd, unidad);
         for (QWidget* w : {static_cast<QWidget*>(et), static_cast<QWidget*>(ed), static_cast<QWidget*>(ud)})
             PonSugerencia(w, hint);
+        if (filaResultado > 0) resultados->setRowMinimumHeight(filaResultado++, 8);
+        resultados->addWidget(et, filaResultado++, 0, 1, 2);
+        resultados->addWidget(ed, filaResultado, 0);
+        resultados->addWidget(ud, filaResultado++, 1);
     };
-    resultado(6, "Label24", tr("Angulo Estilar:"), Label24, "EdEstilar", EdEstilar,
+    resultado("Label24", tr("Angulo Estilar:"), Label24, "EdEstilar", EdEstilar,
               "Label25", tr("Grados"), Label25,
               tr("Ang. del gnomon con el plano del reloj|"));
-    resultado(52, "Label5", tr("Angulo Subestilar:"), Label5, "EdSubestilar",
+    resultado("Label5", tr("Angulo Subestilar:"), Label5, "EdSubestilar",
               EdSubestilar, "Label7", tr("Grados"), Label7,
               tr("Ang. de la proyección del gnomon con la vertical|"));
-    resultado(98, "Label15", tr("Longitud del gnomón:"), Label15, "EdGnomon",
+    resultado("Label15", tr("Longitud del gnomón:"), Label15, "EdGnomon",
               EdGnomon, "Label4", tr("cm."), Label4,
               tr("Longitud REAL del gnomon|"));
+    resultados->setColumnStretch(1, 1);
+    resultados->setRowStretch(filaResultado, 1);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(3);
+    izquierda->addWidget(Label36, 0, Qt::AlignHCenter);
+    izquierda->addLayout(rejilla);
+    izquierda->addStretch(1);
+    auto* raiz = new QHBoxLayout(p);
+    raiz->setContentsMargins(6, 4, 6, 6);
+    raiz->setSpacing(8);
+    raiz->addLayout(izquierda);
+    auto* columnaResultados = new QVBoxLayout;
+    columnaResultados->setContentsMargins(0, 24, 0, 0);
+    columnaResultados->addWidget(Panel2);
+    raiz->addLayout(columnaResultados, 1);
+}
+
+bool TPaginaLocalizacion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Label36 && (evento->type() == QEvent::Resize || evento->type() == QEvent::FontChange))
+        ColocaBotonMapa();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TPaginaLocalizacion::ColocaBotonMapa() {
+    const QString texto = Label36->text();
+    const int cierre = texto.lastIndexOf(QLatin1Char(')'));
+    int blanco = cierre;
+    while (blanco > 0 && texto[blanco - 1] == QLatin1Char(' ')) --blanco;
+    const QFontMetrics m(Label36->font());
+    const QRect r = Label36->contentsRect();
+    const int desde = m.horizontalAdvance(texto.left(blanco)), hasta = m.horizontalAdvance(texto.left(cierre));
+    const int x = r.x() + (desde + hasta - SpeedButton1->width()) / 2;
+    SpeedButton1->move(std::max(0, x), (Label36->height() - SpeedButton1->height()) / 2);
 }
 
 void TPaginaLocalizacion::Lee(TParametrosReloj& p) const {

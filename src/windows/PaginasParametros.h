@@ -60,6 +60,11 @@ public:
     // The third result box's caption: the style's length, or its height when parallel.
     void MuestraEstilo(bool paralelo, bool horizontal);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+public:
+
     QLabel* Label36;
     QToolButton* SpeedButton1;
     QLabel *Label1, *Label8, *Label27;
@@ -83,6 +88,9 @@ public:
     QFrame* Panel2;
     QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;
     QLineEdit *EdEstilar, *EdSubestilar, *EdGnomon;
+
+private:
+    void ColocaBotonMapa();
 };
 
 // "Propiedades del Dibujo": which curves, how many, how fine.

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +57,9 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(528, 268);
 
-    CUADERNO1 = Crea<QTabWidget>(this, "CUADERNO1", 6, 6, 516, 218);
+    CUADERNO1 = new QTabWidget(this);
+    CUADERNO1->setObjectName(QStringLiteral("CUADERNO1"));
     // the four page titles side by side in the window's width
     QFont estrecha(QStringLiteral("DejaVu Sans Condensed"));
     estrecha.setPixelSize(11);
@@ -76,20 +78,38 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     TomaControles();
     CUADERNO1->setCurrentWidget(Pagina2);
 
-    Bevel1 = Crea<QFrame>(this, "Bevel1", 6, 228, 516, 2);
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    BitBtn1 = Crea<QPushButton>(this, "BitBtn1", 336, 236, 88, 26);
-    BitBtn1->setText(QStringLiteral("OK"));
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(Negrita(font()));
-    BitBtn2 = Crea<QPushButton>(this, "BitBtn2", 432, 236, 88, 26);
-    BitBtn2->setText(tr("Cancel"));
+    BitBtn2 = new QPushButton(tr("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setMinimumSize(88, 26);
     // Enter and Esc are routed by keyPressEvent, not by the dialog's default button
     for (auto* b : {BitBtn1, BitBtn2, BitBtn4}) b->setAutoDefault(false);
     BitBtn1->setDefault(true);
 
     CreaVistaPrevia();
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 6, 6, 4);
+    raiz->setSpacing(3);
+    raiz->addWidget(CUADERNO1, 1);
+    raiz->addWidget(Bevel1);
+    auto* abajo = new QHBoxLayout;
+    abajo->setSpacing(8);
+    abajo->addWidget(CheckVistaPrevia);
+    abajo->addWidget(LineaEstado, 1);
+    abajo->addWidget(BitBtn1);
+    abajo->addWidget(BitBtn2);
+    raiz->addLayout(abajo);
+    // The size the window has always had, or more if a language's texts need it.
+    raiz->activate();
+    setFixedSize(minimumSizeHint().expandedTo(QSize(528, 268)));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TCaracteristicas::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TCaracteristicas::BitBtn2Click);

@@ -16,13 +16,14 @@
 void TCaracteristicas::CreaVistaPrevia() {
     CheckVistaPrevia = new QCheckBox(this);
     CheckVistaPrevia->setObjectName(QStringLiteral("CheckVistaPrevia"));
-    CheckVistaPrevia->setGeometry(8, 240, 90, 18);
     CheckVistaPrevia->setText(tr("Vista previa"));
     CheckVistaPrevia->setChecked(true);
     CheckVistaPrevia->setToolTip(tr("Dibuja el reloj en la ventana principal mientras se cambian los datos"));
     LineaEstado = new QLabel(this);
     LineaEstado->setObjectName(QStringLiteral("LineaEstado"));
-    LineaEstado->setGeometry(100, 232, 232, 34);
+    // two lines of a message between the box and the buttons
+    LineaEstado->setFixedHeight(30);
+    LineaEstado->setMinimumWidth(120);
     LineaEstado->setWordWrap(true);
     LineaEstado->setStyleSheet(QStringLiteral("color: #a00000;"));
     TemporizadorVistaPrevia = new QTimer(this);

@@ -3,6 +3,9 @@
 // with no text left as it is in Spanish, the lower layers' messages put into English, Qt's own
 // dialogs following, and the "Idioma / Language" choice remembered.
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QLayout>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +16,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QPushButton>
@@ -311,62 +315,126 @@ void PruebaIdioma::elMenuRecuerdaLaEleccion() {
     InstalaIdioma(*qApp, EIdioma::Espanol);
 }
 
+namespace {
+// What a text needs to be read whole on a widget placed by hand, 0 when it is no text widget.
+int AnchoNecesario(QWidget* w, QString& texto) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || l->wordWrap()) return 0;
+        texto = l->text();
+        const QFontMetrics m(l->font());
+        int necesita = 0;
+        for (const QString& linea : texto.split(QLatin1Char('\n'))) necesita = std::max(necesita, m.horizontalAdvance(linea));
+        return necesita + 2 * l->margin() + l->contentsMargins().left() + l->contentsMargins().right();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().isEmpty()) return 0;
+        if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) return 0;
+        texto = b->text();
+        // a push button's hint is the style's least width: the text and its margins count
+        const int letras = QFontMetrics(b->font()).horizontalAdvance(QString(texto).remove(QLatin1Char('&')));
+        if (qobject_cast<QToolButton*>(b)) return b->iconSize().width() + 4 + letras + 6;  // icon, gap, letters, frame
+        if (qobject_cast<QPushButton*>(b)) return letras;  // the style's least width is no measure: the letters are
+        return b->sizeHint().width();
+    }
+    return 0;
+}
+
+// Controls a user reads or uses: two of them side by side in one window may not overlap.
+bool SeLee(const QWidget* w) {
+    if (!w->isVisibleTo(w->window()) || w->size().isEmpty()) return false;
+    // letters in light grey behind the others are a decoration, not a text to read
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().trimmed().isEmpty() && l->pixmap().isNull() && l->palette().color(QPalette::WindowText).lightness() < 200;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
+// Where a control draws, in its parent: a label's letters where its alignment puts them,
+// anything else its whole rectangle.
+QRect Ocupa(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->wordWrap()) return w->geometry();
+    const QSize letras = QFontMetrics(l->font()).size(0, l->text());
+    return QStyle::alignedRect(l->layoutDirection(), l->alignment(), letras, l->contentsRect()).translated(l->pos());
+}
+
+// Drawn over one another on purpose: a title over its own shadow.
+bool SombraDe(const QWidget* a, const QWidget* b) {
+    const QString x = a->objectName(), y = b->objectName();
+    return x + QStringLiteral("Sombra") == y || y + QStringLiteral("Sombra") == x ||
+           (a->window()->objectName() == QStringLiteral("carga") && x.startsWith(QStringLiteral("Label")) &&
+            y.startsWith(QStringLiteral("Label")) && a->font().pixelSize() == b->font().pixelSize() &&
+            QFontMetrics(a->font()).height() > 30);
+}
+}  // namespace
+
 void PruebaIdioma::nadaQuedaCortado_data() {
     QTest::addColumn<bool>("ingles");
     QTest::newRow("Spanish") << false;
     QTest::newRow("English") << true;
 }
 
-// Every label and button placed by hand has the room its text needs, in either language; a
-// label that wraps its words may take more lines but not more than its height holds.
+// Every label and button has the room its text needs, in either language, whether placed by
+// hand or by a layout; a label that wraps its words may take more lines but not more than its
+// height holds; and no two controls of a window sit over one another.
 void PruebaIdioma::nadaQuedaCortado() {
     QFETCH(bool, ingles);
     InstalaIdioma(*qApp, ingles ? EIdioma::Ingles : EIdioma::Espanol);
     std::vector<std::string> mensajes;
     CreaVentanasRecogiendo(mensajes);
-    QStringList cortados;
+    QStringList cortados, montados;
     for (QWidget* v : std::initializer_list<QWidget*>{carga, Caracteristicas, MainForm, AboutBox, VentanaMapa, frm_pared,
                                                       frm_Tiempo, frm_Sombra}) {
-        for (QWidget* w : v->findChildren<QWidget*>()) {
-            // what a layout places gets its size hint from it
-            if (!w->parentWidget() || w->parentWidget()->layout() || w->isHidden()) continue;
-            QString texto;
-            int necesita = 0;
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                if (l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
-                texto = l->text();
-                const QFontMetrics m(l->font());
-                if (l->wordWrap()) {
-                    const QRect r = m.boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), texto);
-                    if (r.height() > l->contentsRect().height() + 2 || r.width() > l->contentsRect().width() + 1)
-                        cortados << Lugar(l) + QStringLiteral(" \"") + texto + QLatin1Char('"');
-                    continue;
-                }
-                for (const QString& linea : texto.split(QLatin1Char('\n')))
-                    necesita = std::max(necesita, m.horizontalAdvance(linea));
-                necesita += 2 * l->margin() + l->contentsMargins().left() + l->contentsMargins().right();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                if (b->text().isEmpty()) continue;
-                if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
-                texto = b->text();
-                // a push button's hint is the style's least width: the text and its margins count
-                const int letras = QFontMetrics(b->font()).horizontalAdvance(QString(texto).remove(QLatin1Char('&')));
-                if (qobject_cast<QToolButton*>(b))  // its icon, a gap and its letters, within a small frame
-                    necesita = b->iconSize().width() + 4 + letras + 6;
-                else if (qobject_cast<QPushButton*>(b))  // the style's least width is no measure: the letters are
-                    necesita = letras;
-                else
-                    necesita = b->sizeHint().width();
-            } else {
+        // laid out as a user sees it, each page of a notebook in turn
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        const QList<QTabWidget*> cuadernos = v->findChildren<QTabWidget*>();
+        int paginas = 1;
+        for (QTabWidget* c : cuadernos) paginas = std::max(paginas, c->count());
+        for (int pagina = 0; pagina < paginas; ++pagina) {
+        for (QTabWidget* c : cuadernos) c->setCurrentIndex(std::min(pagina, c->count() - 1));
+        QCoreApplication::processEvents();
+        QList<QWidget*> hijos = v->findChildren<QWidget*>();
+        // the window's own controls, not those of its dialogs
+        hijos.removeIf([v](const QWidget* w) { return w->window() != v; });
+        for (QWidget* w : hijos) {
+            if (!w->isVisibleTo(v)) continue;
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText) {
+                const QRect r = QFontMetrics(l->font()).boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), l->text());
+                if (r.height() > l->contentsRect().height() + 2 || r.width() > l->contentsRect().width() + 1)
+                    cortados << Lugar(l) + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
                 continue;
             }
+            QString texto;
+            int necesita = AnchoNecesario(w, texto);
+            // what a layout places must have at least the room its hint asks for
+            if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0 && necesita > 0)
+                necesita = std::max(necesita, w->minimumSizeHint().width());
             // a pixel of rounding in the letters' advance is no cut letter
-            if (necesita > w->width() + 1) cortados << Lugar(w) + QStringLiteral(" \"") + texto + QStringLiteral("\" needs %1, has %2").arg(necesita).arg(w->width());
+            if (necesita > w->width() + 1)
+                cortados << Lugar(w) + QStringLiteral(" \"") + texto + QStringLiteral("\" needs %1, has %2").arg(necesita).arg(w->width());
+            // and inside its parent, or its end is cut all the same
+            if (necesita > 0 && w->parentWidget() && !w->isWindow() &&
+                !QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
+                cortados << Lugar(w) + QStringLiteral(" \"") + texto + QStringLiteral("\" outside its parent");
         }
+        for (int i = 0; i < hijos.size(); ++i)
+            for (int j = i + 1; j < hijos.size(); ++j) {
+                QWidget *a = hijos[i], *b = hijos[j];
+                if (a->parentWidget() != b->parentWidget() || !SeLee(a) || !SeLee(b) || SombraDe(a, b)) continue;
+                if (Ocupa(a).intersects(Ocupa(b)))
+                    montados << Lugar(a) + QStringLiteral(" over ") + b->objectName();
+            }
+        }
+        v->hide();
     }
+    cortados.removeDuplicates();
+    montados.removeDuplicates();
     DestruyeVentanasRecogidas();
     InstalaIdioma(*qApp, EIdioma::Espanol);
     QVERIFY2(cortados.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cortados.join(QLatin1Char('\n'))));
+    QVERIFY2(montados.isEmpty(), qPrintable(QStringLiteral("overlapping:\n") + montados.join(QLatin1Char('\n'))));
 }
 
 void PruebaIdioma::laAyudaEnLosDosIdiomas_data() {
