@@ -35,40 +35,24 @@ T* Crea(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto) {
     return w;
 }
 
-inline QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho,
-                 int alto = 17) {
-    auto* l = Crea<QLabel>(padre, nombre, x, y, ancho, alto);
-    l->setText(texto);
+// A named label, for a layout to place.
+inline QLabel* Rotulo(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
     return l;
 }
 
-inline QLineEdit* Edita(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho) {
-    auto* e = Crea<QLineEdit>(padre, nombre, x, y, ancho, 21);
-    e->setText(texto);
+// A named edit box of a fixed width, as tall as the window's boxes.
+inline QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto, int ancho) {
+    auto* e = new QLineEdit(texto, padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setFixedSize(ancho, 21);
     return e;
 }
 
 inline QFont Negrita(QFont f) {
     f.setBold(true);
     return f;
-}
-
-// Digits or words written under a slider's ticks.
-inline void RotulaRegla(QWidget* padre, const QSlider* regla, const QStringList& textos) {
-    const int n = textos.size();
-    const QRect g = regla->geometry();
-    for (int i = 0; i < n; ++i) {
-        const int ancho = n > 3 ? 20 : 90;
-        const int centro = g.x() + 8 + (g.width() - 16) * i / (n - 1);
-        int x = centro - ancho / 2;
-        Qt::Alignment al = Qt::AlignHCenter;
-        if (n <= 3 && i == 0) { x = g.x(); al = Qt::AlignLeft; }
-        if (n <= 3 && i == n - 1) { x = g.right() - ancho; al = Qt::AlignRight; }
-        auto* l = new QLabel(textos[i], padre);
-        l->setObjectName(regla->objectName() + QStringLiteral("_rotulo%1").arg(i));
-        l->setGeometry(x, g.bottom() + 1, ancho, 14);
-        l->setAlignment(al);
-    }
 }
 
 // Shared by several controls of the first page, in the installed language.
@@ -80,16 +64,5 @@ inline QString HintLongitud() {
 }
 inline QString HintDeclinacion() {
     return QCoreApplication::translate("TPaginaLocalizacion", "E si la pared mira el Levante, es decir al Este|");
-}
-// A horizontal slider with a tick at every step, as the window's three sliders are.
-inline QSlider* Regla(QWidget* p, const char* nombre, int x, int y, int w, int minimo, int maximo, int valor) {
-    auto* r = Crea<QSlider>(p, nombre, x, y, w, 24);
-    r->setOrientation(Qt::Horizontal);
-    r->setRange(minimo, maximo);
-    r->setValue(valor);
-    r->setTickPosition(QSlider::TicksBelow);
-    r->setTickInterval(1);
-    r->setPageStep(1);
-    return r;
 }
 }  // namespace Controles

@@ -38,12 +38,7 @@ QString TextoRadio(int minutos, bool invierno) {
 TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
     QWidget* p = this;
-    auto etiqueta = [&](const char* nombre, const QString& texto) {
-        auto* l = new QLabel(texto, p);
-        l->setObjectName(QString::fromLatin1(nombre));
-        return l;
-    };
-    Label26 = etiqueta("Label26", tr("Número de horas de adelanto respecto a la hora solar:"));
+    Label26 = Rotulo(p, "Label26", tr("Número de horas de adelanto respecto a la hora solar:"));
     Label26->setFont(Negrita(font()));
     UnaHoraMas = new QRadioButton(TextoRadio(60, true), p);
     UnaHoraMas->setObjectName(QStringLiteral("UnaHoraMas"));
@@ -51,20 +46,20 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     DosHorasMas->setObjectName(QStringLiteral("DosHorasMas"));
     DosHorasMas->setChecked(true);
 
-    LabelZona = etiqueta("LabelZona", tr("Zona horaria:"));
+    LabelZona = Rotulo(p, "LabelZona", tr("Zona horaria:"));
     EdZona = new TSelectorZona(p);
-    LabelMeridiano = etiqueta("LabelMeridiano", tr("Meridiano de referencia:"));
+    LabelMeridiano = Rotulo(p, "LabelMeridiano", tr("Meridiano de referencia:"));
     EdMeridiano = new QDoubleSpinBox(p);
     EdMeridiano->setObjectName(QStringLiteral("EdMeridiano"));
     EdMeridiano->setDecimals(2);
     EdMeridiano->setLocale(QLocale::c());
     EdMeridiano->setRange(RangoMundo::MeridianoMin, RangoMundo::MeridianoMax);
     EdMeridiano->setValue(0);
-    LabelMeridianoGrados = etiqueta("LabelMeridianoGrados", tr("grados (E positivo, O negativo)"));
-    LabelAdelantoInvierno = etiqueta("LabelAdelantoInvierno", tr("Adelanto invierno:"));
+    LabelMeridianoGrados = Rotulo(p, "LabelMeridianoGrados", tr("grados (E positivo, O negativo)"));
+    LabelAdelantoInvierno = Rotulo(p, "LabelAdelantoInvierno", tr("Adelanto invierno:"));
     EdAdelantoInvierno = new TSpinAdelanto(p);
     EdAdelantoInvierno->setObjectName(QStringLiteral("EdAdelantoInvierno"));
-    LabelAdelantoVerano = etiqueta("LabelAdelantoVerano", tr("verano:"));
+    LabelAdelantoVerano = Rotulo(p, "LabelAdelantoVerano", tr("verano:"));
     EdAdelantoVerano = new TSpinAdelanto(p);
     EdAdelantoVerano->setObjectName(QStringLiteral("EdAdelantoVerano"));
     for (QAbstractSpinBox* c : std::initializer_list<QAbstractSpinBox*>{EdMeridiano, EdAdelantoInvierno, EdAdelantoVerano})

@@ -33,8 +33,7 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
         return c;
     };
     auto negrita = [&](const char* nombre, const QString& texto) {
-        auto* l = new QLabel(texto, p);
-        l->setObjectName(QString::fromLatin1(nombre));
+        QLabel* l = Rotulo(p, nombre, texto);
         l->setFont(Negrita(font()));
         return l;
     };
@@ -53,8 +52,7 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     PonSugerencia(CheckRotulos, tr("Escribe junto a cada línea de fecha su día (\"21 jun\"), donde no tape otras líneas.|"));
     CheckSolPreciso = casilla("CheckSolPreciso", tr("Sol verdadero"), false);
     CheckSolPreciso->setToolTip(tr("Líneas de fecha y curvas de hora media con la posición exacta del Sol del año elegido"));
-    LabelAnio = new QLabel(tr("Año:"), p);
-    LabelAnio->setObjectName(QStringLiteral("LabelAnio"));
+    LabelAnio = Rotulo(p, "LabelAnio", tr("Año:"));
     EdAnio = new QSpinBox(p);
     EdAnio->setObjectName(QStringLiteral("EdAnio"));
     EdAnio->setRange(0, RangoMundo::AnioMax);
@@ -62,16 +60,14 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     EdAnio->setValue(0);
     EdAnio->setToolTip(tr("El año del Sol verdadero; «medio» es la media de los años 2024 a 2027"));
 
-    Label20 = new QLabel(tr("Hora Inicio (A.M.) :"), p);
-    Label20->setObjectName(QStringLiteral("Label20"));
+    Label20 = Rotulo(p, "Label20", tr("Hora Inicio (A.M.) :"));
     EdHoraInicio = new TSpinEdit(p);
     EdHoraInicio->setObjectName(QStringLiteral("EdHoraInicio"));
     EdHoraInicio->setRange(4, 12);
     EdHoraInicio->setValue(7);
     EdHoraInicio->EstablecePaso(-1);
     EdHoraInicio->findChild<QLineEdit*>()->setMaxLength(2);
-    Label21 = new QLabel(tr("Hora final (P.M.) :"), p);
-    Label21->setObjectName(QStringLiteral("Label21"));
+    Label21 = Rotulo(p, "Label21", tr("Hora final (P.M.) :"));
     EdHoraFinal = new TSpinEdit(p);
     EdHoraFinal->setObjectName(QStringLiteral("EdHoraFinal"));
     EdHoraFinal->setRange(0, 9);

@@ -20,21 +20,6 @@
 
 using namespace Controles;
 
-namespace {
-QLabel* Rotulo(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto, int ancho) {
-    auto* e = new QLineEdit(texto, padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setFixedSize(ancho, 21);
-    return e;
-}
-}  // namespace
-
 TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pagina2"));
     QWidget* p = this;
