@@ -208,6 +208,14 @@ For scripts and batch work: orvanto-cli --help.
         <source>Estilo paralelo al plano, a %1 cm sobre la subestilar, con su pie en la cruz.</source>
         <translation>Style parallel to the plane, %1 cm above the substyle, with its foot on the cross.</translation>
     </message>
+    <message>
+        <source>Subestilo, de C a F sobre el plano del reloj: %1</source>
+        <translation>Substyle, from C to F on the dial&apos;s plane: %1</translation>
+    </message>
+    <message>
+        <source>Soporte, de F a T, perpendicular al plano: %1</source>
+        <translation>Support, from F to T, perpendicular to the plane: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -678,6 +686,10 @@ For scripts and batch work: orvanto-cli --help.
     <message>
         <source>La hora %1 se repite en la zona %2: se toma la primera (%3).</source>
         <translation>The time %1 comes twice in the zone %2: the first is taken (%3).</translation>
+    </message>
+    <message>
+        <source>En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj</source>
+        <translation>On this plane the style is parallel to the face and has no triangle: hold it at the height the dial&apos;s template gives</translation>
     </message>
 </context>
 <context>

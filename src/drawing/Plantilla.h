@@ -41,10 +41,9 @@ inline constexpr const char* Grande = "La plantilla admite relojes de hasta 2000
 // Followed by the number of sheets.
 inline constexpr const char* Hojas = "La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: ";
 inline constexpr const char* Pdf = "No se puede crear la plantilla PDF";
-// The style's triangle is a wall's up to 88 degrees of declination; other planes take their
-// style from the dial's template.
+// A style parallel to the plane stands on supports at its height: there is no triangle to cut.
 inline constexpr const char* EstiloPlano =
-    "La plantilla del estilo es para paredes verticales: en este plano use el estilo de la plantilla del reloj";
+    "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj";
 }  // namespace MensajePlantilla
 
 // The face, in face units with the origin at the frame's top-left corner, y downwards.

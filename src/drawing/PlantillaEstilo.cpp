@@ -55,20 +55,32 @@ struct TCaraEnCurso {
 };
 }  // namespace
 
-TTrianguloEstilo TrianguloEstilo(const TDatosReloj& r, bool sur) {
+TTrianguloEstilo TrianguloEstilo(const TDatosReloj& r, const TDatosMundo& m) {
     TTrianguloEstilo t;
+    const double ancho = 10.0 * r.Anchura;
+    if (EsPlanoGeneral(r, m)) {
+        // The plane as the dial's template lays it out at real size, in mm.
+        const TPlanoDibujo p = PlanoDeDiseno(r, m, ancho, 10.0 * r.Altura);
+        t.estilo = LongitudEstilo(p.ejes, p.d.altura);
+        t.anguloEstilar = RadAGrados(p.ejes.estilar);
+        t.subestilo = t.estilo * std::cos(p.ejes.estilar);
+        t.soporte = p.d.altura;
+        t.pieX = Hemisferio::XEnCara(p.d.pieX, ancho, m.Sur);
+        t.pieY = p.d.pieY;
+        return t;
+    }
     const double e = r.AnguloEstilar, s = r.AnguloSubestilar;
     t.estilo = 10.0 * CalculaGnomon(r.Altura, r.Latitud);
     t.anguloEstilar = RadAGrados(e);
     t.subestilo = t.estilo * std::cos(e);
     t.soporte = t.estilo * std::sin(e);
-    const double ancho = 10.0 * r.Anchura;
-    t.pieX = Hemisferio::XEnCara(ancho / 2.0 - t.subestilo * std::sin(s), ancho, sur);
+    t.pieX = Hemisferio::XEnCara(ancho / 2.0 - t.subestilo * std::sin(s), ancho, m.Sur);
     t.pieY = t.subestilo * std::cos(s);
     return t;
 }
 
-bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
+bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo) {
+    const bool sur = mundo.Sur;
     if (!(reloj.Anchura > 0.0) || !(reloj.Altura > 0.0)) {
         MuestraMensaje(MensajePlantilla::Dimensiones);
         return false;
@@ -77,7 +89,18 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
         MuestraMensaje(MensajePlantilla::Grande);
         return false;
     }
-    const TTrianguloEstilo t = TrianguloEstilo(reloj, sur);
+    const bool plano = EsPlanoGeneral(reloj, mundo);
+    TTrianguloEstilo t;
+    try {
+        if (plano && EjesPlano({reloj.Latitud, reloj.Declinacion, GradosARad(mundo.Inclinacion)}).paralelo) {
+            MuestraMensaje(MensajePlantilla::EstiloPlano);
+            return false;
+        }
+        t = TrianguloEstilo(reloj, mundo);
+    } catch (const EFalloCalculo&) {
+        MuestraMensaje(MensajeDibujo::Calculo);
+        return false;
+    }
     if (!std::isfinite(t.estilo) || !(t.estilo > 0.0) || !std::isfinite(t.pieX) || !std::isfinite(t.pieY)) {
         MuestraMensaje(MensajeDibujo::Calculo);
         return false;
@@ -137,8 +160,10 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
     const std::vector<std::string> lineas = {
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Ángulo estilar, en C: %1"), {angulo}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo, de C (la cruz del centro) a T (la punta): %1"), {Mm(t.estilo)}),
-        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Subestilo, de C a F sobre la pared: %1"), {Mm(t.subestilo)}),
-        TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Soporte, de F a T, perpendicular a la pared: %1"), {Mm(t.soporte)}),
+        plano ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Subestilo, de C a F sobre el plano del reloj: %1"), {Mm(t.subestilo)})
+              : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Subestilo, de C a F sobre la pared: %1"), {Mm(t.subestilo)}),
+        plano ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Soporte, de F a T, perpendicular al plano: %1"), {Mm(t.soporte)})
+              : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Soporte, de F a T, perpendicular a la pared: %1"), {Mm(t.soporte)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Pie F en el reloj, sobre la línea del subestilo:")),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "   a %1 del borde izquierdo del marco"), {Mm(t.pieX)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "   y a %1 de su borde superior"), {Mm(t.pieY)}),
@@ -161,12 +186,8 @@ bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur) {
 }
 
 bool HazPlantillaEstilo(bool svg, const TDiseno& diseno, std::string& bytes) {
-    if (EsPlanoGeneral(diseno.reloj, diseno.mundo)) {
-        MuestraMensaje(MensajePlantilla::EstiloPlano);
-        return false;
-    }
     TCara cara;
-    if (!DibujaCaraEstilo(cara, diseno.reloj, diseno.mundo.Sur)) return false;
+    if (!DibujaCaraEstilo(cara, diseno.reloj, diseno.mundo)) return false;
     // The first sheet's data and the file's title are the design's.
     cara.reloj = diseno.reloj;
     cara.mundo = diseno.mundo;

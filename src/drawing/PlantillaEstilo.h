@@ -12,14 +12,16 @@
 #include "drawing/Plantilla.h"
 
 // The triangle of a design, in mm. The style runs from the dial centre C to the tip T, the
-// substyle from C to the foot F of the support, the support from F up to T, square to the wall.
+// substyle from C to the foot F of the support, the support from F up to T, square to the
+// dial's plane (a wall, or any tilted plane whose style meets it).
 struct TTrianguloEstilo {
     double estilo = 0.0, subestilo = 0.0, soporte = 0.0;  // mm
     double anguloEstilar = 0.0;                           // degrees, at C
     // F on the dial: mm from the frame's top-left corner, x rightwards, y downwards.
     double pieX = 0.0, pieY = 0.0;
 };
-TTrianguloEstilo TrianguloEstilo(const TDatosReloj& reloj, bool sur);
+// Throws EFalloCalculo when a tilted plane is never lit.
+TTrianguloEstilo TrianguloEstilo(const TDatosReloj& reloj, const TDatosMundo& mundo);
 
 // The pens of the three sides: the style red, the substyle blue, the support green; the
 // ruler black.
@@ -31,4 +33,5 @@ inline constexpr TColor Soporte{0, 160, 0};
 
 // Draws the triangle, its texts and the ruler as a face (drawing/Plantilla.h) for the
 // template's sheets. False when the design cannot be drawn: the reason has been shown.
-bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, bool sur);
+// A style parallel to the plane has no centre and no triangle: refused with its reason.
+bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo);

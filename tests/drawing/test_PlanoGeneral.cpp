@@ -15,6 +15,7 @@
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
 #include "drawing/DibujoPlano.h"
+#include "drawing/PlantillaEstilo.h"
 #include "drawing/PlantillaEstiloFichero.h"
 #include "formulas/hemisferio.h"
 
@@ -482,31 +483,53 @@ TEST(PlanoGeneralHorizontal, SubestilarDesdeLaMeridiana) {
 }  // namespace
 
 namespace {
-// The style's cut template is a wall's triangle: on another plane it would give a style the
-// dial does not have, so it is refused with its reason, and a wall still gets its sheets.
-TEST(PlanoGeneralEstilo, LaPlantillaDelEstiloSoloParaParedes) {
-    struct Caso {
-        const char* nombre;
-        TCasoPlano plano;
-        bool dibuja;
-    } casos[] = {{"horizontal", {"horizontal", 40, 0, 90}, false},
-                 {"reclinada", {"reclinada", 45, -20, 30}, false},
-                 {"pared al este", {"este", 40, 90, 0}, false},
-                 {"pared declinante", {"pared", 40, 20, 0}, true}};
-    for (const Caso& c : casos) {
-        TParametrosReloj p = ParametrosDe(c.plano);
+// The style's cut template on a tilted plane: the triangle of style, substyle and support
+// that the independent model gives for the tip where the dial's template puts it, the
+// window's style length, and the foot where the drawing stands it at real size. A style
+// parallel to the plane has no triangle: refused with its reason.
+TEST(PlanoGeneralEstilo, ElTrianguloDelEstiloEsElDelModelo) {
+    for (const TCasoPlano& c : Casos) {
+        TParametrosReloj p = ParametrosDe(c);
         ReiniciaDatos();
         ASSERT_TRUE(CalculaReloj(p)) << c.nombre;
-        TCapturaMensajes m;
+        TLienzoGrabador g;
+        TDispositivos pantalla;
+        pantalla.lienzo = &g;
+        ASSERT_TRUE(DibujaReloj("pantalla", pantalla)) << c.nombre;
+        const TDiseno d = DisenoActual();
+        const bool paralelo = EjesPlano({d.reloj.Latitud, d.reloj.Declinacion, GradosARad(d.mundo.Inclinacion)}).paralelo;
+        TCapturaMensajes mensajes;
         std::string bytes;
-        EXPECT_EQ(HazPlantillaEstilo(true, DisenoActual(), bytes), c.dibuja) << c.nombre;
-        if (c.dibuja) {
-            EXPECT_TRUE(m.textos.empty()) << c.nombre;
-            EXPECT_NE(bytes.find("<svg"), std::string::npos) << c.nombre;
-        } else {
-            EXPECT_EQ(m.textos, std::vector<std::string>{MensajePlantilla::EstiloPlano}) << c.nombre;
+        const bool dibuja = HazPlantillaEstilo(true, d, bytes);
+        if (paralelo) {
+            EXPECT_FALSE(dibuja) << c.nombre;
+            EXPECT_EQ(mensajes.textos, std::vector<std::string>{MensajePlantilla::EstiloPlano}) << c.nombre;
             EXPECT_TRUE(bytes.empty()) << c.nombre;
+            continue;
         }
+        ASSERT_TRUE(dibuja) << c.nombre;
+        EXPECT_TRUE(mensajes.textos.empty()) << c.nombre;
+        EXPECT_NE(bytes.find("<svg"), std::string::npos) << c.nombre;
+
+        const TTrianguloEstilo t = TrianguloEstilo(d.reloj, d.mundo);
+        // the model's tip at the triangle's foot and height, in mm
+        const double D = c.latitud < 0 ? 180.0 - c.declinacion : c.declinacion;
+        const double ancho = 10.0 * d.reloj.Anchura;
+        const TPlanoModelo m{c.latitud, D, c.inclinacion, c.latitud < 0 ? ancho - t.pieX : t.pieX, t.pieY, t.soporte};
+        const TV n = m.Normal(), polo = m.Polo();
+        const TV centro = m.Punta() - (Punto(m.Punta(), n) / Punto(polo, n)) * polo;
+        EXPECT_NEAR(t.anguloEstilar, m.Estilar(), 1e-9) << c.nombre;
+        EXPECT_NEAR(t.estilo, Norma(m.Punta() - centro), 1e-9 * t.estilo) << c.nombre;
+        EXPECT_NEAR(t.subestilo, Norma(centro), 1e-5) << c.nombre;  // mm
+        EXPECT_NEAR(t.soporte, t.estilo * std::sin(GradosARad(t.anguloEstilar)), 1e-9 * t.estilo) << c.nombre;
+        // the style the window states, in cm with four decimals
+        EXPECT_NEAR(t.estilo, 10.0 * std::stod(p.EdGnomon), 1e-3) << c.nombre << " " << p.EdGnomon;
+        // the foot where the screen drawing stands it, scaled to the real frame
+        const double escala = ancho / Datos.MarcoAncho;
+        const TPlanoModelo dibujo = Modelo(c);
+        EXPECT_NEAR(t.pieX, escala * (c.latitud < 0 ? Datos.MarcoAncho - dibujo.pieX : dibujo.pieX), 1e-6 * ancho) << c.nombre;
+        EXPECT_NEAR(t.pieY, escala * dibujo.pieY, 1e-6 * ancho) << c.nombre;
+        EXPECT_NEAR(t.soporte, escala * dibujo.altura, 1e-6 * ancho) << c.nombre;
     }
 }
 }  // namespace
