@@ -362,12 +362,10 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
                 const TPuntoPlano lejos = std::hypot(a.x - cx, a.y - cy) > std::hypot(b.x - cx, b.y - cy) ? a : b;
                 LineaLarga(c, cx, cy, lejos.x - cx, lejos.y - cy, false);
             }
+            // complete lines carry no numbers, as on a wall
         } else {
             DosTramos(c, p, sombra, std::trunc(t) == t, t, desfase);
-            continue;
         }
-        if (std::trunc(t) != t || luz.empty()) continue;
-        NumeraHoraPlano(c, t, desfase, luz.front().x, luz.front().y, luz.back().x, luz.back().y);
     }
 }
 

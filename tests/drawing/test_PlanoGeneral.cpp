@@ -533,3 +533,30 @@ TEST(PlanoGeneralEstilo, ElTrianguloDelEstiloEsElDelModelo) {
     }
 }
 }  // namespace
+
+namespace {
+// Complete hour lines carry no numbers on any plane, as on a wall; the two pieces do.
+TEST(PlanoGeneralLineasCompletas, SinNumeros) {
+    auto numeros = [](const TLienzoGrabador& g) {
+        int n = 0;
+        for (const TTrazo& t : g.De(ETrazo::Texto))
+            n += !t.texto.empty() && t.texto.find_first_not_of("0123456789/") == std::string::npos;
+        return n;
+    };
+    for (const TCasoPlano& c : Casos) {
+        TParametrosReloj p = ParametrosDe(c);
+        for (const bool completas : {true, false}) {
+            p.CheckLineasCompletas = completas;
+            PreparaDiseno(p);
+            for (const char* destino : {"pantalla", "impresora"}) {
+                TLienzoGrabador g;
+                TDispositivos d;
+                d.lienzo = &g;
+                ASSERT_TRUE(DibujaReloj(destino, d)) << c.nombre;
+                if (completas) EXPECT_EQ(numeros(g), 0) << c.nombre << " " << destino;
+                else EXPECT_GT(numeros(g), 0) << c.nombre << " " << destino;
+            }
+        }
+    }
+}
+}  // namespace
