@@ -216,6 +216,26 @@ For scripts and batch work: orvanto-cli --help.
         <source>Soporte, de F a T, perpendicular al plano: %1</source>
         <translation>Support, from F to T, perpendicular to the plane: %1</translation>
     </message>
+    <message>
+        <source>ORVANTO %1 plantilla del estilo: %2</source>
+        <translation>ORVANTO %1 style template: %2</translation>
+    </message>
+    <message>
+        <source>ORVANTO %1 plantilla: %2</source>
+        <translation>ORVANTO %1 template: %2</translation>
+    </message>
+    <message>
+        <source>Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de %1 cm, el de la ventana de parámetros (para la altura completa del reloj).</source>
+        <translation>The style&apos;s triangle at real size, in mm: style, substyle and support of a style of %1 cm, the one in the parameter window (for the dial&apos;s full height).</translation>
+    </message>
+    <message>
+        <source>Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0). %3</source>
+        <translation>Dial of %1 x %2 cm at real size, in mm; the frame starts at (0, 0). %3</translation>
+    </message>
+    <message>
+        <source>Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el centro de su borde superior. Gnomon: %3 cm, el de la ventana de parámetros (para la altura completa del reloj).</source>
+        <translation>Dial of %1 x %2 cm at real size, in mm; the frame starts at (0, 0) and the dial centre is at the middle of its top edge. Style: %3 cm, the one in the parameter window (for the dial&apos;s full height).</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>

@@ -266,6 +266,12 @@ TCorte CortaEnHojas(const TCara& cara) {
     return corte;
 }
 
+std::string TituloPlantilla(bool estilo, const std::string& lugar) {
+    return TextoDibujo(estilo ? QT_TRANSLATE_NOOP("Dibujo", "ORVANTO %1 plantilla del estilo: %2")
+                              : QT_TRANSLATE_NOOP("Dibujo", "ORVANTO %1 plantilla: %2"),
+                       {ORVANTO_VERSION, lugar});
+}
+
 std::string TituloHoja(const TCorte& corte, int k) {
     const THoja& h = corte.hojas.at(static_cast<std::size_t>(k));
     return TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Hoja %1 de %2 · fila %3, columna %4"),

@@ -89,3 +89,5 @@ std::string PlantillaSvg(const TCara& cara);
 
 // The text of the sheet's row and column: "Hoja 2 de 6 · fila 1, columna 2".
 std::string TituloHoja(const TCorte& corte, int k);
+// The file's own title, as a viewer shows it: "ORVANTO 1.2 plantilla: Madrid".
+std::string TituloPlantilla(bool estilo, const std::string& lugar);

@@ -30,7 +30,7 @@ std::string PlantillaPdf(const TCara& cara) {
         pdf.setResolution(static_cast<int>(25.4 * Plantilla::UnidadesPorMm));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QString::fromStdString("ORVANTO " ORVANTO_VERSION " plantilla: " + LeeCadena(cara.reloj.Lugar)));
+        pdf.setTitle(QString::fromStdString(TituloPlantilla(false, LeeCadena(cara.reloj.Lugar))));
         pdf.setCreator(QStringLiteral("ORVANTO " ORVANTO_VERSION));
         QPainter pintor;
         if (!pintor.begin(&pdf)) throw EErrorES(MensajePlantilla::Pdf);

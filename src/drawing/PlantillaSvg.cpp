@@ -3,9 +3,13 @@
 #include <sstream>
 #include <string>
 
+#include <QString>
+
 #include "data/Formato.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
+#include "drawing/TextosDibujo.h"
 #include "Version.h"
 
 namespace {
@@ -128,18 +132,22 @@ std::string PlantillaSvg(const TCara& cara) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(ancho) << "mm\" height=\""
       << Mm(alto) << "mm\" viewBox=\"" << Mm(cara.x0) << ' ' << Mm(cara.y0) << ' ' << Mm(ancho) << ' ' << Mm(alto)
       << "\">\n";
-    const char* titulo = cara.estilo ? "ORVANTO " ORVANTO_VERSION " plantilla del estilo: " : "ORVANTO " ORVANTO_VERSION " plantilla: ";
-    o << "<title>" << Escapa(titulo + LeeCadena(cara.reloj.Lugar)) << "</title>\n";
-    const std::string desc =
-        cara.estilo ? "Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de " +
-                          FormateaFijo(cara.gnomonCm, 2, 0) +
-                          " cm, el de la ventana de parámetros (para la altura completa del reloj)."
-                    : "Reloj de " + std::to_string(cara.ancho / Plantilla::UnidadesPorCm) + " x " +
-                          std::to_string(cara.alto / Plantilla::UnidadesPorCm) +
-                          " cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el "
-                          "centro de su borde superior. Gnomon: " +
-                          FormateaFijo(cara.gnomonCm, 2, 0) +
-                          " cm, el de la ventana de parámetros (para la altura completa del reloj).";
+    const std::string lugar = LeeCadena(cara.reloj.Lugar);
+    o << "<title>" << Escapa(TituloPlantilla(cara.estilo, lugar)) << "</title>\n";
+    const std::string anchoCm = std::to_string(cara.ancho / Plantilla::UnidadesPorCm);
+    const std::string altoCm = std::to_string(cara.alto / Plantilla::UnidadesPorCm);
+    const std::string gnomon = FormateaFijo(cara.gnomonCm, 2, 0);
+    std::string desc;
+    if (cara.estilo)
+        desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de %1 cm, el de la ventana de parámetros (para la altura completa del reloj)."),
+                           {gnomon});
+    else if (EsPlanoGeneral(cara.reloj, cara.mundo))
+        // a tilted plane has its centre where its style meets it, not always on the top edge
+        desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0). %3"),
+                           {anchoCm, altoCm, QString::fromStdString(TextosPlano(cara.reloj, cara.mundo).estilo).simplified().toStdString()});
+    else
+        desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el centro de su borde superior. Gnomon: %3 cm, el de la ventana de parámetros (para la altura completa del reloj)."),
+                           {anchoCm, altoCm, gnomon});
     o << "<desc>" << Escapa(desc) << "</desc>\n";
     o << "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     std::string cuerpo = o.str();
