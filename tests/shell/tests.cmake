@@ -23,3 +23,8 @@ if(TARGET orvanto_gui)
   target_link_libraries(shell_muestra_documento PRIVATE ${ORVANTO_TEST_LIBS} Qt6::Widgets)
   target_include_directories(shell_muestra_documento PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
+# Nothing cut and nothing overlapping at twice the size too, as on a high-density screen.
+if(TARGET shell_qtest_Idioma)
+  add_test(NAME shell_qtest_Idioma_doble COMMAND shell_qtest_Idioma nadaQuedaCortado)
+  set_tests_properties(shell_qtest_Idioma_doble PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 300)
+endif()
