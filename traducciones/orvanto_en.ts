@@ -711,6 +711,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj</source>
         <translation>On this plane the style is parallel to the face and has no triangle: hold it at the height the dial&apos;s template gives</translation>
     </message>
+    <message>
+        <source>El diseño se abrió de un fichero de una versión posterior del programa con datos que esta versión no sabe escribir; como el diseño ha cambiado, esos datos no se guardarán.</source>
+        <translation>The design was opened from a file of a later version of the program, with data this version cannot write; as the design has changed, that data will not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

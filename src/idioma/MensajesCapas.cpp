@@ -86,6 +86,9 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la plantilla PDF"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller"),
     QT_TRANSLATE_NOOP("Mensaje", "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj"),
+    // a later version's file
+    QT_TRANSLATE_NOOP("Mensaje", "El diseño se abrió de un fichero de una versión posterior del programa con datos que esta "
+                                 "versión no sabe escribir; como el diseño ha cambiado, esos datos no se guardarán."),
     // zones
     QT_TRANSLATE_NOOP("Mensaje", "Zona horaria desconocida: %1"),
     // shadow observations

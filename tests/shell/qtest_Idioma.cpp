@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +138,7 @@ private slots:
     void ningunaVentanaQuedaEnEspanol();
     void losMensajesDeLasCapasSeTraducen_data();
     void losMensajesDeLasCapasSeTraducen();
+    void cadaMensajeDeLasCapasTieneIngles();
     void laCajaDeMensajeHablaIngles();
     void losDialogosDeQtSiguenElIdioma();
     void elMenuRecuerdaLaEleccion();
@@ -255,6 +259,43 @@ void PruebaIdioma::losMensajesDeLasCapasSeTraducen() {
     const QString traducido = TraduceMensaje(espanol);
     InstalaIdioma(*qApp, EIdioma::Espanol);
     QCOMPARE(traducido, ingles);
+}
+
+// Every message the program keeps in a namespace Mensaje* of its sources (refusals, file and
+// template messages, zones, the wall tool) reads in English with English installed: a new
+// message left out of the catalogue fails here.
+void PruebaIdioma::cadaMensajeDeLasCapasTieneIngles() {
+    static const QRegularExpression bloque(QStringLiteral("namespace (Mensaje\\w*) \\{(.*?)\\}  // namespace"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression constante(QStringLiteral("constexpr const char\\* (\\w+) =\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+);"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QStringList sinIngles;
+    int vistos = 0;
+    QDirIterator it(QStringLiteral(ORVANTO_FUENTES "/src"), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    InstalaIdioma(*qApp, EIdioma::Ingles);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString fuente = QString::fromUtf8(f.readAll());
+        for (auto b = bloque.globalMatch(fuente); b.hasNext();) {
+            const auto mb = b.next();
+            for (auto c = constante.globalMatch(mb.captured(2)); c.hasNext();) {
+                const auto mc = c.next();
+                QString texto;
+                for (auto l = literal.globalMatch(mc.captured(2)); l.hasNext();)
+                    texto += l.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+                ++vistos;
+                // a message that a detail follows is looked up with one
+                const QString pregunta = texto.endsWith(QLatin1Char(' ')) ? texto + QStringLiteral("x") : texto;
+                const QString ingles = TraduceMensaje(pregunta);
+                if (ingles == pregunta || ingles.startsWith(texto.trimmed()))
+                    sinIngles << mb.captured(1) + QStringLiteral("::") + mc.captured(1) + QStringLiteral(" \"") + texto + QLatin1Char('"');
+            }
+        }
+    }
+    InstalaIdioma(*qApp, EIdioma::Espanol);
+    QVERIFY2(vistos >= 25, qPrintable(QString::number(vistos)));
+    QVERIFY2(sinIngles.isEmpty(), qPrintable(QStringLiteral("no English:\n") + sinIngles.join(QLatin1Char('\n'))));
 }
 
 void PruebaIdioma::laCajaDeMensajeHablaIngles() {
