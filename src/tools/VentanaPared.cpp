@@ -9,7 +9,9 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -303,7 +306,7 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
 }
 
 void Tfrm_pared::CreaObservacion() {
-    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 100);
+    GroupBox1 = Control<QGroupBox>(this, "GroupBox1", 24, 0, 417, 108);
     GroupBox1->setTitle(tr("Datos de la observación de la sombra"));
     QFont negrita = GroupBox1->font();
     negrita.setBold(true);
@@ -326,12 +329,12 @@ void Tfrm_pared::CreaObservacion() {
         l->lower();
     }
 
-    Label8 = Etiqueta(GroupBox1, "Label8", 16, 18, tr("Hora (24H)"), 14);
-    Label9 = Etiqueta(GroupBox1, "Label9", 143, 20, "h :");
-    Label11 = Etiqueta(GroupBox1, "Label11", 200, 20, "m :");
-    Label12 = Etiqueta(GroupBox1, "Label12", 261, 20, "s");
-    Label7 = Etiqueta(GroupBox1, "Label7", 16, 46, tr("Fecha :"), 14);
-    LabelZona = Etiqueta(GroupBox1, "LabelZona", 16, 74, tr("Zona :"), 14);
+    Label8 = Etiqueta(GroupBox1, "Label8", 0, 0, tr("Hora (24H)"), 14);
+    Label9 = Etiqueta(GroupBox1, "Label9", 0, 0, "h :");
+    Label11 = Etiqueta(GroupBox1, "Label11", 0, 0, "m :");
+    Label12 = Etiqueta(GroupBox1, "Label12", 0, 0, "s");
+    Label7 = Etiqueta(GroupBox1, "Label7", 0, 0, tr("Fecha :"), 14);
+    LabelZona = Etiqueta(GroupBox1, "LabelZona", 0, 0, tr("Zona :"), 14);
     for (QLabel* l : {Label8, Label9, Label11, Label12, Label7, LabelZona}) {
         QFont g = l->font();
         g.setBold(false);
@@ -344,25 +347,54 @@ void Tfrm_pared::CreaObservacion() {
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setText(tr("En Tiempo Medio del\n centro del huso, es\ndecir, la hora del\n reloj de muñeca."));
 
-    hora = Giratorio(GroupBox1, "hora", 100, 16, 41, 0, 23, 1, 11, 2);
-    minuto = Giratorio(GroupBox1, "minuto", 158, 16, 41, 0, 59, 5, 30, 2);
-    segundo = Giratorio(GroupBox1, "segundo", 219, 16, 41, 0, 59, 1, 0, 2);
-    fecha = Control<QDateEdit>(GroupBox1, "fecha", 100, 44, 100, 22);
+    hora = Giratorio(GroupBox1, "hora", 0, 0, 41, 0, 23, 1, 11, 2);
+    minuto = Giratorio(GroupBox1, "minuto", 0, 0, 41, 0, 59, 5, 30, 2);
+    segundo = Giratorio(GroupBox1, "segundo", 0, 0, 41, 0, 59, 1, 0, 2);
+    for (QSpinBox* g : {hora, minuto, segundo}) g->setFixedWidth(41);
+    fecha = Control<QDateEdit>(GroupBox1, "fecha", 0, 0, 100, 22);
+    fecha->setFixedWidth(100);
     fecha->setDisplayFormat("dd/MM/yyyy");
     fecha->setCalendarPopup(true);
     fecha->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     fecha->setDate(QDate(2026, 1, 30));
     TomaTecleoEntero(fecha);
-    btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 204, 44, 56, 22);
+    btn_ahora = Control<QPushButton>(GroupBox1, "btn_ahora", 0, 0, 56, 22);
     btn_ahora->setText(tr("Ahora"));
+    btn_ahora->setMinimumWidth(56);
     // The program's zone picker; an offset such as "+01:00" may be typed too.
     auto* selector = new TSelectorZona(GroupBox1);
-    selector->setGeometry(100, 72, 120, 22);
+    selector->setFixedWidth(120);
     selector->MuestraZona(ZonaPorDefecto);
     EdZona = selector;
-    lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 224, 72, 190, 22);
+    lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 0, 0, 190, 22);
     for (QWidget* w : std::initializer_list<QWidget*>{hora, minuto, segundo, fecha, btn_ahora, EdZona, lb_zona})
         w->setFont(normal);
+
+    // Laid out by Qt: the captions' column as wide as the language's longest, the note on the
+    // right where the large "h : m" stand behind it.
+    auto* rejilla = new QGridLayout(GroupBox1);
+    rejilla->setContentsMargins(10, 4, 8, 4);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(4);
+    auto* reloj = new QHBoxLayout;
+    reloj->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{hora, Label9, minuto, Label11, segundo, Label12}) reloj->addWidget(w);
+    reloj->addStretch(1);
+    auto* dia = new QHBoxLayout;
+    dia->addWidget(fecha);
+    dia->addWidget(btn_ahora);
+    dia->addStretch(1);
+    auto* zona = new QHBoxLayout;
+    zona->addWidget(EdZona);
+    zona->addWidget(lb_zona, 1);
+    rejilla->addWidget(Label8, 0, 0);
+    rejilla->addLayout(reloj, 0, 1);
+    rejilla->addWidget(Label7, 1, 0);
+    rejilla->addLayout(dia, 1, 1);
+    rejilla->addWidget(LabelZona, 2, 0);
+    rejilla->addLayout(zona, 2, 1, 1, 2);
+    rejilla->addWidget(Label6, 0, 2, 2, 1);
+    rejilla->setColumnStretch(1, 1);
 
     connect(btn_ahora, &QPushButton::clicked, this, &Tfrm_pared::btn_ahoraClick);
     connect(EdZona, &QComboBox::currentTextChanged, this, [this] { MuestraZona(); });
@@ -370,12 +402,13 @@ void Tfrm_pared::CreaObservacion() {
 }
 
 void Tfrm_pared::CreaLugar() {
-    GroupBox3 = Control<QGroupBox>(this, "GroupBox3", 24, 104, 417, 48);
+    GroupBox3 = Control<QGroupBox>(this, "GroupBox3", 24, 112, 417, 48);
     GroupBox3->setTitle(tr("Lugar (grados decimales)"));
     QFont negrita = GroupBox3->font();
     negrita.setBold(true);
     GroupBox3->setFont(negrita);
     QFont normal = font();
+    normal.setBold(false);  // explicitly, as in the observation group
     LabelLatitud = Etiqueta(GroupBox3, "LabelLatitud", 10, 22, tr("Latitud N:"));
     EdLatitud = Control<QLineEdit>(GroupBox3, "EdLatitud", 84, 18, 64, 22);
     LabelLongitud = Etiqueta(GroupBox3, "LabelLongitud", 160, 22, tr("Longitud E:"));
@@ -386,11 +419,20 @@ void Tfrm_pared::CreaLugar() {
     btn_lugar->setText(tr("Del reloj"));
     for (QWidget* w : std::initializer_list<QWidget*>{LabelLatitud, EdLatitud, LabelLongitud, EdLongitud, btn_lugar})
         w->setFont(normal);
-    LabelLatitud->adjustSize();
-    LabelLongitud->adjustSize();
+    for (QLineEdit* e : {EdLatitud, EdLongitud}) e->setFixedWidth(64);
+    auto* fila = new QHBoxLayout(GroupBox3);
+    fila->setContentsMargins(10, 2, 9, 4);
+    fila->setSpacing(4);
+    fila->addWidget(LabelLatitud);
+    fila->addWidget(EdLatitud);
+    fila->addSpacing(4);
+    fila->addWidget(LabelLongitud);
+    fila->addWidget(EdLongitud);
+    fila->addStretch(1);
+    fila->addWidget(btn_lugar);
     EdLatitud->setText("40.4168");
     EdLongitud->setText("-3.7038");
-    lb_sol = Control<QLabel>(this, "lb_sol", 24, 154, 430, 18);
+    lb_sol = Control<QLabel>(this, "lb_sol", 24, 162, 430, 18);
     {
         QFont g = normal;
         g.setPixelSize(10);
@@ -403,7 +445,7 @@ void Tfrm_pared::CreaLugar() {
 }
 
 void Tfrm_pared::CreaPestanas() {
-    paginas = Control<QTabWidget>(this, "paginas", 16, 174, 433, 289);
+    paginas = Control<QTabWidget>(this, "paginas", 16, 182, 433, 289);
     Manana = new QWidget;
     Manana->setObjectName("Manana");
     Tarde = new QWidget;
@@ -462,6 +504,7 @@ void Tfrm_pared::CreaTabla() {
     negrita.setBold(true);
     GroupBox4->setFont(negrita);
     QFont normal = font();
+    normal.setBold(false);
     tabla = Control<QTableWidget>(GroupBox4, "tabla", 8, 20, 500, 340);
     {
         QFont g = normal;
@@ -485,6 +528,23 @@ void Tfrm_pared::CreaTabla() {
     btn_copia = Control<QPushButton>(GroupBox4, "btn_copia", 8, 434, 200, 26);
     btn_copia->setText(tr("Copiar la media al reloj"));
     for (QWidget* w : std::initializer_list<QWidget*>{btn_anade, btn_quita, lb_media, btn_copia}) w->setFont(normal);
+    for (QPushButton* b : {btn_anade, btn_quita}) b->setMinimumSize(88, 26);
+    btn_copia->setMinimumSize(200, 26);
+    lb_media->setMinimumHeight(34);
+    auto* columna = new QVBoxLayout(GroupBox4);
+    columna->setContentsMargins(8, 4, 8, 8);
+    columna->setSpacing(6);
+    columna->addWidget(tabla, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(btn_anade);
+    botones->addWidget(btn_quita);
+    botones->addStretch(1);
+    columna->addLayout(botones);
+    columna->addWidget(lb_media);
+    auto* copia = new QHBoxLayout;
+    copia->addWidget(btn_copia);
+    copia->addStretch(1);
+    columna->addLayout(copia);
 
     connect(btn_anade, &QPushButton::clicked, this, &Tfrm_pared::btn_anadeClick);
     connect(btn_quita, &QPushButton::clicked, this, &Tfrm_pared::btn_quitaClick);

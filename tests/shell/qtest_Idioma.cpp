@@ -452,6 +452,12 @@ void PruebaIdioma::nadaQuedaCortado() {
             // what a layout places must have at least the room its hint asks for
             if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0 && necesita > 0)
                 necesita = std::max(necesita, w->minimumSizeHint().width());
+            // nor squeezed below the height its letters or its box need
+            const bool caja = necesita > 0 || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                              qobject_cast<QComboBox*>(w);
+            if (caja && w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0 &&
+                w->height() + 1 < std::min(w->minimumSizeHint().height(), w->sizeHint().height()))
+                cortados << Lugar(w) + QStringLiteral(" squeezed to %1 pixels high, needs %2").arg(w->height()).arg(std::min(w->minimumSizeHint().height(), w->sizeHint().height()));
             // a pixel of rounding in the letters' advance is no cut letter
             if (necesita > w->width() + 1)
                 cortados << Lugar(w) + QStringLiteral(" \"") + texto + QStringLiteral("\" needs %1, has %2").arg(necesita).arg(w->width());
