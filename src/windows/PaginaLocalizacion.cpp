@@ -106,7 +106,7 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         PonSugerencia(w, HintDeclinacion());
 
     // The plane's tilt, a row like the angles': degrees with decimals in one box, 0 a wall,
-    // 90 a horizontal dial, and a small figure of it where the radios stand.
+    // 90 a horizontal dial, and a small figure of it beside the box.
     LabelInclinacion = Rotulo(p, "LabelInclinacion", tr("Inclinación:"));
     LabelInclinacion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EdInclinacion = Caja(p, "EdInclinacion", QStringLiteral("0"), 44);
