@@ -150,14 +150,7 @@ const std::vector<TCapaTaller>& CapasTaller() {
 
 bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
-    if (!(anchura > 0.0) || !(altura > 0.0)) {
-        MuestraMensaje(MensajePlantilla::Dimensiones);
-        return false;
-    }
-    if (anchura > Plantilla::LadoMaximoCm || altura > Plantilla::LadoMaximoCm) {
-        MuestraMensaje(MensajePlantilla::Grande);
-        return false;
-    }
+    if (!TamanoPlantillaValido(anchura, altura)) return false;
     dibujo = TDibujoTaller{};
     const double w = std::lround(anchura * Plantilla::UnidadesPorCm);
     const double h = std::lround(altura * Plantilla::UnidadesPorCm);

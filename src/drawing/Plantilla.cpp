@@ -184,8 +184,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
 }
 }  // namespace
 
-bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
-    const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
+bool TamanoPlantillaValido(double anchura, double altura) {
     if (!(anchura > 0.0) || !(altura > 0.0)) {
         MuestraMensaje(MensajePlantilla::Dimensiones);
         return false;
@@ -194,6 +193,12 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
         MuestraMensaje(MensajePlantilla::Grande);
         return false;
     }
+    return true;
+}
+
+bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
+    const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
+    if (!TamanoPlantillaValido(anchura, altura)) return false;
     cara.trazos.Borra();
     cara.reloj = contexto.reloj;
     cara.mundo = contexto.mundo;

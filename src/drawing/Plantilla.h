@@ -89,5 +89,8 @@ std::string PlantillaSvg(const TCara& cara);
 
 // The text of the sheet's row and column: "Hoja 2 de 6 · fila 1, columna 2".
 std::string TituloHoja(const TCorte& corte, int k);
+// Whether a dial of these sides (cm) can be drawn at real size; the reason is shown when not.
+bool TamanoPlantillaValido(double anchura, double altura);
+
 // The file's own title, as a viewer shows it: "ORVANTO 1.2 plantilla: Madrid".
 std::string TituloPlantilla(bool estilo, const std::string& lugar);

@@ -81,14 +81,7 @@ TTrianguloEstilo TrianguloEstilo(const TDatosReloj& r, const TDatosMundo& m) {
 
 bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo) {
     const bool sur = mundo.Sur;
-    if (!(reloj.Anchura > 0.0) || !(reloj.Altura > 0.0)) {
-        MuestraMensaje(MensajePlantilla::Dimensiones);
-        return false;
-    }
-    if (reloj.Anchura > LadoMaximoCm || reloj.Altura > LadoMaximoCm) {
-        MuestraMensaje(MensajePlantilla::Grande);
-        return false;
-    }
+    if (!TamanoPlantillaValido(reloj.Anchura, reloj.Altura)) return false;
     const bool plano = EsPlanoGeneral(reloj, mundo);
     TTrianguloEstilo t;
     try {
