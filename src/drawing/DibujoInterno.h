@@ -110,6 +110,11 @@ void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino);
 void VaciaCapaPantalla();
 // Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.
 void QuitaCamposAjenosHoras(TDatosReloj& r);
+// The progress panel at hour t of the hour lines (Horas.cpp).
+void ProgresoHora(const TContextoDibujo& c, double t);
+class TSolDelAnio;
+// The true sun of the design's year, or none for the fitted one (DibujoPlano.cpp).
+const TSolDelAnio* SolDelDiseno(const TContextoDibujo& c);
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo);
 void TrazaHiperbola(TContextoDibujo& c);
 // The samples of month position `mes`'s date line inside the frame, frame coordinates (before

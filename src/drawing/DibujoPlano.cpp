@@ -57,17 +57,13 @@ struct TPuntoPlano {
 };
 
 // The curve u0..u1 of f(u, x, y) -> lit, in n steps; where the light begins or ends between
-// two samples the edge is found by halving. Returns the lit samples.
+// two samples the edge is found by halving.
 template <class F>
-std::vector<TPuntoPlano> TrazaMuestreada(TContextoDibujo& c, F f, double u0, double u1, int n) {
-    std::vector<TPuntoPlano> luz;
+void TrazaMuestreada(TContextoDibujo& c, F f, double u0, double u1, int n) {
     TTrazador t(c);
     double xa = 0.0, ya = 0.0;
     bool la = f(u0, xa, ya);
-    if (la) {
-        t.Punto(xa, ya);
-        luz.push_back({xa, ya});
-    }
+    if (la) t.Punto(xa, ya);
     double ua = u0;
     for (int i = 1; i <= n; ++i) {
         const double ub = u0 + (u1 - u0) * i / n;
@@ -83,14 +79,10 @@ std::vector<TPuntoPlano> TrazaMuestreada(TContextoDibujo& c, F f, double u0, dou
             if (f(la ? lo : hi, x, y)) t.Punto(x, y);
             if (la) t.Corta();
         }
-        if (lb) {
-            t.Punto(xb, yb);
-            luz.push_back({xb, yb});
-        }
+        if (lb) t.Punto(xb, yb);
         la = lb;
         ua = ub;
     }
-    return luz;
 }
 
 bool EnMarco(const TDatosReloj& r, double x, double y) {
@@ -206,11 +198,6 @@ void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera,
 
 std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
 
-// The true sun of the design's year, or none for the fitted one.
-const TSolDelAnio* SolDelDiseno(const TContextoDibujo& c) {
-    return c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
-}
-
 // The tip's shadow of the sun at h, delta joined to the curve, or the curve cut where it is dark.
 void PuntoDeSombra(TTrazador& traza, const TPlanoDibujo& p, double h, double delta) {
     double u, v;
@@ -221,6 +208,10 @@ void PuntoDeSombra(TTrazador& traza, const TPlanoDibujo& p, double h, double del
     }
 }
 }  // namespace
+
+const TSolDelAnio* SolDelDiseno(const TContextoDibujo& c) {
+    return c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+}
 
 // Whole hour t's number in legal time (the chosen season `desfase` whole hours ahead), at the
 // winter end of its line or at the other end; with both legal times each end carries its own,
@@ -395,11 +386,7 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal, int adel
     }
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
-        if (c.enlace && c.enlace->Progreso) {
-            const double fraccion = r.HoraFinal == r.HoraInicio ? 1.0 : (t - r.HoraInicio) / (r.HoraFinal - r.HoraInicio);
-            const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
-            c.enlace->Progreso(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))}), barra, barra);
-        }
+        ProgresoHora(c, t);
         PonPlumaHora(c, t);
         TTrazador traza(c);
         if (sol) {

@@ -75,7 +75,7 @@ void DibujaRecortado(TContextoDibujo& c, TPunto a, TPunto b) {
 
 void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
     const int separacion = c.reloj.SeparacionMes;
-    const TSolDelAnio* sol = c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+    const TSolDelAnio* sol = SolDelDiseno(c);
     for (int a = Primero; a <= Ultimo - 1; ++a) {
         for (int i = 0; i <= separacion; ++i) {
             PonHiperbolaMes(c.reloj, a + static_cast<double>(i) / (separacion + 1), c.mundo.Sur, sol);
@@ -90,7 +90,7 @@ void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
 
 std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes) {
     TDatosReloj r = c.reloj;
-    PonHiperbolaMes(r, mes, c.mundo.Sur, c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr);
+    PonHiperbolaMes(r, mes, c.mundo.Sur, SolDelDiseno(c));
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
     std::vector<std::vector<TPuntoMarco>> tramos(2);
     const int ultima[2] = {140, 160};

@@ -15,9 +15,7 @@
 #include "formulas/geometria_sombra.h"
 #include "formulas/hemisferio.h"
 
-namespace {
-
-void Progreso(const TContextoDibujo& c, double t) {
+void ProgresoHora(const TContextoDibujo& c, double t) {
     const int inicio = c.reloj.HoraInicio, final_ = c.reloj.HoraFinal;
     // Only the noon line: nothing to divide, the line is the whole of the work.
     const double fraccion = final_ == inicio ? 1.0 : (t - inicio) / (final_ - inicio);
@@ -26,6 +24,8 @@ void Progreso(const TContextoDibujo& c, double t) {
     const std::string paso = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))});
     c.enlace->Progreso(paso, barra, barra);
 }
+
+namespace {
 
 // What the hour lines did to the canvas and the hooks, in order, to be done again without the
 // computation: a progress step or a pen for hour t, a line in frame coordinates, a curve's end.
@@ -180,12 +180,7 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
         }
         const double qx = q.x, qy = q.y;
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
-            if (hayPrevio) {
-                Linea(contexto, grabacion, px, py, qx, qy);
-            } else if (i > primerDia) {
-                // Entering the frame: from where the day before left it.
-                hayPrevio = true;
-            }
+            if (hayPrevio) Linea(contexto, grabacion, px, py, qx, qy);
             hayPrevio = true;
             px = qx;
             py = qy;
@@ -255,7 +250,7 @@ TEstadoCacheHoras Estado;
 void Repite(TContextoDibujo& c, const TEntradaHoras& e) {
     for (const TPasoHora& p : e.pasos) {
         switch (p.tipo) {
-        case TPasoHora::Progreso: Progreso(c, p.x1); break;
+        case TPasoHora::Progreso: ProgresoHora(c, p.x1); break;
         case TPasoHora::Pluma: PonPlumaHora(c, p.x1); break;
         case TPasoHora::Linea: DibujaLinea(c, p.x1, p.y1, p.x2, p.y2); break;
         case TPasoHora::Fin: TerminaCurva(c); break;
@@ -281,13 +276,13 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelanto
     const double W = r.MarcoAncho, H = r.MarcoAlto;
     // The fitted sun is the same for every line: computed once. The true one is taken at each
     // line's own instant of the day.
-    const TSolDelAnio* sol = c.mundo.SolPreciso ? &TSolDelAnio::DelAnio(c.mundo.Anio) : nullptr;
+    const TSolDelAnio* sol = SolDelDiseno(c);
     const std::vector<TDia> dias = sol ? std::vector<TDia>{} : Dias(primerDia, ultimoDia, precision, L, e, c.mundo.Sur);
     const int primera = r.HoraInicio * pasos;
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
-        Progreso(c, t);
+        ProgresoHora(c, t);
         PonPlumaHora(c, t);
         if (grabacion) {
             grabacion->push_back({TPasoHora::Progreso, t, 0.0, 0.0, 0.0});

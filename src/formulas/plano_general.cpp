@@ -7,7 +7,6 @@
 #include "formulas/formulas.h"
 
 namespace {
-constexpr double PiPlano = 3.141592653589793;
 
 double Punto(const TVector3& a, const TVector3& b) { return a.este * b.este + a.norte * b.norte + a.arriba * b.arriba; }
 TVector3 Escala(double k, const TVector3& a) { return {k * a.este, k * a.norte, k * a.arriba}; }
@@ -37,8 +36,8 @@ TEjesPlano EjesPlano(const TPlanoGeneral& p) {
     const double ur = Punto(e.estilo, e.derecha), ua = Punto(e.estilo, e.abajo);
     double s = std::atan2(-ur, ua);
     // A line, not a ray: folded into the half turn around the vertical.
-    if (s > PiPlano / 2.0) s -= PiPlano;
-    if (s <= -PiPlano / 2.0) s += PiPlano;
+    if (s > Pi / 2.0) s -= Pi;
+    if (s <= -Pi / 2.0) s += Pi;
     if (std::fabs(ur) < 1e-12 && std::fabs(ua) < 1e-12) s = 0.0;
     e.subestilar = s;
     if (!e.paralelo) {
@@ -67,7 +66,7 @@ TDisposicionPlano DisponPlano(const TEjesPlano& e, double fi, double ancho, doub
                               int horaFinal) {
     TDisposicionPlano r;
     if (!(ancho > 0.0) || !(alto > 0.0)) return r;
-    const double grado = PiPlano / 180.0;
+    const double grado = Pi / 180.0;
     // The chosen hours first; a face they hardly light is fitted to the hours that light it.
     const int elegidas0 = std::min(horaInicio, horaFinal) * 4, elegidas1 = std::max(horaInicio, horaFinal) * 4;
     const struct {
