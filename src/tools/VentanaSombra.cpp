@@ -111,7 +111,7 @@ TInstanteLegal Tfrm_Sombra::Instante() const {
 }
 
 void Tfrm_Sombra::PonInstante(const TInstanteLegal& i) {
-    adelantoMostrado_ = Adelanto ? Adelanto() : 2;
+    relojMostrado_ = ClaveReloj();
     ocupado_ = true;
     EdFecha->setDate(FechaDe(i));
     EdHora->setTime(QTime(i.hora, i.minuto));
@@ -137,6 +137,17 @@ TInstanteLegal Tfrm_Sombra::LegalDe(double segundosUnix) const {
         return HoraLegal(r.mundo, r.invierno, segundosUnix);
     }
     return InstanteLegalUnix(segundosUnix, Adelanto ? Adelanto() : 2);
+}
+
+std::string Tfrm_Sombra::ClaveReloj() const {
+    std::string clave = std::to_string(Adelanto ? Adelanto() : 2);
+    if (RelojLegal) {
+        const TRelojLegal r = RelojLegal();
+        clave += ' ' + r.mundo.Zona + ' ' + std::to_string(r.mundo.Meridiano) + ' ' +
+                 std::to_string(r.mundo.AdelantoInviernoMin) + ' ' + std::to_string(r.mundo.AdelantoVeranoMin) +
+                 (r.invierno ? " i" : " v");
+    }
+    return clave;
 }
 
 double Tfrm_Sombra::SegundosUnix() const { return Universal().segundosUnix; }
@@ -233,12 +244,11 @@ void Tfrm_Sombra::BtnCerrarClick() { close(); }
 
 void Tfrm_Sombra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    // It opens at the present moment on the dial's own clock: the first time, and whenever
-    // the dial's hours ahead are no longer those the time shown was read in.
-    const int adelanto = Adelanto ? Adelanto() : 2;
-    if (!adelantoMostrado_ || *adelantoMostrado_ != adelanto || !abierta_) {
+    // It opens at the present moment on the dial's own clock, as "Ahora" reads it: the first
+    // time, and whenever that clock is no longer the one the time shown was read on.
+    if (!relojMostrado_ || *relojMostrado_ != ClaveReloj() || !abierta_) {
         abierta_ = true;
-        PonInstante(InstanteLegalUnix(Reloj(), adelanto));
+        PonInstante(LegalDe(Reloj()));
         return;
     }
     Actualiza();

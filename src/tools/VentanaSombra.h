@@ -57,6 +57,8 @@ public:
     // The shown legal time in universal time, and a POSIX instant as the design's legal time.
     THoraUniversal Universal() const;
     TInstanteLegal LegalDe(double segundosUnix) const;
+    // What names the clock LegalDe reads on: the hours ahead, and the zone and meridian.
+    std::string ClaveReloj() const;
     // Shows the instant on the dial again (after a new drawing or another hours-ahead choice).
     void Actualiza();
 
@@ -83,5 +85,6 @@ private:
     bool ocupado_ = false;
     bool abierta_ = false;
     // The hours ahead the date and time shown were read in; none before the first showing.
-    std::optional<int> adelantoMostrado_;
+    // The clock the time shown was read on (ClaveReloj).
+    std::optional<std::string> relojMostrado_;
 };

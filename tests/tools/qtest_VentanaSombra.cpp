@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 5:30 h)"));
         QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 3, 10, 2, 30}, 19800));
     }
+
+    // Opening shows now on the dial's own clock, as "Ahora" does: a zone's calendar or a
+    // half-hour meridian, not the whole hours ahead; and again once that clock changes.
+    void abreEnElRelojDelReloj() {
+        TVentana t;
+        TDatosMundo mundo;
+        mundo.Zona = "Australia/Adelaide";  // 12:00:37 UT on 21 June is 21:30 there (UT+9:30)
+        t.v.RelojLegal = [&] { return Tfrm_Sombra::TRelojLegal{mundo, false}; };
+        t.v.show();
+        QCOMPARE(t.v.EdFecha->date(), QDate(2026, 6, 21));
+        QCOMPARE(t.v.EdHora->time(), QTime(21, 30));
+        t.v.hide();
+        mundo = TDatosMundo{};
+        mundo.Meridiano = 82.5;  // no zone: the meridian's mean time, 5:30 ahead of UT
+        mundo.AdelantoInviernoMin = mundo.AdelantoVeranoMin = 0;
+        t.v.show();
+        QCOMPARE(t.v.EdHora->time(), QTime(17, 30));
+        // the same clock again: the time chosen stays
+        t.v.EdHora->setTime(QTime(9, 15));
+        t.v.hide();
+        t.v.show();
+        QCOMPARE(t.v.EdHora->time(), QTime(9, 15));
+    }
 };
 
 QTEST_MAIN(PruebaSombra)
