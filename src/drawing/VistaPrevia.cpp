@@ -34,9 +34,3 @@ bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho
     d = std::move(nuevo);
     return true;
 }
-
-bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo) {
-    const TCalculo calculo = CalculaDiseno(p, TDiseno{});
-    motivo = calculo.aceptado ? std::string() : calculo.rechazo.mensaje;
-    return calculo.aceptado;
-}

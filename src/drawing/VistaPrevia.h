@@ -25,5 +25,3 @@ struct TDibujoPantalla {
 // refused or cannot be drawn: motivo holds the message and d is untouched.
 bool DibujaVistaPrevia(const TParametrosReloj& p, const TDiseno& base, int ancho, int alto, TDibujoPantalla& d,
                        std::string& motivo);
-// Only the checks: false and the message when p is refused.
-bool CompruebaParametros(const TParametrosReloj& p, std::string& motivo);

@@ -481,12 +481,7 @@ void TMainForm::TamanoAsentado() {
         return;
     }
     // The design again, quietly: a parameter window left open stays, no progress panel.
-    TEnlaceVentanas callado = enlace_;
-    callado.OcultaParametros = nullptr;
-    callado.MuestraProgreso = nullptr;
-    callado.OcultaProgreso = nullptr;
-    callado.Progreso = nullptr;
-    DibujaPantalla(callado);
+    DibujaEnSilencio();
 }
 
 void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
@@ -568,6 +563,10 @@ bool TMainForm::AbreFichero(const QString& ruta) {
     return true;
 }
 
+void TMainForm::DiceFallo(const QString& que, const EErrorES& e) {
+    MuestraMensaje((que + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+}
+
 void TMainForm::SaveItemClick() { GuardaComo(); }
 
 bool TMainForm::GuardaComo() {
@@ -586,7 +585,7 @@ bool TMainForm::GuardaFichero(const QString& ruta) {
     try {
         GrabaFicheroSol(ruta.toStdString(), diseno_);
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido guardar el reloj.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido guardar el reloj."), e);
         return false;
     }
     RecuerdaCarpeta(ruta);
@@ -618,7 +617,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
             return false;
         EscribeFicheroSeguro(destino.toStdString(), pagina);
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido imprimir.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido imprimir."), e);
         return false;
     }
     return true;
@@ -645,33 +644,17 @@ bool TMainForm::ExportaDXF(const QString& ruta) {
     try {
         EscribeFicheroSeguro(ruta.toStdString(), dxf.str());
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido exportar el dibujo.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido exportar el dibujo."), e);
         return false;
     }
     return true;
 }
 
 void TMainForm::Plantilla1Click() {
-    const QString pdf = tr("Plantilla PDF, hojas A4 (*.pdf *.PDF)");
-    const QString svg = tr("Plantilla SVG (*.svg *.SVG)");
-    SaveDialog->setNameFilters({pdf, svg});
-    SaveDialog->selectNameFilter(pdf);
-    SaveDialog->setDefaultSuffix(QString());
-    const QString titulo = SaveDialog->windowTitle();
-    SaveDialog->setWindowTitle(tr("Plantilla a tamaño real"));
-    PreparaDialogo(SaveDialog, false);
-    const int resultado = SaveDialog->exec();
-    const QStringList elegidos = SaveDialog->selectedFiles();
-    const QString filtro = SaveDialog->selectedNameFilter();
-    SaveDialog->setWindowTitle(titulo);
-    SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
-    if (resultado != QDialog::Accepted || elegidos.isEmpty()) return;
-    QString ruta = elegidos.first();
-    // a name without either extension takes the one of the chosen kind
-    const QString sufijo = QFileInfo(ruta).suffix().toLower();
-    if (sufijo != QStringLiteral("pdf") && sufijo != QStringLiteral("svg"))
-        ruta += filtro == svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
-    GuardaPlantilla(ruta);
+    const QString ruta = PideFichero(tr("Plantilla a tamaño real"),
+                                     {tr("Plantilla PDF, hojas A4 (*.pdf *.PDF)"), tr("Plantilla SVG (*.svg *.SVG)")},
+                                     {QStringLiteral("pdf"), QStringLiteral("svg")});
+    if (!ruta.isEmpty()) GuardaPlantilla(ruta);
 }
 
 bool TMainForm::GuardaPlantilla(const QString& ruta) {
@@ -681,7 +664,7 @@ bool TMainForm::GuardaPlantilla(const QString& ruta) {
         if (!HazPlantilla(svg, diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido crear la plantilla.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido crear la plantilla."), e);
         return false;
     }
     return true;

@@ -30,6 +30,7 @@ class QToolButton;
 class TAboutBox;
 class TgradientPanel;
 class TVentanaAyuda;
+class EErrorES;
 class QTimer;
 class Tfrm_Sombra;
 
@@ -201,6 +202,8 @@ private:
     bool GuardaComo();
     // The design on the screen again, without the progress panel.
     void DibujaEnSilencio();
+    // A command that failed: what could not be done, and the reason in the window's language.
+    void DiceFallo(const QString& que, const EErrorES& e);
     void CreaBarraHerramientas();
     void CreaMenus();
     void EnlazaBotones();

@@ -45,7 +45,7 @@ bool TMainForm::GuardaTaller(const QString& ruta) {
         if (!HazDXFTaller(diseno_, bytes, &enlace_)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido crear el DXF de taller.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido crear el DXF de taller."), e);
         return false;
     }
     return true;
@@ -66,7 +66,7 @@ bool TMainForm::GuardaEstilo(const QString& ruta) {
         if (!HazPlantillaEstilo(svg, diseno_, bytes)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
-        MuestraMensaje((tr("No se ha podido crear la plantilla del estilo.") + QLatin1Char('\n') + TraduceMensaje(std::string(e.what()))).toStdString());
+        DiceFallo(tr("No se ha podido crear la plantilla del estilo."), e);
         return false;
     }
     return true;

@@ -130,6 +130,8 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     columnas->addLayout(derecha, 1);
 }
 
+int TPaginaDibujo::Anio() const { return EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin); }
+
 void TPaginaDibujo::Lee(TParametrosReloj& p) const {
     p.Inviernoprimavera2 = Inviernoprimavera2->isChecked();
     p.Veranootono2 = Veranootono2->isChecked();
@@ -142,7 +144,7 @@ void TPaginaDibujo::Lee(TParametrosReloj& p) const {
     p.EdPrecision2 = EdPrecision2->value();
     p.EdSeparaciones2 = EdSeparaciones2->value();
     p.CheckSolPreciso = CheckSolPreciso->isChecked();
-    p.EdAnio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
+    p.EdAnio = Anio();
     p.CheckDobleEscala = CheckDobleEscala->isChecked();
 }
 

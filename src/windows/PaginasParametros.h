@@ -110,6 +110,8 @@ public:
     QCheckBox *CheckSolPreciso, *CheckDobleEscala;
     QLabel* LabelAnio;
     QSpinBox* EdAnio;  // 0 shows as the mean year
+    // The year as the design takes it: 0 for the mean one, else at least the first year allowed.
+    int Anio() const;
 };
 
 // "Descripción del reloj": the texts stored with the design.

@@ -260,7 +260,7 @@ void TCaracteristicas::ActualizaBarraEstado() {
     // Which sun the dial is drawn for, when it is the true one.
     TDatosMundo sol;
     sol.SolPreciso = CheckSolPreciso->isChecked();
-    sol.Anio = EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin);
+    sol.Anio = Pagina3->Anio();
     principal_->PonTextoPanel(5, tr("Dec: ") +
                                      GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
                                                    WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")) +
