@@ -32,6 +32,7 @@
 #include "data/Calculo.h"
 #include "data/Diseno.h"
 #include "data/FicheroSol.h"
+#include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "idioma/Idioma.h"
 #include "toolcalc/Zonas.h"
@@ -230,9 +231,7 @@ const std::map<std::string, TAsigna>& Campos() {
         // Decimals with "." to the hundredth, brought into -180..180 as the box does.
         m["EdMeridiano"] = [](TParametrosReloj& p, const std::string& v) {
             double x = 0.0;
-            const char* fin = v.data() + v.size();
-            const auto [ptr, ec] = std::from_chars(v.data() + (!v.empty() && v[0] == '+'), fin, x);
-            if (v.empty() || ec != std::errc() || ptr != fin || !std::isfinite(x))
+            if (!LeeReal(v, x))
                 throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdMeridiano: \"%1\" (grados, p. ej. 82.5 o -52.5)").arg(Q(v)))};
             p.EdMeridiano = std::nearbyint(std::clamp(x, -180.0, 180.0) * 100.0) / 100.0;
         };

@@ -79,3 +79,11 @@ std::string FormateaFijo(double valor, int decimales, int ancho) {
     AnadeFijo(cuerpo, valor, decimales, ancho);
     return cuerpo;
 }
+
+bool LeeReal(const std::string& texto, double& v) {
+    const char* a = texto.data();
+    const char* b = a + texto.size();
+    if (a != b && *a == '+') ++a;
+    const auto r = std::from_chars(a, b, v);
+    return r.ec == std::errc() && r.ptr == b && std::isfinite(v);
+}

@@ -67,9 +67,7 @@ bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud
     return Calcula(d1, diaJuliano - d1, latitud, longitud, p);
 }
 
-namespace {
 bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
-}  // namespace
 
 TSolDelAnio::TSolDelAnio(int anio) : anio_(anio) {
     const int primero = anio == 0 ? 2024 : anio, ultimo = anio == 0 ? 2027 : anio;

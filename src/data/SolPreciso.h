@@ -31,6 +31,9 @@ double DiaJulianoUnix(double segundosUnix);
 bool CalculaSolPreciso(double segundosUnix, double latitud, double longitud, TPosicionSol& p);
 bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud, TPosicionSol& p);
 
+// Whether a Gregorian year has 29 February.
+bool Bisiesto(int anio);
+
 // The accurate sun over one year, as the dial's date lines and mean-time curves need it:
 // declination and equation of time sampled at 0 h UT of every day and interpolated between.
 // Year 0 is the mean of the leap cycle 2024-2027 (each value the mean of the four years at the

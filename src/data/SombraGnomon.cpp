@@ -15,8 +15,6 @@
 namespace {
 constexpr double Grado = 3.14159265358979323846 / 180.0;
 
-bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
-
 // Days from 1970-01-01 of a Gregorian date (the civil-days count of the proleptic calendar).
 long long DiasDesdeEpoca(int anio, int mes, int dia) {
     const long long y = anio - (mes <= 2 ? 1 : 0);

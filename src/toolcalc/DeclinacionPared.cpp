@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <istream>
 
+#include "data/Formato.h"
 #include "data/Mensajes.h"
 #include "data/SolPreciso.h"
 
@@ -27,14 +28,6 @@ std::string DosDecimales(double v) {
     std::string s = b;
     if (s == "-0.00") s = "0.00";
     return s;
-}
-
-bool LeeReal(const std::string& texto, double& v) {
-    const char* a = texto.data();
-    const char* b = a + texto.size();
-    if (a != b && *a == '+') ++a;
-    const auto r = std::from_chars(a, b, v);
-    return r.ec == std::errc() && r.ptr == b && std::isfinite(v);
 }
 
 std::string Recorta(const std::string& s) {
