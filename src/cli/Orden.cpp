@@ -452,49 +452,42 @@ std::string DibujaDxf(const TOrden& o, TDiseno& diseno, bool hayDibujo, const st
     return texto.str();
 }
 
-// The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
-// it was.
-std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& ruta) {
+// An output made in memory by hace(bytes), its messages collected; when it cannot be drawn,
+// `fallo` says so, and a failure to write says why: nothing is written either way.
+template <class F>
+std::string Genera(const std::string& ruta, const QString& fallo, F hace) {
     std::string bytes;
     try {
         TRecogeMensajes recoge;
-        if (!HazPlantilla(svg, diseno, bytes))
-            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla no se ha podido dibujar").arg(Q(ruta)))};
+        if (!hace(bytes)) throw TError{SalidaEscritura, U(fallo.arg(Q(ruta)))};
     } catch (const EErrorES& e) {
         throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
     }
     return bytes;
+}
+
+// The real-size face, as sheets or as one drawing. It leaves the frame of the last drawing as
+// it was.
+std::string DibujaPlantilla(const TDiseno& diseno, bool svg, const std::string& ruta) {
+    return Genera(ruta, Orden::tr("No se ha escrito nada en \"%1\": la plantilla no se ha podido dibujar"),
+                  [&](std::string& bytes) { return HazPlantilla(svg, diseno, bytes); });
 }
 
 // The workshop DXF; like the template, it leaves the frame of the last drawing as it was.
 std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
-    std::string bytes;
-    try {
-        TRecogeMensajes recoge;
-        if (!HazDXFTaller(diseno, bytes))
-            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": el DXF de taller no se ha podido dibujar").arg(Q(ruta)))};
-    } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
-    }
-    return bytes;
+    return Genera(ruta, Orden::tr("No se ha escrito nada en \"%1\": el DXF de taller no se ha podido dibujar"),
+                  [&](std::string& bytes) { return HazDXFTaller(diseno, bytes); });
 }
 
 // The style's cut template; SVG for a name ending in .svg.
 std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
-    std::string bytes;
     const bool svg = ruta.size() >= 4 && [&] {
         std::string fin = ruta.substr(ruta.size() - 4);
         for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return fin == ".svg";
     }();
-    try {
-        TRecogeMensajes recoge;
-        if (!HazPlantillaEstilo(svg, diseno, bytes))
-            throw TError{SalidaEscritura, U(Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar").arg(Q(ruta)))};
-    } catch (const EErrorES& e) {
-        throw TError{SalidaEscritura, U(Orden::tr("%1; no se ha escrito nada en \"%2\"").arg(TraduceMensaje(std::string(e.what())), Q(ruta)))};
-    }
-    return bytes;
+    return Genera(ruta, Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar"),
+                  [&](std::string& bytes) { return HazPlantillaEstilo(svg, diseno, bytes); });
 }
 
 // A descriptor read as a stream that can go back to its start.
