@@ -240,19 +240,19 @@ TEST(BitmapDevuelto, SeReutilizaSoloSiNadieLoTiene) {
     EXPECT_EQ(segunda.constBits(), bits);
     EXPECT_EQ(segunda, copia);
 
-    // Still shown somewhere: not painted over.
-    QImage mostrada = segunda;
-    QImage cambiada = mostrada.copy();
-    cambiada.fill(Qt::black);
-    mostrada = cambiada;  // the shown bitmap now differs from a drawing
+    // Still shown somewhere: not painted over. The screen keeps the program's own memory and
+    // hands a copy back; painted black where it lies, it must stay black.
+    QImage mostrada = std::move(segunda);
     QImage otra = mostrada;
     DevuelveBitmap(std::move(otra));
+    mostrada.fill(Qt::black);  // the only holder now, so in its own memory
+    ASSERT_EQ(mostrada.constBits(), bits);
     const QImage tercera = dibuja(1280, 800);
     EXPECT_NE(tercera.constBits(), mostrada.constBits());
     EXPECT_EQ(mostrada.pixel(10, 10), QColor(Qt::black).rgb());
     EXPECT_EQ(tercera, copia);
 
-    // Another size: a bitmap of its own.
+    // Another size: drawn at that size.
     QImage cuarta = dibuja(1280, 800);
     DevuelveBitmap(std::move(cuarta));
     const QImage quinta = dibuja(1000, 700);
