@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -44,6 +46,12 @@ struct TEnIngles {
     TEnIngles(const TEnIngles&) = delete;
     TEnIngles& operator=(const TEnIngles&) = delete;
 };
+
+// A file's bytes, whole ("" when it cannot be read).
+inline std::string Lee(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 // In this process. The run's design as it left it, frame included, is in Datos afterwards:
 // read back from the file the run saved (--guarda, added in front when the run names none);

@@ -29,10 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 class CommandLine : public ConCarpeta {
 protected:
@@ -467,11 +463,7 @@ TEST_F(CommandLine, ALaterVersionsFileSavedUnchangedOrChanged) {
                        "EdLongitudDec=21", "CheckSolPreciso=1", "--guarda", hoy.string()})
                   .estado,
               0);
-    std::string b;
-    {
-        std::ifstream f(hoy, std::ios::binary);
-        b.assign(std::istreambuf_iterator<char>(f), {});
-    }
+    const std::string b = Lee(hoy);
     ASSERT_GT(b.size(), 504u + 12u);
     std::string bloque = b.substr(504, b.size() - 504 - 4);
     bloque[4] = 3;
@@ -486,21 +478,17 @@ TEST_F(CommandLine, ALaterVersionsFileSavedUnchangedOrChanged) {
         std::ofstream f(nuevo, std::ios::binary);
         f << futuro;
     }
-    auto lee = [](const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
     // Opened, drawn and saved again as it was: the same bytes after the record, no warning.
     const fs::path otra = carpeta / "otra.sol";
     const auto igual = Ejecuta({"--abre", nuevo.string(), "--png", (carpeta / "a.png").string(), "--guarda", otra.string()});
     ASSERT_EQ(igual.estado, 0) << igual.errores;
     EXPECT_EQ(igual.errores, "");
-    EXPECT_EQ(lee(otra).substr(504), futuro.substr(504));
+    EXPECT_EQ(Lee(otra).substr(504), futuro.substr(504));
     // Changed: said before saving, and the file holds what this version knows.
     const auto cambiado = Ejecuta({"--abre", nuevo.string(), "EdLugar=Otro", "--guarda", otra.string()});
     ASSERT_EQ(cambiado.estado, 0) << cambiado.errores;
     EXPECT_EQ(cambiado.errores, std::string(Mensaje::PierdeDatosNuevos) + "\n");
-    EXPECT_EQ(lee(otra).substr(504), b.substr(504));
+    EXPECT_EQ(Lee(otra).substr(504), b.substr(504));
 }
 
 // A zone a file names is checked as EdZona= checks it: one the tz database does not know

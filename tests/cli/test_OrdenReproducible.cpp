@@ -16,10 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 struct TEpoca {
     explicit TEpoca(const char* valor) { ::setenv("SOURCE_DATE_EPOCH", valor, 1); }

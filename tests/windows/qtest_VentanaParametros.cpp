@@ -76,7 +76,6 @@ private:
 };
 
 void PruebaVentanaParametros::init() {
-    principal.diseno = TDiseno{};
     mensajes.clear();
     EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     v = new TCaracteristicas;

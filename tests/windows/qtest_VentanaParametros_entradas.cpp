@@ -57,7 +57,6 @@ private:
 };
 
 void PruebaEntradas::init() {
-    principal.diseno = TDiseno{};
     mensajes.clear();
     principal = TPrincipalDibuja{};
     previa = EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
