@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -106,6 +108,26 @@ struct TPolilinea {
     bool gruesa = false;
     std::vector<TPunto2> v;  // frame coordinates (y downwards)
 };
+
+inline double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline double DistanciaASegmento(TPunto2 p, TPunto2 a, TPunto2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double u = l2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    u = std::clamp(u, 0.0, 1.0);
+    return Distancia(p, {a.x + u * dx, a.y + u * dy});
+}
+// From p to the nearest of the polylines desde..hasta-1 (all of them by default).
+inline double DistanciaAPolilineas(TPunto2 p, const std::vector<TPolilinea>& pol, std::size_t desde = 0,
+                                   std::size_t hasta = static_cast<std::size_t>(-1)) {
+    double m = 1e300;
+    for (std::size_t i = desde; i < std::min(hasta, pol.size()); ++i)
+        for (std::size_t k = 0; k + 1 < pol[i].v.size(); ++k) m = std::min(m, DistanciaASegmento(p, pol[i].v[k], pol[i].v[k + 1]));
+    return m;
+}
+// Inside the frame of the design in Datos, `margen` from its edges.
+inline bool EnMarco(TPunto2 p, double margen) {
+    return p.x > margen && p.x < Datos.MarcoAncho - margen && p.y > margen && p.y < Datos.MarcoAlto - margen;
+}
 
 // The polylines of a DXF text written by the program; y back in frame coordinates.
 inline std::vector<TPolilinea> LeePolilineas(const std::string& dxf, int marcoAlto) {

@@ -10,18 +10,6 @@
 namespace {
 constexpr double Tolerancia = 1.0;  // device units
 
-double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-double DistanciaASegmento(TPunto2 p, TPunto2 a, TPunto2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    double u = l2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    u = std::clamp(u, 0.0, 1.0);
-    return Distancia(p, {a.x + u * dx, a.y + u * dy});
-}
-
-bool EnMarco(TPunto2 p, double margen) {
-    return p.x > margen && p.x < Datos.MarcoAncho - margen && p.y > margen && p.y < Datos.MarcoAlto - margen;
-}
 
 struct TCasoPared {
     const char* nombre;

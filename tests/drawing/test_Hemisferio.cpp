@@ -50,22 +50,6 @@ struct TParedMundo {
     }
 };
 
-double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-double DistanciaASegmento(TPunto2 p, TPunto2 a, TPunto2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    double u = l2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    u = std::clamp(u, 0.0, 1.0);
-    return Distancia(p, {a.x + u * dx, a.y + u * dy});
-}
-double DistanciaAPolilineas(TPunto2 p, const std::vector<TPolilinea>& pol, std::size_t desde, std::size_t hasta) {
-    double m = 1e300;
-    for (std::size_t i = desde; i < hasta; ++i)
-        for (std::size_t k = 0; k + 1 < pol[i].v.size(); ++k) m = std::min(m, DistanciaASegmento(p, pol[i].v[k], pol[i].v[k + 1]));
-    return m;
-}
-bool EnMarco(TPunto2 p, double margen) {
-    return p.x > margen && p.x < Datos.MarcoAncho - margen && p.y > margen && p.y < Datos.MarcoAlto - margen;
-}
 
 struct TCaso {
     const char* nombre;

@@ -78,23 +78,6 @@ TPlanoModelo Modelo(const TCasoPlano& c) {
     return {c.latitud, D, c.inclinacion, x, p.d.pieY, p.d.altura};
 }
 
-double Distancia(TPunto2 a, TPunto2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-double DistanciaASegmento(TPunto2 p, TPunto2 a, TPunto2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    double u = l2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    u = std::clamp(u, 0.0, 1.0);
-    return Distancia(p, {a.x + u * dx, a.y + u * dy});
-}
-double DistanciaATrazo(TPunto2 p, const std::vector<TPolilinea>& pol) {
-    double mejor = 1e300;
-    for (const TPolilinea& q : pol)
-        for (std::size_t i = 0; i + 1 < q.v.size(); ++i) mejor = std::min(mejor, DistanciaASegmento(p, q.v[i], q.v[i + 1]));
-    return mejor;
-}
-bool Dentro(TPunto2 p, double margen) {
-    return p.x > margen && p.x < Datos.MarcoAncho - margen && p.y > margen && p.y < Datos.MarcoAlto - margen;
-}
-
 // Within the plane, how far p lies from the hour line of hour angle h.
 double DistanciaAHora(const TPlanoModelo& m, TPunto2 p, double h) {
     const TV plano = Cruzado(m.Polo(), m.Sol(h, 0.0));  // the hour plane through the tip
@@ -151,8 +134,8 @@ TEST_P(PlanoGeneral, LineasHorariasSonLaSombraDeLaPunta) {
         for (int j = -32; j <= 32; ++j) {
             const TV s = m.Sol(k * paso, GradosARad(23.4 * j / 32.0));
             TPunto2 p;
-            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
-            peorFalta = std::max(peorFalta, DistanciaATrazo(p, pol));
+            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !EnMarco(p, 2.0)) continue;
+            peorFalta = std::max(peorFalta, DistanciaAPolilineas(p, pol));
             ++vistos;
         }
     EXPECT_LE(peorFalta, Tolerancia);
@@ -245,15 +228,15 @@ TEST_P(PlanoGeneral, DosTramosDejanFueraLaBandaDeLosSolsticios) {
         const TPunto2 pa{recta.o.x + a * recta.u.x, recta.o.y + a * recta.u.y};
         const TPunto2 pb{recta.o.x + b * recta.u.x, recta.o.y + b * recta.u.y};
         const double inicio = (entera ? 0.08 : 0.1) * Datos.MarcoAlto;
-        if (Dentro(pa, 2.0) && (paralelo || a > inicio + Tolerancia)) {
+        if (EnMarco(pa, 2.0) && (paralelo || a > inicio + Tolerancia)) {
             EXPECT_TRUE(cercaA) << "hour " << h << ": no piece reaches the band's near end";
             if (cercaA) ++llegan;
         }
         // The outer pieces run out to the frame's edge.
-        const auto enBorde = [](TPunto2 p) { return !Dentro(p, Tolerancia); };
+        const auto enBorde = [](TPunto2 p) { return !EnMarco(p, Tolerancia); };
         if (lMax > b) EXPECT_TRUE(enBorde(masLejos)) << "hour " << h << ": the outer piece stops short of the edge";
         if (paralelo && lMin < a) EXPECT_TRUE(enBorde(masCerca)) << "hour " << h << ": a piece stops short of the edge";
-        if (Dentro(pb, 2.0)) {
+        if (EnMarco(pb, 2.0)) {
             EXPECT_TRUE(cercaB) << "hour " << h << ": no piece starts at the band's far end";
             if (cercaB) ++llegan;
         }
@@ -276,9 +259,9 @@ TEST_P(PlanoGeneral, DosTramosDejanFueraLaBandaDeLosSolsticios) {
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const TV s = m.Sol(k * paso, 0.0);
         TPunto2 p;
-        if (Punto(s, n) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
+        if (Punto(s, n) < 0.05 || !m.Sombra(s, p) || !EnMarco(p, 2.0)) continue;
         ++probados;
-        if (DistanciaATrazo(p, pol) > 2.0) ++lejos;
+        if (DistanciaAPolilineas(p, pol) > 2.0) ++lejos;
     }
     if (probados > 0) EXPECT_GE(lejos, probados / 2) << "the equinox shadows lie on drawn lines";
     EXPECT_GE(vertices, 20);
@@ -313,8 +296,8 @@ TEST_P(PlanoGeneral, LineasDeFechaSonLaSombraDeLaPunta) {
         for (int j = -360; j <= 360; ++j) {
             const TV s = m.Sol(GradosARad(j / 2.0), delta);
             TPunto2 p;
-            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !Dentro(p, 2.0)) continue;
-            peorFalta = std::max(peorFalta, DistanciaATrazo(p, pol));
+            if (Punto(s, m.Normal()) < 0.05 || !m.Sombra(s, p) || !EnMarco(p, 2.0)) continue;
+            peorFalta = std::max(peorFalta, DistanciaAPolilineas(p, pol));
             ++vistosTotal;
         }
         EXPECT_LE(peorFalta, Tolerancia) << "month position " << x;
@@ -366,7 +349,7 @@ TEST_P(PlanoGeneral, CurvasDeTiempoMedioSonLaSombraDeLaPunta) {
             DXFDe([&](TContextoDibujo& c) { DibujaHorasPlano(c, medio.primero, medio.ultimo); }), Datos.MarcoAlto);
         for (const TPolilinea& q : pol)
             for (const TPunto2& v : q.v) {
-                if (!Dentro(v, 1e-3)) continue;  // cut at the frame: between two days
+                if (!EnMarco(v, 1e-3)) continue;  // cut at the frame: between two days
                 double mejor = 1e300;
                 for (int d = medio.primero; d <= medio.ultimo; ++d) {
                     const double h = GradosARad(15.0 * t + CorreccionHoraria + EcuacionTiempo(d) / 4.0);

@@ -62,9 +62,6 @@ TPlanoModelo Modelo(const TCaso& c) {
     return {c.latitud, c.declinacion, c.inclinacion, p.d.pieX, p.d.pieY, p.d.altura};
 }
 
-bool Dentro(TPunto2 p) {
-    return p.x > 1e-3 && p.x < Datos.MarcoAncho - 1e-3 && p.y > 1e-3 && p.y < Datos.MarcoAlto - 1e-3;
-}
 
 // The clock's reading of the curve t: its whole hours ahead, the minutes past taken off the line.
 double HoraLegal(double t, int adelanto) { return 12.0 + t + std::floor(adelanto / 60.0); }
@@ -111,7 +108,7 @@ TEST(PlanoHoraVerdadera, CurvasSonLaSombraDelSolVerdaderoALaHoraLegal) {
             }
             for (const TPolilinea& q : pol)
                 for (const TPunto2& v : q.v) {
-                    if (!Dentro(v)) continue;  // cut at the frame: between two days
+                    if (!EnMarco(v, 1e-3)) continue;  // cut at the frame: between two days
                     const double h = m.HoraDe(v) * 180.0 / Pi, delta = m.DeclinacionDe(v) * 180.0 / Pi;
                     double mejor = 1e300, dh = 0.0, dd = 0.0;
                     for (const TPosicionSol& s : soles) {
@@ -160,7 +157,7 @@ TEST(PlanoHoraVerdadera, FechasEnLosSolsticiosYEquinocciosVerdaderos) {
             double peor = 0.0;
             for (const TPolilinea& q : pol)
                 for (const TPunto2& v : q.v) {
-                    if (!Dentro(v)) continue;
+                    if (!EnMarco(v, 1e-3)) continue;
                     peor = std::max(peor, std::fabs(m.DeclinacionDe(v) * 180.0 / Pi - f.declinacion));
                     ++vistos;
                 }
@@ -194,7 +191,7 @@ TEST(PlanoHoraVerdadera, MediaHoraDeAdelantoLlevaLasCurvasALaHoraLegal) {
             const double media = HoraLegal(t, c.adelanto) - c.adelanto / 60.0 - c.meridiano / 15.0 + c.longitud / 15.0;
             for (const TPolilinea& q : pol)
                 for (const TPunto2& v : q.v) {
-                    if (!Dentro(v)) continue;
+                    if (!EnMarco(v, 1e-3)) continue;
                     double mejor = 1e300;
                     for (int d = -6; d <= 360; ++d) {
                         const double h = GradosARad(15.0 * (media - 12.0) + EcuacionTiempo(d) / 4.0);
