@@ -24,6 +24,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/Lienzo.h"
 #include "data/Geometria.h"
+#include "Disenos.h"
 #include "RegistroPruebaDibujo.h"
 #include "Punto2.h"
 
@@ -161,3 +162,25 @@ inline TParametrosReloj Parametros(const std::string& lat, const std::string& de
     p.WD = oeste;
     return p;
 }
+
+// The designs the kept-drawing tests draw on two canvases: the heavy one on a southern wall,
+// and complete hour lines on a small dial.
+inline TParametrosReloj DisenoPesadoSur() {
+    TParametrosReloj p = DisenoPesado();
+    p.S = true;
+    p.N = false;
+    return p;
+}
+inline TParametrosReloj DisenoCompletas() {
+    TParametrosReloj p = Parametros("52.5", "35", false);
+    p.CheckLineasCompletas = true;
+    p.EdAltura = "80";
+    p.EdAnchura = "60";
+    return p;
+}
+// A design and two canvases with the same frame size.
+struct TCasoLienzos {
+    const char* nombre;
+    TParametrosReloj p;
+    int ancho, alto, otroAncho, otroAlto;
+};

@@ -60,32 +60,14 @@ TResultado Fresco(const TDatosReloj& antes, int ancho, int alto) {
     return r;
 }
 
-struct TCaso {
-    const char* nombre;
-    TParametrosReloj p;
-    int ancho, alto, otroAncho, otroAlto;  // two canvases with the same frame size
-};
 
-TParametrosReloj Sur() {
-    TParametrosReloj p = DisenoPesado();
-    p.S = true;
-    p.N = false;
-    return p;
-}
-TParametrosReloj Completas() {
-    TParametrosReloj p = Parametros("52.5", "35", false);
-    p.CheckLineasCompletas = true;
-    p.EdAltura = "80";
-    p.EdAnchura = "60";
-    return p;
-}
 
-class CacheHoras : public ::testing::TestWithParam<TCaso> {};
+class CacheHoras : public ::testing::TestWithParam<TCasoLienzos> {};
 
 // Redrawn for another canvas that leaves the frame's size, then drawn afresh from the record
 // as it was before: the same calls, progress steps and record.
 TEST_P(CacheHoras, UnRedibujoEsElDibujoHechoDeNuevo) {
-    const TCaso& caso = GetParam();
+    const TCasoLienzos& caso = GetParam();
     PreparaDiseno(caso.p);
     VaciaCacheHoras();
     // A few drawings first: the scratch fields a drawing leaves settle after one or two.
@@ -104,11 +86,11 @@ TEST_P(CacheHoras, UnRedibujoEsElDibujoHechoDeNuevo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disenos, CacheHoras,
-    ::testing::Values(TCaso{"pesado", DisenoPesado(), 1280, 800, 1320, 800},
-                      TCaso{"pesado4k", DisenoPesado(), 3840, 2160, 3800, 2160},
-                      TCaso{"defecto", TParametrosReloj{}, 1280, 800, 1200, 800},
-                      TCaso{"sur", Sur(), 1280, 800, 1250, 800},
-                      TCaso{"completas", Completas(), 1000, 600, 900, 600}),
+    ::testing::Values(TCasoLienzos{"pesado", DisenoPesado(), 1280, 800, 1320, 800},
+                      TCasoLienzos{"pesado4k", DisenoPesado(), 3840, 2160, 3800, 2160},
+                      TCasoLienzos{"defecto", TParametrosReloj{}, 1280, 800, 1200, 800},
+                      TCasoLienzos{"sur", DisenoPesadoSur(), 1280, 800, 1250, 800},
+                      TCasoLienzos{"completas", DisenoCompletas(), 1000, 600, 900, 600}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // A change the hour lines read computes them again; the drawing is the fresh one.

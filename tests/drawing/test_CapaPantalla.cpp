@@ -53,19 +53,6 @@ std::string Diferencia(const QImage& a, const QImage& b) {
     return "none";
 }
 
-TParametrosReloj Sur() {
-    TParametrosReloj p = DisenoPesado();
-    p.S = true;
-    p.N = false;
-    return p;
-}
-TParametrosReloj Completas() {
-    TParametrosReloj p = Parametros("52.5", "35", false);
-    p.CheckLineasCompletas = true;
-    p.EdAltura = "80";
-    p.EdAnchura = "60";
-    return p;
-}
 // A tall dial: its frame fills the width and moves up and down.
 TParametrosReloj Alto() {
     TParametrosReloj p = Parametros("41", "-20", true);
@@ -76,18 +63,13 @@ TParametrosReloj Alto() {
     return p;
 }
 
-struct TCaso {
-    const char* nombre;
-    TParametrosReloj p;
-    int ancho, alto, otroAncho, otroAlto;  // two canvases with the same frame size
-};
 
-class CapaPantalla : public ::testing::TestWithParam<TCaso> {};
+class CapaPantalla : public ::testing::TestWithParam<TCasoLienzos> {};
 
 // Drawn on one canvas, then on another where only the frame's place differs: the second takes
 // the first one's pixels and is the bitmap painted afresh; and back again.
 TEST_P(CapaPantalla, AMovedLayerIsTheFreshlyPaintedBitmap) {
-    const TCaso& caso = GetParam();
+    const TCasoLienzos& caso = GetParam();
     PreparaDiseno(caso.p);
     VaciaCapaPantalla();
     VaciaCacheHoras();
@@ -117,15 +99,15 @@ TEST_P(CapaPantalla, AMovedLayerIsTheFreshlyPaintedBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disenos, CapaPantalla,
-    ::testing::Values(TCaso{"pesado", DisenoPesado(), 1280, 800, 1320, 800},
-                      TCaso{"pesado_impar", DisenoPesado(), 1280, 800, 1282, 800},
-                      TCaso{"pesado4k", DisenoPesado(), 3840, 2160, 3800, 2160},
-                      TCaso{"defecto", TParametrosReloj{}, 1280, 800, 1200, 800},
-                      TCaso{"sur", Sur(), 1280, 800, 1250, 800},
-                      TCaso{"completas", Completas(), 1000, 600, 900, 600},
-                      TCaso{"completas_impar", Completas(), 1000, 600, 1377, 600},
-                      TCaso{"alto", Alto(), 300, 1000, 300, 1100},
-                      TCaso{"alto_impar", Alto(), 300, 1000, 300, 1033}),
+    ::testing::Values(TCasoLienzos{"pesado", DisenoPesado(), 1280, 800, 1320, 800},
+                      TCasoLienzos{"pesado_impar", DisenoPesado(), 1280, 800, 1282, 800},
+                      TCasoLienzos{"pesado4k", DisenoPesado(), 3840, 2160, 3800, 2160},
+                      TCasoLienzos{"defecto", TParametrosReloj{}, 1280, 800, 1200, 800},
+                      TCasoLienzos{"sur", DisenoPesadoSur(), 1280, 800, 1250, 800},
+                      TCasoLienzos{"completas", DisenoCompletas(), 1000, 600, 900, 600},
+                      TCasoLienzos{"completas_impar", DisenoCompletas(), 1000, 600, 1377, 600},
+                      TCasoLienzos{"alto", Alto(), 300, 1000, 300, 1100},
+                      TCasoLienzos{"alto_impar", Alto(), 300, 1000, 300, 1033}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // What the bitmap's edges cut, or any other call that differs, is painted: pixel for pixel the
@@ -183,8 +165,8 @@ TEST(KeptScreenBitmap, AMonthStepIsTheFreshlyPaintedBitmap) {
         {"pesado", DisenoPesado(), 1280, 800, true},
         {"pesado4k", DisenoPesado(), 3840, 2160, true},
         {"defecto", TParametrosReloj{}, 1280, 800, false},
-        {"sur", Sur(), 1280, 800, true},
-        {"completas", Completas(), 1000, 600, false},
+        {"sur", DisenoPesadoSur(), 1280, 800, true},
+        {"completas", DisenoCompletas(), 1000, 600, false},
         {"alto", Alto(), 300, 1000, false},
     };
     const int meses[] = {2, 3, 1, 3, 0, 4, 4, 2, 0};
