@@ -62,6 +62,17 @@ TResultado Fresco(const TDatosReloj& antes, int ancho, int alto) {
 
 
 
+// The design in Datos drawn again at ancho x alto: the hour lines computed again or not, and
+// everything as a fresh drawing of the record as it was.
+void RedibujaComoFresco(int ancho, int alto, bool recalcula) {
+    const TDatosReloj antes = Datos;
+    const long calculos = EstadoCacheHoras().calculos;
+    const TResultado r = Dibuja(ancho, alto);
+    if (recalcula) EXPECT_GT(EstadoCacheHoras().calculos, calculos);
+    else EXPECT_EQ(EstadoCacheHoras().calculos, calculos);
+    ComparaResultados(r, Fresco(antes, ancho, alto));
+}
+
 class CacheHoras : public ::testing::TestWithParam<TCasoLienzos> {};
 
 // Redrawn for another canvas that leaves the frame's size, then drawn afresh from the record
@@ -118,11 +129,7 @@ TEST(CacheHorasCambios, UnCambioQueLeenLasVuelveACalcular) {
         TParametrosReloj p = DisenoPesado();
         k.cambia(p);
         ASSERT_TRUE(CalculaReloj(p));
-        const TDatosReloj antes = Datos;
-        const long calculos = EstadoCacheHoras().calculos;
-        const TResultado r = Dibuja(1280, 800);
-        EXPECT_GT(EstadoCacheHoras().calculos, calculos);
-        ComparaResultados(r, Fresco(antes, 1280, 800));
+        RedibujaComoFresco(1280, 800, true);
     }
 }
 
@@ -131,11 +138,7 @@ TEST(CacheHorasCambios, OtroMarcoLasVuelveACalcular) {
     PreparaDiseno(DisenoPesado());
     VaciaCacheHoras();
     Dibuja(1280, 800);
-    const TDatosReloj antes = Datos;
-    const long calculos = EstadoCacheHoras().calculos;
-    const TResultado r = Dibuja(1280, 700);
-    EXPECT_GT(EstadoCacheHoras().calculos, calculos);
-    ComparaResultados(r, Fresco(antes, 1280, 700));
+    RedibujaComoFresco(1280, 700, true);
 }
 
 // The month slider and the texts leave the hour lines as they were: drawn from what was kept.
@@ -148,11 +151,7 @@ TEST(CacheHorasCambios, ElMesNoLasVuelveACalcular) {
     p.EdLugar = "Otro sitio";
     ASSERT_TRUE(CalculaReloj(p));
     Dibuja(1280, 800);  // the date lines leave other scratch values the first time
-    const TDatosReloj antes = Datos;
-    const long calculos = EstadoCacheHoras().calculos;
-    const TResultado r = Dibuja(1280, 800);
-    EXPECT_EQ(EstadoCacheHoras().calculos, calculos);
-    ComparaResultados(r, Fresco(antes, 1280, 800));
+    RedibujaComoFresco(1280, 800, false);
 }
 
 // The key leaves out fields the hour lines never read: changing any byte of them changes
