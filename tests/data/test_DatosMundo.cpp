@@ -59,6 +59,20 @@ protected:
         std::ofstream f(p, std::ios::binary);
         f << b;
     }
+    // A record of recognisable bytes with the world block m, saved to p and opened again:
+    // quietly, both whole.
+    void GuardaYAbre(const TDatosMundo& m, unsigned semilla, const fs::path& p) {
+        const std::string r = Registro(semilla);
+        std::memcpy(&Datos, r.data(), 504);
+        DatosMundo = m;
+        GrabaFicheroSol(p);
+        ReiniciaDatos();
+        Mensajes msg;
+        LeeFicheroSol(p);
+        EXPECT_TRUE(msg.textos.empty());
+        EXPECT_EQ(BytesDatos(), r);
+        EXPECT_EQ(DatosMundo, m);
+    }
     // A record with recognisable bytes everywhere.
     static std::string Registro(unsigned semilla) {
         std::mt19937 g(semilla);
@@ -114,17 +128,9 @@ TEST_F(WorldBlock, RoundTripThroughAFile) {
     };
     int i = 0;
     for (const TDatosMundo& m : casos) {
-        const std::string r = Registro(10 + i);
-        std::memcpy(&Datos, r.data(), 504);
-        DatosMundo = m;
-        const fs::path p = carpeta / ("d" + std::to_string(i++) + ".sol");
-        GrabaFicheroSol(p);
-        ReiniciaDatos();
-        Mensajes msg;
-        LeeFicheroSol(p);
-        EXPECT_TRUE(msg.textos.empty());
-        EXPECT_EQ(BytesDatos(), r);
-        EXPECT_EQ(DatosMundo, m) << m.Zona;
+        SCOPED_TRACE(m.Zona);
+        GuardaYAbre(m, 10 + i, carpeta / ("d" + std::to_string(i) + ".sol"));
+        ++i;
     }
 }
 
@@ -306,18 +312,10 @@ TEST_F(WorldBlock, EveryNewFieldSurvivesSaveAndOpen) {
     };
     int i = 0;
     for (const TDatosMundo& m : casos) {
-        const std::string r = Registro(40 + i);
-        std::memcpy(&Datos, r.data(), 504);
-        DatosMundo = m;
-        const fs::path p = carpeta / ("v2-" + std::to_string(i++) + ".sol");
-        GrabaFicheroSol(p);
-        ReiniciaDatos();
-        Mensajes msg;
-        LeeFicheroSol(p);
-        EXPECT_TRUE(msg.textos.empty()) << i;
-        EXPECT_EQ(BytesDatos(), r) << i;
-        EXPECT_EQ(DatosMundo, m) << i;
-        EXPECT_TRUE(DatosMundo.Resto.Vacio()) << i;
+        SCOPED_TRACE(i);
+        GuardaYAbre(m, 40 + i, carpeta / ("v2-" + std::to_string(i) + ".sol"));
+        EXPECT_TRUE(DatosMundo.Resto.Vacio());
+        ++i;
     }
 }
 
