@@ -241,15 +241,11 @@ For scripts and batch work: orvanto-cli --help.
     <name>Mensaje</name>
     <message>
         <source>LATITUD no valida. (Latitud debe ser menor que 80º)</source>
-        <translation>Latitude not valid: it must lie between 23.45° and 80°, north or south (the dial is for places outside the tropics).</translation>
+        <translation>Latitude not valid: it must be at most 80°, north or south.</translation>
     </message>
     <message>
         <source>LONGITUD no valida.</source>
-        <translation>Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference meridian (the &quot;Hours Ahead&quot; page).</translation>
-    </message>
-    <message>
-        <source>DECLINACION no valida. (Debe estar entre 0º y 88º)</source>
-        <translation>Wall declination not valid: it must lie between 0° and 88°, east or west.</translation>
+        <translation>Longitude not valid: it must be a number of degrees from 0° to 180°, east or west.</translation>
     </message>
     <message>
         <source>ALTURA no valida. (Debe ser un número entero)</source>
@@ -715,6 +711,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>El diseño se abrió de un fichero de una versión posterior del programa con datos que esta versión no sabe escribir; como el diseño ha cambiado, esos datos no se guardarán.</source>
         <translation>The design was opened from a file of a later version of the program, with data this version cannot write; as the design has changed, that data will not be saved.</translation>
     </message>
+    <message>
+        <source>LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona horaria del lugar o escriba su meridiano en la página &quot;Horas Adelanto&quot;)</source>
+        <translation>Longitude not valid: it must lie within 15° of the reference meridian. Choose the place&apos;s time zone, or type its meridian, on the &quot;Hours Ahead&quot; page.</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -1008,16 +1008,16 @@ horizon or behind the wall (not printed when an output goes to standard output).
         <translation>About</translation>
     </message>
     <message>
-        <source>Relojes de sol verticales · equipo Orvanto</source>
-        <translation>Vertical sundials · the Orvanto team</translation>
-    </message>
-    <message>
         <source>Contacto: %1</source>
         <translation>Contact: %1</translation>
     </message>
     <message>
         <source>VOLVER AL PROGRAMA</source>
         <translation>BACK TO THE PROGRAM</translation>
+    </message>
+    <message>
+        <source>Relojes de sol para paredes y cualquier plano · equipo Orvanto</source>
+        <translation>Sundials for walls and any plane · the Orvanto team</translation>
     </message>
 </context>
 <context>
@@ -1448,12 +1448,12 @@ Zone: </translation>
         <translation>The zone fills in the meridian and the hours ahead</translation>
     </message>
     <message>
-        <source>Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él</source>
-        <translation>The mean-time hour lines show the mean time of this meridian; the longitude must lie within 15° of it</translation>
-    </message>
-    <message>
         <source>Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30</source>
         <translation>Hours and minutes ahead of the meridian&apos;s mean time: 1, 0, +5:30, -3:30</translation>
+    </message>
+    <message>
+        <source>Las líneas de hora media marcan la hora media de este meridiano; sin zona horaria, la longitud debe quedar a 15º de él</source>
+        <translation>The mean-time hour lines show the mean time of this meridian; without a time zone, the longitude must lie within 15° of it</translation>
     </message>
 </context>
 <context>

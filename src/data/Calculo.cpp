@@ -65,6 +65,7 @@ const char* TextoDe(TError e) {
     switch (e) {
         case TError::Latitud: return Mensaje::Latitud;
         case TError::Longitud: return Mensaje::Longitud;
+        case TError::Meridiano: return Mensaje::LongitudMeridiano;
         case TError::Declinacion: return Mensaje::Declinacion;
         case TError::DeclinacionPlano: return Mensaje::DeclinacionPlano;
         case TError::Inclinacion: return Mensaje::Inclinacion;
@@ -153,7 +154,7 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         const double longitud = p.W ? -correccion : correccion;
         // At the meridian 0 this is the longitude itself, to the last bit.
         const double desdeMeridiano = DiferenciaDeLongitud(longitud, meridiano);
-        if (std::fabs(desdeMeridiano) > 15.0) throw EValorNoValido{TError::Longitud};
+        if (p.EdZona.empty() && std::fabs(desdeMeridiano) > 15.0) throw EValorNoValido{TError::Meridiano};
         correccion = desdeMeridiano;
         registro.LongitudEste = p.W ? 0 : 1;
 

@@ -75,6 +75,7 @@ bool LeeEntero(const std::string& texto, int& valor);
 enum class ECampoRechazado {
     Latitud,
     Longitud,
+    Meridiano,         // the longitude beyond 15 degrees of a meridian typed without a zone
     Declinacion,
     DeclinacionPlano,  // beyond what a wall facing any way allows
     Inclinacion,
@@ -105,8 +106,9 @@ struct TCalculo {
     bool planoHorizontal = false;  // accepted: the substylar box counts from the noon line
 };
 
-// Checks the values in their fixed order (the longitude against the reference meridian:
-// |longitude - EdMeridiano| <= 15, and |longitude| <= 180) and computes the design from them on
+// Checks the values in their fixed order (|longitude| <= 180 and, without a zone, the longitude
+// against the typed reference meridian: |longitude - EdMeridiano| <= 15; a zone's offset is the
+// real clock of its places, however far from its meridian) and computes the design from them on
 // top of `base`, the design they edit: fields the window does not hold (the frame of the last
 // drawing, reserved bytes, the bytes past a text's length) come from it. Shows nothing, writes
 // nothing but its result.
@@ -127,7 +129,12 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p);
 namespace Mensaje {
 inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser menor que 80º)";
 inline constexpr const char* Longitud = "LONGITUD no valida.";
-inline constexpr const char* Declinacion = "DECLINACION no valida. (Debe estar entre 0º y 88º)";
+// Beyond 15 degrees of the meridian typed on the "Horas Adelanto" page, no zone chosen.
+inline constexpr const char* LongitudMeridiano =
+    "LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona horaria "
+    "del lugar o escriba su meridiano en la página \"Horas Adelanto\")";
+// Also for a box that is not a number: walls and planes may decline up to 180 degrees.
+inline constexpr const char* Declinacion = "DECLINACION no valida. (Debe estar entre 0º y 180º)";
 // Beyond the limits of a tilted plane or a wall facing any way.
 inline constexpr const char* DeclinacionPlano = "DECLINACION no valida. (Debe estar entre 0º y 180º)";
 inline constexpr const char* Inclinacion = "INCLINACION no valida. (Debe estar entre -60º y 90º)";

@@ -17,7 +17,9 @@ const char* const Mensajes[] = {
     // the parameter checks
     QT_TRANSLATE_NOOP("Mensaje", "LATITUD no valida. (Latitud debe ser menor que 80º)"),
     QT_TRANSLATE_NOOP("Mensaje", "LONGITUD no valida."),
-    QT_TRANSLATE_NOOP("Mensaje", "DECLINACION no valida. (Debe estar entre 0º y 88º)"),
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona "
+                      "horaria del lugar o escriba su meridiano en la página \"Horas Adelanto\")"),
     QT_TRANSLATE_NOOP("Mensaje", "DECLINACION no valida. (Debe estar entre 0º y 180º)"),
     QT_TRANSLATE_NOOP("Mensaje", "INCLINACION no valida. (Debe estar entre -60º y 90º)"),
     QT_TRANSLATE_NOOP("Mensaje", "El sol no ilumina la cara del reloj en las horas elegidas"),

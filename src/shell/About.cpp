@@ -11,13 +11,15 @@
 #include <QScreen>
 
 #include "Version.h"
+#include "drawing/Fuente.h"
 
 namespace {
 QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, int pixeles, const QColor& color,
               int x, int y) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
-    QFont f(QStringLiteral("Times New Roman"));
+    // The program's own letters: the strip is the same on every machine, whatever it has installed.
+    QFont f(FamiliaDibujo());
     f.setPixelSize(pixeles);
     f.setBold(true);
     l->setFont(f);
@@ -56,7 +58,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     capa->setSpacing(0);
     auto* cabecera = new QWidget(Panel1);
     cabecera->setObjectName(QStringLiteral("Cabecera"));
-    cabecera->setFixedHeight(50);
+    const int altoCabecera = 50;
+    cabecera->setFixedHeight(altoCabecera);
     capa->addWidget(cabecera);
 
     ProgramIcon = new QLabel(cabecera);
@@ -69,6 +72,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProductName = Texto(cabecera, "ProductName", QStringLiteral("ORVANTO"), 35, Qt::red, 56, 0);
     VersionSombra = Texto(cabecera, "VersionSombra", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::black, 280 + 2, 12 + 2);
     Version = Texto(cabecera, "Version", QStringLiteral("v" ORVANTO_VERSION), 21, Qt::blue, 280, 12);
+    // Should the letters still come out larger (a scale, a font substituted), they shrink
+    // until name, version and shadows stand inside the strip without touching.
+    const int anchoCabecera = 399 - 40;
+    auto encoge = [](QLabel* l, QLabel* sombra) {
+        for (QLabel* x : {l, sombra}) {
+            QFont f = x->font();
+            f.setPixelSize(f.pixelSize() - 1);
+            x->setFont(f);
+            x->adjustSize();
+        }
+    };
+    while (ProductName->font().pixelSize() > 12 &&
+           (ProductNameSombra->geometry().bottom() >= altoCabecera ||
+            ProductNameSombra->geometry().right() + 12 > Version->x()))
+        encoge(ProductName, ProductNameSombra);
+    while (Version->font().pixelSize() > 8 && (VersionSombra->geometry().bottom() >= altoCabecera ||
+                                               VersionSombra->geometry().right() >= anchoCabecera))
+        encoge(Version, VersionSombra);
 
     Bevel1 = new QFrame(Panel1);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -93,7 +114,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         capa->addWidget(l);
         return l;
     };
-    Copyright = linea("Copyright", tr("Relojes de sol verticales · equipo Orvanto"), Qt::blue);
+    Copyright = linea("Copyright", tr("Relojes de sol para paredes y cualquier plano · equipo Orvanto"), Qt::blue);
     // a longer translation goes on to a second line rather than being cut
     Copyright->setWordWrap(true);
     capa->addSpacing(8);

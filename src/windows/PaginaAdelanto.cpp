@@ -99,7 +99,7 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : {static_cast<QWidget*>(LabelZona), static_cast<QWidget*>(EdZona)})
         w->setToolTip(tr("La zona rellena el meridiano y las horas de adelanto"));
     for (QWidget* w : {static_cast<QWidget*>(LabelMeridiano), static_cast<QWidget*>(EdMeridiano)})
-        w->setToolTip(tr("Las líneas de hora media marcan la hora media de este meridiano; la longitud debe quedar a 15º de él"));
+        w->setToolTip(tr("Las líneas de hora media marcan la hora media de este meridiano; sin zona horaria, la longitud debe quedar a 15º de él"));
     connect(EdZona, &TSelectorZona::ZonaElegida, this,
             [this](const QString&, const THorarioZona& h) { ZonaElegida(h); });
     connect(EdZona, &TSelectorZona::ZonaDesconocida, this,

@@ -233,8 +233,33 @@ bool TCaracteristicas::CalculaReloj() {
     EdSubestilar->setText(QString::fromStdString(calculo.subestilar));
     EdGnomon->setText(QString::fromStdString(calculo.gnomon));
     if (calculo.aceptado) Pagina2->MuestraEstilo(calculo.estiloParalelo, calculo.planoHorizontal);
-    if (!calculo.aceptado) MuestraMensaje(calculo.rechazo.mensaje);
+    if (!calculo.aceptado) {
+        MuestraCampoRechazado(calculo.rechazo.campo);
+        MuestraMensaje(calculo.rechazo.mensaje);
+    }
     return calculo.aceptado;
+}
+
+void TCaracteristicas::MuestraCampoRechazado(ECampoRechazado campo) {
+    QWidget* control = nullptr;
+    switch (campo) {
+        case ECampoRechazado::Latitud: control = EdLatitudUni; break;
+        case ECampoRechazado::Longitud: control = EdLongitudUni; break;
+        // The message offers the zone or the meridian: the page that holds both.
+        case ECampoRechazado::Meridiano: control = EdZona; break;
+        case ECampoRechazado::Declinacion:
+        case ECampoRechazado::DeclinacionPlano: control = EdDeclinacionUni; break;
+        case ECampoRechazado::Inclinacion:
+        case ECampoRechazado::SinSol: control = EdInclinacion; break;
+        case ECampoRechazado::Altura:
+        case ECampoRechazado::Dimension: control = EdAltura; break;
+        case ECampoRechazado::Anchura:
+        case ECampoRechazado::Generico: control = EdAnchura; break;
+    }
+    if (!control) return;
+    for (int i = 0; i < CUADERNO1->count(); ++i)
+        if (CUADERNO1->widget(i)->isAncestorOf(control)) CUADERNO1->setCurrentIndex(i);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void TCaracteristicas::CopiaDatosAVentana() {

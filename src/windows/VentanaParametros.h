@@ -162,6 +162,8 @@ protected:
 
 private:
     void TomaControles();
+    // The page of a refused input comes to the front, its box focused.
+    void MuestraCampoRechazado(ECampoRechazado campo);
     void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;

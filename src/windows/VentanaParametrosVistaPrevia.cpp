@@ -10,6 +10,7 @@
 
 #include <QSpinBox>
 
+#include "idioma/Idioma.h"
 #include "windows/VentanaParametros.h"
 
 
@@ -88,7 +89,7 @@ void TCaracteristicas::VistaPreviaTimer() {
         const TCalculo calculo = CalculaDiseno(p, Diseno());
         if (calculo.aceptado) PonResultados(calculo);
     } else {
-        LineaEstado->setText(QString::fromStdString(motivo));
+        LineaEstado->setText(TraduceMensaje(motivo));
     }
 }
 

@@ -370,8 +370,9 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
         {"the zone fills meridian and offsets", {"EdZona=Australia/Sydney"}, 0, "", zonaSydney},
         {"a meridian and offsets typed", {"EdMeridiano=150", "EdAdelantoInvierno=0", "EdAdelantoVerano=1"}, 0, "", meridiano},
         {"a field after the zone replaces its value", {"EdZona=Australia/Sydney", "EdAdelantoVerano=2"}, 0, "", cambiado},
-        {"Greenwich refuses Sydney's longitude", {}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
-        {"16 degrees from the meridian", {"EdMeridiano=135"}, 1, "LONGITUD no valida.\n", TDatosMundo{}},
+        {"Greenwich refuses Sydney's longitude", {}, 1, std::string(Mensaje::LongitudMeridiano) + "\n", TDatosMundo{}},
+        {"16 degrees from the meridian", {"EdMeridiano=135"}, 1, std::string(Mensaje::LongitudMeridiano) + "\n",
+         TDatosMundo{}},
         {"an unknown zone", {"EdZona=Mars/Olympus"}, 64, "", TDatosMundo{}},
         {"beyond 80 degrees stays refused", {"EdZona=Australia/Sydney", "EdLatitudUni=80", "EdLatitudDec=1"}, 1,
          "LATITUD no valida. (Latitud debe ser menor que 80º)\n", TDatosMundo{}},
@@ -406,6 +407,83 @@ TEST_F(CommandLine, DialsForTheWholeWorld) {
 }  // namespace
 
 namespace {
+// Every refusal names what is wrong and what to do, in the user's language; places far from
+// their zone's meridian are dials of that zone like any other.
+TEST_F(CommandLine, RefusalsSayWhyInBothLanguages) {
+    const std::vector<std::string> mexico = {"EdLatitudUni=19", "EdLatitudDec=43", "EdLongitudUni=99", "EdLongitudDec=13",
+                                             "W=1"};
+    struct TCaso {
+        const char* nombre;
+        std::vector<std::string> campos;
+        const char* espanol;  // nullptr: accepted
+        const char* ingles;
+    };
+    const TCaso casos[] = {
+        {"Reykjavik keeps universal time, 22 degrees west of it",
+         {"EdZona=Atlantic/Reykjavik", "EdLatitudUni=64", "EdLatitudDec=15", "EdLongitudUni=21", "EdLongitudDec=93", "W=1"},
+         nullptr, nullptr},
+        {"Kashgar on China's time, 44 degrees west of its meridian",
+         {"EdZona=Asia/Shanghai", "EdLatitudUni=39", "EdLatitudDec=47", "EdLongitudUni=75", "EdLongitudDec=99", "E=1"},
+         nullptr, nullptr},
+        {"Mendoza on Argentina's time",
+         {"EdZona=America/Argentina/Mendoza", "S=1", "EdLatitudUni=32", "EdLatitudDec=89", "EdLongitudUni=68",
+          "EdLongitudDec=83", "W=1"},
+         nullptr, nullptr},
+        {"western Argentina on Buenos Aires' clock",
+         {"EdZona=America/Argentina/Buenos_Aires", "S=1", "EdLatitudUni=54", "EdLatitudDec=80", "EdLongitudUni=76",
+          "EdLongitudDec=0", "W=1"},
+         nullptr, nullptr},
+        {"Mexico City with its zone", {"EdZona=America/Mexico_City"}, nullptr, nullptr},
+        {"Mexico City on the Greenwich meridian", {}, Mensaje::LongitudMeridiano,
+         "Longitude not valid: it must lie within 15° of the reference meridian. Choose the place's time zone, or "
+         "type its meridian, on the \"Hours Ahead\" page."},
+        {"a meridian typed 16 degrees away", {"EdMeridiano=-75", "EdLongitudUni=91"}, Mensaje::LongitudMeridiano,
+         "Longitude not valid: it must lie within 15° of the reference meridian. Choose the place's time zone, or "
+         "type its meridian, on the \"Hours Ahead\" page."},
+        {"a longitude past 180, zone or none", {"EdZona=America/Mexico_City", "EdLongitudUni=181"}, Mensaje::Longitud,
+         "Longitude not valid: it must be a number of degrees from 0° to 180°, east or west."},
+        {"a longitude that is not a number", {"EdLongitudDec=1,3"}, Mensaje::Longitud,
+         "Longitude not valid: it must be a number of degrees from 0° to 180°, east or west."},
+        {"a latitude past 80", {"EdLatitudUni=81"}, Mensaje::Latitud,
+         "Latitude not valid: it must be at most 80°, north or south."},
+        {"a declination that is not a number", {"EdZona=America/Mexico_City", "EdDeclinacionUni="}, Mensaje::Declinacion,
+         "Wall declination not valid: it must lie between 0° and 180°, east or west."},
+        {"a declination past 180", {"EdZona=America/Mexico_City", "EdDeclinacionUni=181"}, Mensaje::DeclinacionPlano,
+         "Wall declination not valid: it must lie between 0° and 180°, east or west."},
+        {"an inclination past the horizontal", {"EdZona=America/Mexico_City", "EdInclinacion=91"}, Mensaje::Inclinacion,
+         "Inclination not valid: it must lie between -60° and 90°."},
+        {"a height with decimals", {"EdZona=America/Mexico_City", "EdAltura=10.5"}, Mensaje::Altura,
+         "Height not valid: it must be a whole number (centimetres)."},
+        {"a width in words", {"EdZona=America/Mexico_City", "EdAnchura=ancho"}, Mensaje::Anchura,
+         "Width not valid: it must be a whole number (centimetres)."},
+        {"a strip too narrow", {"EdZona=America/Mexico_City", "EdAnchura=9"}, Mensaje::Dimension,
+         "Height/width must be less than 10 (and width/height less than 10 too)."},
+        {"no width", {"EdZona=America/Mexico_City", "EdAnchura=0"}, Mensaje::Generico, "Please enter a valid width."},
+    };
+    for (const TCaso& c : casos) {
+        std::vector<std::string> args = mexico;
+        args.insert(args.end(), c.campos.begin(), c.campos.end());
+        const Resultado es = Ejecuta(args);
+        Resultado en;
+        {
+            const TEnIngles ingles;
+            en = Ejecuta(args);
+        }
+        if (!c.espanol) {
+            EXPECT_EQ(es.estado, 0) << c.nombre << ": " << es.errores;
+            EXPECT_EQ(es.errores, "") << c.nombre;
+            EXPECT_EQ(en.estado, 0) << c.nombre << ": " << en.errores;
+            EXPECT_EQ(es.salida, en.salida) << c.nombre;
+            continue;
+        }
+        EXPECT_EQ(es.estado, 1) << c.nombre;
+        EXPECT_EQ(es.errores, std::string(c.espanol) + "\n") << c.nombre;
+        EXPECT_EQ(es.salida, "") << c.nombre;
+        EXPECT_EQ(en.estado, 1) << c.nombre;
+        EXPECT_EQ(en.errores, std::string(c.ingles) + "\n") << c.nombre;
+    }
+}
+
 TEST_F(CommandLine, TheNewFieldsOfTheClockAndTheSun) {
     const std::vector<std::string> delhi = {"EdLatitudUni=28", "EdLatitudDec=61", "E=1", "EdLongitudUni=77",
                                             "EdLongitudDec=21"};

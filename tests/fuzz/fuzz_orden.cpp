@@ -14,6 +14,7 @@
 #include "cli/Orden.h"
 #include "data/Datos.h"
 #include "data/Geometria.h"
+#include "data/Husos.h"
 #include "RegistroPruebaDibujo.h"
 
 namespace {
@@ -64,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t n) 
                          Datos.Altura, Datos.Anchura, Datos.Longitud})
             if (!std::isfinite(v)) Falla("a computed value is not finite", args);
         if (Datos.Declinacion == 0.0) Falla("a declination of exactly 0 was stored", args);
-        if (std::fabs(Datos.Longitud) > 15.0 + 1e-9) Falla("a longitude beyond 15 degrees was accepted", args);
+        // A zone's clock holds however far its places lie from its meridian.
+        if (DatosMundo.Zona.empty() && std::fabs(DiferenciaDeLongitud(Datos.Longitud, DatosMundo.Meridiano)) > 15.0 + 1e-9)
+            Falla("a longitude beyond 15 degrees of the meridian was accepted", args);
     }
     return 0;
 }

@@ -628,7 +628,7 @@ void PruebaDocumento::mensajeViejoSeBorraAlArreglarElCampo() {
     Caracteristicas->EdLongitudUni->setText(QStringLiteral("151"));
     Caracteristicas->EdLongitudDec->setText(QStringLiteral("21"));
     espera();
-    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::Longitud));
+    QCOMPARE(Caracteristicas->LineaEstado->text(), QString::fromUtf8(Mensaje::LongitudMeridiano));
     // the zone picker mends the meridian: the reason goes, the dial is previewed
     Caracteristicas->EdZona->setEditText(QStringLiteral("Australia/Sydney"));
     Caracteristicas->EdZona->Elige();

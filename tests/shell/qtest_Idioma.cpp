@@ -234,9 +234,9 @@ void PruebaIdioma::losMensajesDeLasCapasSeTraducen_data() {
     QTest::addColumn<QString>("espanol");
     QTest::addColumn<QString>("ingles");
     QTest::newRow("a refused longitude gives its reason")
-        << QString::fromUtf8(Mensaje::Longitud)
-        << "Longitude not valid: it must lie between 180° west and 180° east, and within 15° of the reference "
-           "meridian (the \"Hours Ahead\" page).";
+        << QString::fromUtf8(Mensaje::LongitudMeridiano)
+        << "Longitude not valid: it must lie within 15° of the reference meridian. Choose the place's time zone, or "
+           "type its meridian, on the \"Hours Ahead\" page.";
     QTest::newRow("a file that cannot be written, with the system's reason")
         << "No se puede escribir \"/tmp/x/reloj.sol\": Permiso denegado"
         << "Cannot write \"/tmp/x/reloj.sol\": Permission denied";

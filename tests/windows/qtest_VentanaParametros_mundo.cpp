@@ -96,9 +96,11 @@ private slots:
         v->E->setChecked(true);
         v->EdDeclinacionUni->setText("18");
         v->EdDeclinacionDec->setText("5");
-        // At Greenwich the longitude is refused with today's message.
+        // At Greenwich the longitude is refused, the zone or the meridian offered, and the
+        // page that holds them comes to the front.
         v->BitBtn4Click();
-        QCOMPARE(mensajes, std::vector<std::string>{Mensaje::Longitud});
+        QCOMPARE(mensajes, std::vector<std::string>{Mensaje::LongitudMeridiano});
+        QCOMPARE(v->CUADERNO1->currentWidget(), static_cast<QWidget*>(v->TabSheet1));
         v->EdZona->setCurrentIndex(v->EdZona->findText("Australia/Sydney"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
         v->BitBtn1Click();
