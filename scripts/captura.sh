@@ -4,6 +4,7 @@
 #   scripts/captura.sh OUT.png SECONDS COMMAND [ARGS...]
 # e.g. scripts/captura.sh /tmp/main.png 5 build/orvanto examples/ejemplo.sol
 set -euo pipefail
+bash "$(dirname "$0")/instala-dependencias.sh" captura
 salida=$1
 espera=$2
 shift 2

@@ -1,42 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs from Debian's packages whatever a fresh Debian 12 machine lacks to build,
-# test and look at Orvanto. Does nothing when everything is already there.
+# Installs from Debian's packages whatever a fresh Debian 12 machine lacks, for one purpose and
+# the ones it builds on. Does nothing when everything is already there.
+#
+#   scripts/instala-dependencias.sh [programa|pruebas|ci|captura]...
+#
+#   programa  build and run the program (make run)                     ~60 packages, ~200 MB
+#   pruebas   programa, plus what the tests read and check with (make test)
+#   ci        pruebas, plus CI's extra steps: sanitizers, fuzzers, the installation and
+#             package checks (make test-sanitizers, fuzz, install-check)
+#   captura   pruebas, plus screenshots of real windows (scripts/captura*.sh)
+# Without an argument: pruebas.
 set -euo pipefail
 
-PAQUETES=(
+PROGRAMA=(
   build-essential cmake make pkgconf
   qt6-base-dev
-  # the .sol block's checksum; the tz database's zones and principal places
-  zlib1g-dev tzdata
-  # the sun's accurate position for the wall-declination tool
-  liberfa-dev
-  # the tests hold that position against a second, independent ephemeris
-  libnova-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
-  # the tests read the program's PDF, PNG and DXF files with other programs' readers
-  poppler-utils imagemagick libdxflib-dev
-  # the workshop DXF is written with dxflib and read back by ezdxf, GDAL and LibreCAD
-  python3-ezdxf gdal-bin librecad
-  # fuzzing and the sanitizer runs
-  clang libfuzzer-14-dev libclang-rt-14-dev
-  # screenshots of real windows (scripts/captura.sh)
-  xvfb xauth x11-apps
-  # Qt's own Spanish for the standard dialogs (the program loads qtbase_es)
-  qt6-translations-l10n
-  # the installation check: desktop entry, file type, metadata, manual pages, the .deb
-  desktop-file-utils shared-mime-info libxml2-utils appstream man-db file dpkg-dev lintian
   # the catalogues: lupdate and lrelease, and the CMake functions that run them
   qt6-l10n-tools qt6-tools-dev
-  # a design opened by the desktop in the screenshots (xdg-open), and the icon's PNG sizes
+  # the .sol block's checksum; the tz database's zones and principal places
+  zlib1g-dev tzdata
+  # the sun's accurate position
+  liberfa-dev
+  # the workshop DXF is written with dxflib
+  libdxflib-dev
+  # DejaVu Sans (the drawings) and DejaVu Sans Condensed (the parameter window's tabs) are
+  # compiled into the program from these; the windows' own letters come from the core set
+  fonts-dejavu-core fonts-dejavu-extra
+  # Qt's own Spanish for the standard dialogs (the program loads qtbase_es)
+  qt6-translations-l10n
+)
+
+PRUEBAS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests hold the sun against a second, independent ephemeris
+  libnova-dev
+  # the tests read the program's PDF, PNG and DXF files with other programs' readers
+  poppler-utils imagemagick python3-ezdxf gdal-bin librecad
+)
+
+CI=(
+  # fuzzing and the sanitizer runs
+  clang libfuzzer-14-dev libclang-rt-14-dev
+  # the installation check: desktop entry, file type, metadata, manual pages, the .deb
+  desktop-file-utils shared-mime-info libxml2-utils appstream man-db file dpkg-dev lintian
+  # the desktop side of that check (xdg-open of a design), and the icon's PNG sizes
   xdg-utils libfile-mimeinfo-perl librsvg2-bin
 )
+
+CAPTURA=(
+  # screenshots of real windows under a window manager (scripts/captura.sh)
+  xvfb xauth x11-apps openbox
+  xdg-utils libfile-mimeinfo-perl
+)
+
+[ $# -gt 0 ] || set -- pruebas
+PAQUETES=()
+for proposito in "$@"; do
+  case "$proposito" in
+    programa) PAQUETES+=("${PROGRAMA[@]}") ;;
+    pruebas) PAQUETES+=("${PROGRAMA[@]}" "${PRUEBAS[@]}") ;;
+    ci) PAQUETES+=("${PROGRAMA[@]}" "${PRUEBAS[@]}" "${CI[@]}") ;;
+    captura) PAQUETES+=("${PROGRAMA[@]}" "${PRUEBAS[@]}" "${CAPTURA[@]}") ;;
+    *) echo "instala-dependencias: unknown purpose '$proposito' (programa, pruebas, ci, captura)" >&2; exit 64 ;;
+  esac
+done
 
 faltan=()
 for p in "${PAQUETES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    faltan+=("$p")
+    case " ${faltan[*]} " in *" $p "*) ;; *) faltan+=("$p") ;; esac
   fi
 done
 

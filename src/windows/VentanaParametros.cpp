@@ -2,6 +2,7 @@
 #include "windows/VentanaParametros.h"
 
 #include "data/DatosMundo.h"
+#include "windows/Letras.h"
 
 #include "windows/SelectorZona.h"
 
@@ -61,7 +62,9 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     CUADERNO1 = new QTabWidget(this);
     CUADERNO1->setObjectName(QStringLiteral("CUADERNO1"));
     // the four page titles side by side in the window's width
-    QFont estrecha(QStringLiteral("DejaVu Sans Condensed"));
+    // the program's own condensed letters: a machine with only the core fonts has none
+    QFont estrecha;
+    estrecha.setFamilies({FamiliaEstrecha()});
     estrecha.setPixelSize(11);
     CUADERNO1->tabBar()->setFont(estrecha);
     CUADERNO1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
