@@ -868,25 +868,6 @@ then not printed. A pipe or a device named as a file gets the whole stream.
 </translation>
     </message>
     <message>
-        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
-                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
-                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]
-                 [--guarda FICHERO.sol]
-     orvanto-cli --pared OBSERVACIONES.csv
-     orvanto-cli --help | --version
-
-</source>
-        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
-                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg]
-                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
-       orvanto-cli --pared OBSERVACIONES.csv
-       orvanto-cli --help | --version
-
-</translation>
-    </message>
-    <message>
         <source>--cad escribe el DXF de taller: el reloj a tamaño real en milímetros (formato AutoCAD
 2000), con el origen en la esquina inferior izquierda del marco, y hacia arriba, una capa
 por clase de línea (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS,
@@ -897,18 +878,6 @@ marco del último dibujo.
 format), origin at the frame&apos;s bottom-left corner, y upwards, one layer per kind of
 line (MARCO, HORAS, FRACCIONES, FECHAS, TIEMPO_MEDIO, NUMEROS, ROTULOS, ESTILO), the
 style the parameter window gives. --dxf keeps the frame units of the last drawing.
-</translation>
-    </message>
-    <message>
-        <source>--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,
-subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie
-del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el
-final del nombre (.svg; si no, PDF).
-</source>
-        <translation>--estilo writes the style&apos;s cut template at real size: the triangle of style, substyle
-and support with the stylar angle, the lengths in mm, where the support&apos;s foot stands on
-the dial and a 10 cm ruler; A4 sheets (PDF) or one SVG drawing, chosen by the name&apos;s
-ending (.svg, otherwise PDF).
 </translation>
     </message>
     <message>
@@ -999,6 +968,52 @@ horizon or behind the wall (not printed when an output goes to standard output).
     <message>
         <source>Valor mal formado para EdAnio: &quot;%1&quot; (0, o un año de 1000 a 3000)</source>
         <translation>Malformed value for EdAnio: &quot;%1&quot; (0, or a year 1000 to 3000)</translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
+                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]
+                 [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg|FILE.dxf]
+                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,
+subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie
+del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF), un dibujo SVG o un DXF en
+milímetros (el triángulo, una polilínea cerrada en la capa CORTE), según el final del
+nombre.
+</source>
+        <translation>--estilo writes the style&apos;s cut template at real size: the triangle of style, substyle
+and support with the stylar angle, the lengths in mm, where the support&apos;s foot stands on
+the dial and a 10 cm ruler; A4 sheets (PDF), one SVG drawing or a DXF in millimetres (the
+triangle one closed polyline on the layer CORTE), chosen by the name&apos;s ending.
+</translation>
+    </message>
+    <message>
+        <source>Cada salida escribe el formato que dice el final de su nombre (--plantilla y --svg, PDF
+o SVG); un nombre que pide otro formato se rechaza antes de escribir nada (estado de
+salida 64), y uno sin extensión recibe el formato propio de la opción.
+</source>
+        <translation>Every output writes the format its name&apos;s ending says (--plantilla and --svg, PDF or
+SVG); a name that asks for another format is refused before anything is written (exit
+status 64), and one without an extension gets the option&apos;s own format.
+</translation>
+    </message>
+    <message>
+        <source>%1 no escribe ficheros .%2: &quot;%3&quot; (use un nombre acabado en %4)</source>
+        <translation>%1 does not write .%2 files: &quot;%3&quot; (use a name ending in %4)</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1389,10 @@ Beta version.</translation>
     <message>
         <source>No se encuentra el reloj «%1»; se quita de la lista de recientes.</source>
         <translation>The dial &quot;%1&quot; cannot be found; it is taken off the list of recent dials.</translation>
+    </message>
+    <message>
+        <source>DXF en milímetros, para cortar (*.dxf *.DXF)</source>
+        <translation>DXF in millimetres, for cutting (*.dxf *.DXF)</translation>
     </message>
 </context>
 <context>

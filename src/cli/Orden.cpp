@@ -71,7 +71,7 @@ std::string Uso() {
                           "Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]\n"
                           "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
                           "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]\n"
-                          "                 [--estilo FICHERO.pdf|FICHERO.svg] [--sombra AAAA-MM-DDTHH:MM]\n"
+                          "                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]\n"
                           "                 [--guarda FICHERO.sol]\n"
                           "     orvanto-cli --pared OBSERVACIONES.csv\n"
                           "     orvanto-cli --help | --version\n"
@@ -103,8 +103,13 @@ std::string Uso() {
         QT_TRANSLATE_NOOP("Orden",
                           "--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,\n"
                           "subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie\n"
-                          "del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF) o un dibujo SVG, según el\n"
-                          "final del nombre (.svg; si no, PDF).\n"),
+                          "del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF), un dibujo SVG o un DXF en\n"
+                          "milímetros (el triángulo, una polilínea cerrada en la capa CORTE), según el final del\n"
+                          "nombre.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "Cada salida escribe el formato que dice el final de su nombre (--plantilla y --svg, PDF\n"
+                          "o SVG); un nombre que pide otro formato se rechaza antes de escribir nada (estado de\n"
+                          "salida 64), y uno sin extensión recibe el formato propio de la opción.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "CheckRotulos=1 rotula las líneas de fecha (\"21 jun\") en todos los dibujos; el fichero de\n"
                           "--cad los lleva siempre, en su capa ROTULOS.\n"),
@@ -272,7 +277,31 @@ enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
 struct TSalida {
     TTipoSalida tipo;
     std::string ruta;
+    std::string formato;  // "png", "pdf", "svg", "dxf": what the file gets
 };
+
+// The extension of a file's name, lower case and without its dot; empty for a name without
+// one (a device, a pipe, "-").
+std::string ExtensionDe(const std::string& ruta) {
+    std::string e = std::filesystem::path(ruta).extension().string();
+    if (!e.empty()) e.erase(0, 1);
+    for (char& ch : e) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return e;
+}
+
+// The format an output writes into `ruta`: the one its name says, among those the option
+// writes; a name without an extension gets the first. Any other name is refused before
+// anything is computed or written.
+std::string FormatoDeSalida(const std::string& opcion, const std::string& ruta, std::vector<std::string> formatos) {
+    const std::string e = ExtensionDe(ruta);
+    if (e.empty()) return formatos.front();
+    for (const std::string& f : formatos)
+        if (f == e) return f;
+    std::string lista;
+    for (const std::string& f : formatos) lista += (lista.empty() ? "." : ", .") + f;
+    throw TError{SalidaUso, U(Orden::tr("%1 no escribe ficheros .%2: \"%3\" (use un nombre acabado en %4)")
+                                  .arg(Q(opcion), Q(e), Q(ruta), Q(lista)))};
+}
 
 struct TOrden {
     std::string abre;
@@ -306,24 +335,30 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             if (args[i + 1].empty()) throw TError{SalidaUso, U(Orden::tr("Nombre de fichero vacío tras %1").arg(Q(a)))};
             return args[++i];
         };
+        auto Salida = [&](TTipoSalida tipo, const std::vector<std::string>& formatos) {
+            const std::string& ruta = siguiente();
+            o.salidas.push_back({tipo, ruta, FormatoDeSalida(a, ruta, formatos)});
+        };
         if (a == "--abre") {
             o.abre = siguiente();
         } else if (a == "--guarda") {
             o.guarda = siguiente();
+            FormatoDeSalida(a, o.guarda, {"sol"});
         } else if (a == "--png") {
-            o.salidas.push_back({TTipoSalida::Png, siguiente()});
+            Salida(TTipoSalida::Png, {"png"});
         } else if (a == "--pdf") {
-            o.salidas.push_back({TTipoSalida::Pdf, siguiente()});
+            Salida(TTipoSalida::Pdf, {"pdf"});
         } else if (a == "--dxf") {
-            o.salidas.push_back({TTipoSalida::Dxf, siguiente()});
+            Salida(TTipoSalida::Dxf, {"dxf"});
         } else if (a == "--plantilla") {
-            o.salidas.push_back({TTipoSalida::Plantilla, siguiente()});
+            // The real-size template in either of its forms, as its name says.
+            Salida(TTipoSalida::Plantilla, {"pdf", "svg"});
         } else if (a == "--svg") {
-            o.salidas.push_back({TTipoSalida::Svg, siguiente()});
+            Salida(TTipoSalida::Svg, {"svg", "pdf"});
         } else if (a == "--cad") {
-            o.salidas.push_back({TTipoSalida::Cad, siguiente()});
+            Salida(TTipoSalida::Cad, {"dxf"});
         } else if (a == "--estilo") {
-            o.salidas.push_back({TTipoSalida::Estilo, siguiente()});
+            Salida(TTipoSalida::Estilo, {"pdf", "svg", "dxf"});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta la hora tras --sombra"))};
             const std::string& v = args[++i];
@@ -479,15 +514,12 @@ std::string DibujaCad(const TDiseno& diseno, const std::string& ruta) {
                   [&](std::string& bytes) { return HazDXFTaller(diseno, bytes); });
 }
 
-// The style's cut template; SVG for a name ending in .svg.
-std::string DibujaEstilo(const TDiseno& diseno, const std::string& ruta) {
-    const bool svg = ruta.size() >= 4 && [&] {
-        std::string fin = ruta.substr(ruta.size() - 4);
-        for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return fin == ".svg";
-    }();
-    return Genera(ruta, Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar"),
-                  [&](std::string& bytes) { return HazPlantillaEstilo(svg, diseno, bytes); });
+// The style's cut template in the format its name says.
+std::string DibujaEstilo(const TDiseno& diseno, const TSalida& s) {
+    const EFormatoEstilo formato =
+        s.formato == "svg" ? EFormatoEstilo::Svg : s.formato == "dxf" ? EFormatoEstilo::Dxf : EFormatoEstilo::Pdf;
+    return Genera(s.ruta, Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar"),
+                  [&](std::string& bytes) { return HazPlantillaEstilo(formato, diseno, bytes); });
 }
 
 // A descriptor read as a stream that can go back to its start.
@@ -660,13 +692,13 @@ int Ejecuta(const std::vector<std::string>& args) {
                 break;
             case TTipoSalida::Plantilla:
             case TTipoSalida::Svg:
-                Escribe(s.ruta, DibujaPlantilla(diseno, s.tipo == TTipoSalida::Svg, s.ruta));
+                Escribe(s.ruta, DibujaPlantilla(diseno, s.formato == "svg", s.ruta));
                 break;
             case TTipoSalida::Cad:
                 Escribe(s.ruta, DibujaCad(diseno, s.ruta));
                 break;
             case TTipoSalida::Estilo:
-                Escribe(s.ruta, DibujaEstilo(diseno, s.ruta));
+                Escribe(s.ruta, DibujaEstilo(diseno, s));
                 break;
         }
     }

@@ -75,19 +75,17 @@ public:
 
     void Texto(int x, int y, const std::string& texto) override {
         FinCurva();
-        // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
-        // about 0.73 of it high.
         const double em = Plantilla::AltoLetra(letra_) * MmPorUnidad;
-        TPuntoMm p = Mm(x, y + 0.93 * Plantilla::AltoLetra(letra_));
-        const double alto = 0.73 * em;
+        const char* capa = capaDibujo_ == "rotulos" ? CapaTaller::Rotulos : CapaTaller::Numeros;
+        TTextoTaller t = TextoTaller(capa, x * MmPorUnidad, y * MmPorUnidad, em, alto_ * MmPorUnidad, texto);
+        TPuntoMm& p = t.punto;
+        const double alto = t.alto;
         // A number the template lets run over the edge is moved onto the dial: the cut piece
         // has nothing beyond its frame. Widths as wide as any reader's letters.
         const double ancho = 0.75 * em * static_cast<double>(texto.size());
         if (ancho > d_.anchoMm || alto > d_.altoMm) return;
         p.x = std::clamp(p.x, 0.0, d_.anchoMm - ancho);
         p.y = std::clamp(p.y, 0.0, d_.altoMm - alto);
-        const char* capa = capaDibujo_ == "rotulos" ? CapaTaller::Rotulos : CapaTaller::Numeros;
-        TTextoTaller t{capa, p, alto, texto};
         const std::string clave = std::string(capa) + texto + Redondo(p.x) + Redondo(p.y);
         if (!textosVistos_.insert(clave).second) return;
         d_.textos.push_back(std::move(t));
@@ -173,7 +171,13 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     return hecho;
 }
 
-std::string DXFDeTaller(const TDibujoTaller& d) {
+TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetra, double altoMm, const std::string& texto) {
+    // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
+    // about 0.73 of it high.
+    return TTextoTaller{capa, {x, altoMm - (y + 0.93 * alturaLetra)}, 0.73 * alturaLetra, texto};
+}
+
+std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& capas) {
     // dxflib writes to a named file only: a private folder holds it while it is made.
     QTemporaryDir carpeta;
     if (!carpeta.isValid()) throw EErrorES(MensajeTaller::Dxf);
@@ -189,12 +193,12 @@ std::string DXFDeTaller(const TDibujoTaller& d) {
         dw->dxfString(9, "$MEASUREMENT");
         dw->dxfInt(70, 1);
         dw->dxfString(9, "$EXTMIN");
-        dw->dxfReal(10, 0.0);
-        dw->dxfReal(20, 0.0);
+        dw->dxfReal(10, d.origen.x);
+        dw->dxfReal(20, d.origen.y);
         dw->dxfReal(30, 0.0);
         dw->dxfString(9, "$EXTMAX");
-        dw->dxfReal(10, d.anchoMm);
-        dw->dxfReal(20, d.altoMm);
+        dw->dxfReal(10, d.origen.x + d.anchoMm);
+        dw->dxfReal(20, d.origen.y + d.altoMm);
         dw->dxfReal(30, 0.0);
         dw->sectionEnd();
 
@@ -205,7 +209,6 @@ std::string DXFDeTaller(const TDibujoTaller& d) {
         dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
         dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
         dw->tableEnd();
-        const auto& capas = CapasTaller();
         dw->tableLayers(static_cast<int>(capas.size()) + 1);
         dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0x000000, -3, "CONTINUOUS"));
         for (const TCapaTaller& c : capas) {

@@ -42,7 +42,8 @@ struct TTextoTaller {
 };
 
 struct TDibujoTaller {
-    double anchoMm = 0.0, altoMm = 0.0;  // the frame
+    double anchoMm = 0.0, altoMm = 0.0;  // the frame, or the box of the lines
+    TPuntoMm origen;                     // the box's lower-left corner
     std::vector<TPolilineaTaller> lineas;
     std::vector<TTextoTaller> textos;
 };
@@ -61,10 +62,6 @@ inline constexpr double Minimo = 0.001;
 // through MuestraMensaje.
 bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto);
 
-// The drawing as the bytes of an AutoCAD 2000 DXF file in millimetres. Throws EErrorES
-// (data/Escritura.h) when the file cannot be made.
-std::string DXFDeTaller(const TDibujoTaller& dibujo);
-
 // The layers in their file order, with the screen's colour of each.
 struct TCapaTaller {
     const char* nombre;
@@ -72,3 +69,13 @@ struct TCapaTaller {
     int aci;  // the nearest of the standard colour indices
 };
 const std::vector<TCapaTaller>& CapasTaller();
+
+// The drawing as the bytes of an AutoCAD 2000 DXF file in millimetres, with the layers
+// `capas` (the workshop's by default). Throws EErrorES (data/Escritura.h) when the file
+// cannot be made.
+std::string DXFDeTaller(const TDibujoTaller& dibujo, const std::vector<TCapaTaller>& capas = CapasTaller());
+
+// A canvas text, hung from its top-left corner (x, y) in mm from the top-left corner of a
+// drawing `altoMm` tall, in letters of `alturaLetra` mm: set on its baseline in the
+// drawing's mm, y upwards, with the height of its capitals.
+TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetra, double altoMm, const std::string& texto);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawing/Dibujo.h"
 #include "drawing/Plantilla.h"
@@ -34,4 +35,20 @@ inline constexpr TColor Soporte{0, 160, 0};
 // Draws the triangle, its texts and the ruler as a face (drawing/Plantilla.h) for the
 // template's sheets. False when the design cannot be drawn: the reason has been shown.
 // A style parallel to the plane has no centre and no triangle: refused with its reason.
-bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo);
+// `triangulo`, when given, gets the triangle drawn.
+bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo,
+                      TTrianguloEstilo* triangulo = nullptr);
+
+// The style's DXF: the triangle as one closed polyline on CORTE, in mm with C at the origin,
+// the substyle along x and T above F; the face's marks (the angle's arc, the square corner,
+// the ruler) on MARCAS and its texts on TEXTOS, where the face has them.
+namespace CapaEstilo {
+inline constexpr const char* Corte = "CORTE";
+inline constexpr const char* Marcas = "MARCAS";
+inline constexpr const char* Textos = "TEXTOS";
+}  // namespace CapaEstilo
+struct TDibujoTaller;
+struct TCapaTaller;
+// The face drawn by DibujaCaraEstilo for the triangle t, as the style's DXF drawing.
+TDibujoTaller DibujoEstiloTaller(const TCara& cara, const TTrianguloEstilo& t);
+const std::vector<TCapaTaller>& CapasEstilo();

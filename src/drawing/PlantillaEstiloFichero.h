@@ -6,7 +6,10 @@
 
 struct TDiseno;
 
-// The style template of a design as the bytes of a PDF file of A4 sheets or, with `svg`, of
-// one SVG drawing. False when it cannot be drawn: the reason has been shown through
-// MuestraMensaje. Throws EErrorES (data/Escritura.h) when the file cannot be made.
-bool HazPlantillaEstilo(bool svg, const TDiseno& diseno, std::string& bytes);
+enum class EFormatoEstilo { Pdf, Svg, Dxf };
+
+// The style template of a design as the bytes of a PDF file of A4 sheets, of one SVG drawing
+// or of a DXF file in mm (the triangle one closed polyline, drawing/PlantillaEstilo.h). False
+// when it cannot be drawn: the reason has been shown through MuestraMensaje. Throws EErrorES
+// (data/Escritura.h) when the file cannot be made.
+bool HazPlantillaEstilo(EFormatoEstilo formato, const TDiseno& diseno, std::string& bytes);

@@ -54,16 +54,21 @@ bool TMainForm::GuardaTaller(const QString& ruta) {
 void TMainForm::Estilo1Click() {
     const QString ruta = PideFichero(tr("Plantilla del estilo"),
                                      {tr("Plantilla PDF, hojas A4 (*.pdf *.PDF)"),
-                                      tr("Plantilla SVG (*.svg *.SVG)")},
-                                     {QStringLiteral("pdf"), QStringLiteral("svg")});
+                                      tr("Plantilla SVG (*.svg *.SVG)"),
+                                      tr("DXF en milímetros, para cortar (*.dxf *.DXF)")},
+                                     {QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("dxf")});
     if (!ruta.isEmpty()) GuardaEstilo(ruta);
 }
 
 bool TMainForm::GuardaEstilo(const QString& ruta) {
-    const bool svg = ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    // The name chose the format: PideFichero gives it one of the three.
+    const QString sufijo = QFileInfo(ruta).suffix().toLower();
+    const EFormatoEstilo formato = sufijo == QStringLiteral("svg")   ? EFormatoEstilo::Svg
+                                   : sufijo == QStringLiteral("dxf") ? EFormatoEstilo::Dxf
+                                                                     : EFormatoEstilo::Pdf;
     try {
         std::string bytes;
-        if (!HazPlantillaEstilo(svg, diseno_, bytes)) return false;  // reason shown
+        if (!HazPlantillaEstilo(formato, diseno_, bytes)) return false;  // reason shown
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
         DiceFallo(tr("No se ha podido crear la plantilla del estilo."), e);

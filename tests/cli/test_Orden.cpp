@@ -79,6 +79,41 @@ TEST_F(CommandLine, AnEmptyFileNameIsAMalformedCommandLine) {
     EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
+// Each output writes the format its name says, whatever the option, or refuses the name
+// before anything is computed or written; a name without an extension takes the option's own.
+TEST_F(CommandLine, EveryOutputWritesTheFormatItsNameSays) {
+    struct Caso {
+        std::string opcion, nombre, comienzo;  // comienzo empty: refused
+    } casos[] = {
+        {"--png", "a.png", "\x89PNG"},       {"--png", "a.pdf", ""},        {"--png", "a.PNG", "\x89PNG"},
+        {"--pdf", "a.pdf", "%PDF-"},          {"--pdf", "a.svg", ""},        {"--dxf", "a.dxf", "    0\r\nSECTION"},
+        {"--dxf", "a.pdf", ""},               {"--plantilla", "a.pdf", "%PDF-"}, {"--plantilla", "a.svg", "<?xml"},
+        {"--plantilla", "a.dxf", ""},         {"--svg", "a.svg", "<?xml"},   {"--svg", "a.pdf", "%PDF-"},
+        {"--svg", "a.png", ""},               {"--cad", "a.dxf", "999\ndxflib"}, {"--cad", "a.svg", ""},
+        {"--estilo", "a.pdf", "%PDF-"},       {"--estilo", "a.svg", "<?xml"}, {"--estilo", "a.DXF", "999\ndxflib"},
+        {"--estilo", "a.png", ""},            {"--estilo", "sin-extension", "%PDF-"}, {"--svg", "sin-extension", "<?xml"},
+        {"--guarda", "a.png", ""},
+    };
+    for (const Caso& c : casos) {
+        const fs::path f = carpeta / c.nombre;
+        const fs::path otro = carpeta / "antes.png";
+        // The refusal comes before the outputs named first.
+        const auto r = Ejecuta({"EdAltura=20", "EdAnchura=30", "--png", otro, c.opcion, f});
+        if (c.comienzo.empty()) {
+            EXPECT_EQ(r.estado, 64) << c.opcion << " " << c.nombre;
+            EXPECT_NE(r.errores.find(f.string()), std::string::npos) << r.errores;
+            EXPECT_NE(r.errores.find(c.opcion), std::string::npos) << r.errores;
+            EXPECT_EQ(r.salida, "");
+            EXPECT_TRUE(fs::is_empty(carpeta)) << c.opcion << " " << c.nombre;
+        } else {
+            ASSERT_EQ(r.estado, 0) << c.opcion << " " << c.nombre << r.errores;
+            EXPECT_EQ(Lee(f).substr(0, c.comienzo.size()), c.comienzo) << c.opcion << " " << c.nombre;
+        }
+        fs::remove_all(carpeta);
+        fs::create_directory(carpeta);
+    }
+}
+
 TEST_F(CommandLine, SlidersAndSpinBoxesAreBroughtIntoTheirRange) {
     const fs::path sol = carpeta / "rango.sol";
     auto r = Ejecuta({"EdMes=9", "EdPrecision2=1", "EdHoraInicio=0", "EdHoraFinal=$20", "--guarda", sol});

@@ -3,7 +3,8 @@
 # The style's cut template measured on its page as poppler renders it at 600 dpi: the three
 # sides found by their colours, the corners where they meet, the angle and lengths compared
 # with an independent model of the style (the polar axis seen against the wall), and every
-# 10 cm ruler on the sheet measured tick to tick.
+# 10 cm ruler on the sheet measured tick to tick. The style's DXF, read by ezdxf, is held to
+# the same model: one closed polyline of three corners, in mm.
 # Usage: estilo_medido.py ORVANTO-CLI
 import math
 import re
@@ -12,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 
+import ezdxf
 import numpy as np
 
 CLI = sys.argv[1]
@@ -102,6 +104,35 @@ def reglas(img):
     return medidas
 
 
+def comprueba_dxf(nombre, campos, angulo, esperado, carpeta):
+    dxf = os.path.join(carpeta, "estilo.dxf")
+    subprocess.run([CLI, *campos, "--estilo", dxf], check=True, capture_output=True)
+    doc = ezdxf.readfile(dxf)
+    if doc.audit().has_errors or doc.header.get("$INSUNITS") != 4:
+        fallos.append(f"{nombre}: the style's DXF fails its audit or is not in mm")
+    corte = [e for e in doc.modelspace() if e.dxf.layer == "CORTE"]
+    if len(corte) != 1 or corte[0].dxftype() != "LWPOLYLINE" or not corte[0].closed or len(corte[0]) != 3:
+        fallos.append(f"{nombre}: the cut is not one closed polyline of three corners")
+        return
+    c, f, t = (np.array(p) for p in corte[0].get_points("xy"))
+    medido = {"style": np.linalg.norm(t - c), "substyle": np.linalg.norm(f - c), "support": np.linalg.norm(t - f)}
+    u, w = f - c, t - c
+    a = math.degrees(math.acos(np.dot(u, w) / np.linalg.norm(u) / np.linalg.norm(w)))
+    if abs(a - angulo) > 0.01:
+        fallos.append(f"{nombre}: the DXF's stylar angle {a:.4f}, the model's {angulo:.4f}")
+    for lado in esperado:
+        if abs(medido[lado] - esperado[lado]) > 0.01:
+            fallos.append(f"{nombre}: the DXF's {lado} {medido[lado]:.3f} mm, the model's {esperado[lado]:.3f}")
+    textos = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
+    if not any("del borde izquierdo del marco" in x for x in textos) or not any(x.startswith("Estilo ") for x in textos):
+        fallos.append(f"{nombre}: the DXF lacks the sheet's texts")
+    for capa in ("CORTE", "MARCAS", "TEXTOS"):
+        if capa not in doc.layers:
+            fallos.append(f"{nombre}: no layer {capa} in the style's DXF")
+    if len({doc.layers.get(capa).color for capa in ("CORTE", "MARCAS", "TEXTOS")}) != 3:
+        fallos.append(f"{nombre}: the style's layers share a colour")
+
+
 def comprueba(nombre, campos, latitud, declinacion, carpeta):
     pdf = os.path.join(carpeta, "estilo.pdf")
     salida = subprocess.run([CLI, *campos, "--estilo", pdf], check=True, capture_output=True, text=True).stdout
@@ -157,6 +188,7 @@ def comprueba(nombre, campos, latitud, declinacion, carpeta):
             modelo = (math.hypot(x - (ancho / 2.0 + np.dot(pie, derecha)), y + pie[2]), 0.0)
         if abs(modelo[0] - modelo[1]) > TOL_LARGO:
             fallos.append(f"{nombre}: the foot stated at {x}, {y} mm is {abs(modelo[0] - modelo[1]):.3f} mm off")
+    comprueba_dxf(nombre, campos, angulo, esperado, carpeta)
     medidas = reglas(img)
     if len(medidas) < 2:
         fallos.append(f"{nombre}: {len(medidas)} horizontal rulers found, not the sheet's and the style's")

@@ -483,7 +483,7 @@ TEST(PlanoGeneralEstilo, ElTrianguloDelEstiloEsElDelModelo) {
         const bool paralelo = EjesPlano({d.reloj.Latitud, d.reloj.Declinacion, GradosARad(d.mundo.Inclinacion)}).paralelo;
         TCapturaMensajes mensajes;
         std::string bytes;
-        const bool dibuja = HazPlantillaEstilo(true, d, bytes);
+        const bool dibuja = HazPlantillaEstilo(EFormatoEstilo::Svg, d, bytes);
         if (paralelo) {
             EXPECT_FALSE(dibuja) << c.nombre;
             EXPECT_EQ(mensajes.textos, std::vector<std::string>{MensajePlantilla::EstiloPlano}) << c.nombre;
