@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser de ajustes</source>
+        <translation>it is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>los enlaces forman un bucle</source>
+        <translation>the links form a loop</translation>
+    </message>
+    <message>
+        <source>el enlace no lleva a ningún fichero</source>
+        <translation>the link leads to no file</translation>
+    </message>
+    <message>
+        <source>es de otro usuario</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>Los ajustes no se guardarán en &quot;%1&quot;: %2. Valen hasta que se cierre el programa.</source>
+        <translation>The settings will not be saved in &quot;%1&quot;: %2. They last until the program is closed.</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir</source>
+        <translation>it could not be written</translation>
+    </message>
+</context>
+<context>
     <name>Aplicacion</name>
     <message>
         <source>Uso: orvanto [FICHERO.sol]

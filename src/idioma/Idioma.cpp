@@ -4,20 +4,12 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
+
+#include "idioma/Ajustes.h"
 
 namespace {
 const QString ClaveIdioma = QStringLiteral("idioma");
-
-// The program's settings file (~/.config/orvanto/orvanto.conf), named by its path: QSettings
-// fixes the folder of its named settings the first time they are used, and the language is
-// read before anything else, while the environment may still change (tests).
-QSettings Ajustes() {
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QSettings(carpeta + QStringLiteral("/orvanto/orvanto.conf"), QSettings::IniFormat);
-}
 
 // "es", "es_ES.UTF-8", "es-MX", "es@euro": Spanish; "en_GB": English; anything else: neither.
 std::optional<EIdioma> IdiomaDeNombre(const QString& nombre) {
@@ -75,19 +67,14 @@ EIdioma IdiomaDelSistema() {
 }
 
 std::optional<EIdioma> IdiomaGuardado() {
-    const QString v = Ajustes().value(ClaveIdioma).toString();
+    const QString v = LeeAjuste(ClaveIdioma).toString();
     if (v == QStringLiteral("es")) return EIdioma::Espanol;
     if (v == QStringLiteral("en")) return EIdioma::Ingles;
     return std::nullopt;
 }
 
 void GuardaIdioma(std::optional<EIdioma> idioma) {
-    QSettings ajustes = Ajustes();
-    if (idioma)
-        ajustes.setValue(ClaveIdioma, CodigoIdioma(*idioma));
-    else
-        ajustes.remove(ClaveIdioma);
-    ajustes.sync();
+    GuardaAjuste(ClaveIdioma, idioma ? QVariant(CodigoIdioma(*idioma)) : QVariant());
 }
 
 EIdioma IdiomaDeLaVentana() { return IdiomaGuardado().value_or(IdiomaDelSistema()); }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "data/Mensajes.h"
+#include "idioma/Ajustes.h"
 #include "idioma/Idioma.h"
 #include "shell/About.h"
 #include "shell/Dialogos.h"
@@ -36,6 +37,7 @@ void PreparaAplicacion(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono.png")));
     EstableceFuncionMensaje([](const std::string& texto) { MuestraCajaMensaje(QString::fromStdString(texto)); });
+    EstableceAvisoAjustes([](const QString& texto) { MuestraCajaMensaje(texto); });
 }
 
 int RespondeOpciones(int argc, char** argv) {

@@ -2,19 +2,16 @@
 #include "shell/ArchivosRecientes.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "idioma/Ajustes.h"
 
 namespace {
 const QString Clave = QStringLiteral("recientes/ficheros");
 
-QSettings Ajustes() { return QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")); }
-
 QString Absoluta(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
 
 void Escribe(const QStringList& lista) {
-    QSettings ajustes = Ajustes();
-    ajustes.setValue(Clave, lista);
-    ajustes.sync();
+    GuardaAjuste(Clave, lista);
 }
 }  // namespace
 
@@ -22,7 +19,7 @@ namespace ArchivosRecientes {
 QStringList Lista() {
     QStringList lista;
     // a hand-edited settings file may hold anything: empty entries and repeats are dropped
-    for (const QString& r : Ajustes().value(Clave).toStringList())
+    for (const QString& r : LeeAjuste(Clave).toStringList())
         if (!r.isEmpty() && !lista.contains(r) && lista.size() < Maximo) lista << r;
     return lista;
 }

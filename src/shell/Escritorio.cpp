@@ -5,19 +5,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "idioma/Ajustes.h"
 
 namespace {
 const QString ClaveCarpeta = QStringLiteral("dialogos/ultimaCarpeta");
 const QString SubcarpetaEjemplos = QStringLiteral("orvanto/ejemplos");
 
-QSettings Ajustes() { return QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")); }
 }  // namespace
 
 QString CarpetaInicial() {
-    const QString ultima = Ajustes().value(ClaveCarpeta).toString();
+    const QString ultima = LeeAjuste(ClaveCarpeta).toString();
     if (!ultima.isEmpty() && QFileInfo(ultima).isDir()) return ultima;
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
@@ -27,9 +27,7 @@ QString CarpetaInicial() {
 void RecuerdaCarpeta(const QString& ruta) {
     const QString carpeta = QFileInfo(ruta).absolutePath();
     if (carpeta.isEmpty()) return;
-    QSettings ajustes = Ajustes();
-    ajustes.setValue(ClaveCarpeta, carpeta);
-    ajustes.sync();
+    GuardaAjuste(ClaveCarpeta, carpeta);
 }
 
 QStringList CarpetasEjemplos() {
