@@ -37,6 +37,9 @@ PRUEBAS=(
   libnova-dev
   # the tests read the program's PDF, PNG and DXF files with other programs' readers
   poppler-utils imagemagick python3-ezdxf gdal-bin librecad
+  # fonts an ordinary desktop has (ghostscript pulls in the first): the window tests must
+  # pass with them installed too
+  fonts-urw-base35 fonts-liberation
 )
 
 CI=(
