@@ -267,6 +267,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0) y el centro del reloj está en el centro de su borde superior. Gnomon: %3 cm, el de la ventana de parámetros (para la altura completa del reloj).</source>
         <translation>Dial of %1 x %2 cm at real size, in mm; the frame starts at (0, 0) and the dial centre is at the middle of its top edge. Style: %3 cm, the one in the parameter window (for the dial&apos;s full height).</translation>
     </message>
+    <message>
+        <source>%1 (meridiana)</source>
+        <translation>%1 (noon line)</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -1504,6 +1508,18 @@ Zone: </translation>
     <message>
         <source>Las líneas de hora media marcan la hora media de este meridiano; sin zona horaria, la longitud debe quedar a 15º de él</source>
         <translation>The mean-time hour lines show the mean time of this meridian; without a time zone, the longitude must lie within 15° of it</translation>
+    </message>
+    <message>
+        <source>(hora estándar, %1)</source>
+        <translation>(standard time, %1)</translation>
+    </message>
+    <message>
+        <source>(hora de verano, %1)</source>
+        <translation>(summer time, %1)</translation>
+    </message>
+    <message>
+        <source>(la zona no cambia la hora en verano)</source>
+        <translation>(the zone keeps no summer time)</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,8 @@ void DibujaLeyenda(TContextoDibujo& c) {
         plano = TextosPlano(reloj, c.mundo);
         textos = TextosLeyenda(0.0, Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar), c.mundo.Sur);
         textos.gnomon = plano.estilo;
-        if (c.mundo.Inclinacion == 90.0) textos.subestilar += " (meridiana)";
+        if (c.mundo.Inclinacion == 90.0)
+            textos.subestilar = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "%1 (meridiana)"), {textos.subestilar});
     } else {
         textos = TextosLeyenda(Finito(CalculaGnomon(reloj.Altura, reloj.Latitud)), Finito(reloj.AnguloEstilar),
                                Finito(reloj.AnguloSubestilar), c.mundo.Sur);

@@ -73,6 +73,9 @@ bool PonZona(TParametrosReloj& p, const std::string& zona) {
     p.EdMeridiano = h.Meridiano;
     p.EdAdelantoInvierno = h.AdelantoInvierno;
     p.EdAdelantoVerano = h.AdelantoVerano;
+    // Numbered in the zone's standard time, as the zone picker numbers it.
+    p.UnaHoraMas = true;
+    p.DosHorasMas = false;
     return true;
 }
 

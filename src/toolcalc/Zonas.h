@@ -24,7 +24,7 @@ bool EsZonaConocida(const std::string& zona);
 
 struct TParametrosReloj;
 // What choosing a zone does to the parameter window's values: the zone's name, its meridian
-// and its two hours ahead; false (and p untouched) for a name QTimeZone does not know. An empty
+// and its two hours ahead, and the radio of its standard time; false (and p untouched) for a name QTimeZone does not know. An empty
 // name clears the zone and keeps the rest.
 bool PonZona(TParametrosReloj& p, const std::string& zona);
 

@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "idioma/NombresZona.h"
+#include "toolcalc/Zonas.h"
 #include "windows/SelectorZona.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
@@ -25,13 +27,12 @@ using namespace Controles;
 namespace {
 // "+ 1 Hora   (generalmente para invierno)", "+ 2 Horas  (generalmente para verano)": the
 // hours padded so that the two remarks line up as they always have.
-QString TextoRadio(int minutos, bool invierno) {
+QString TextoRadio(int minutos, const QString& nota) {
     const int n = minutos < 0 ? -minutos : minutos;
     const std::string hm = TextoAdelanto(n);
     QString t = QString::fromLatin1(minutos < 0 ? "- " : "+ ") + QString::fromStdString(hm[0] == '+' ? hm.substr(1) : hm) +
                 (n == 60 ? TPaginaAdelanto::tr(" Hora") : TPaginaAdelanto::tr(" Horas"));
-    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) +
-           (invierno ? TPaginaAdelanto::tr("(generalmente para invierno)") : TPaginaAdelanto::tr("(generalmente para verano)"));
+    return (t.size() < 11 ? t.leftJustified(11, QLatin1Char(' ')) : t + QLatin1Char(' ')) + nota;
 }
 }  // namespace
 
@@ -40,9 +41,9 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     QWidget* p = this;
     Label26 = Rotulo(p, "Label26", tr("Número de horas de adelanto respecto a la hora solar:"));
     Label26->setFont(Negrita(font()));
-    UnaHoraMas = new QRadioButton(TextoRadio(60, true), p);
+    UnaHoraMas = new QRadioButton(TextoRadio(60, tr("(generalmente para invierno)")), p);
     UnaHoraMas->setObjectName(QStringLiteral("UnaHoraMas"));
-    DosHorasMas = new QRadioButton(TextoRadio(120, false), p);
+    DosHorasMas = new QRadioButton(TextoRadio(120, tr("(generalmente para verano)")), p);
     DosHorasMas->setObjectName(QStringLiteral("DosHorasMas"));
     DosHorasMas->setChecked(true);
 
@@ -102,6 +103,8 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
         w->setToolTip(tr("Las líneas de hora media marcan la hora media de este meridiano; sin zona horaria, la longitud debe quedar a 15º de él"));
     connect(EdZona, &TSelectorZona::ZonaElegida, this,
             [this](const QString&, const THorarioZona& h) { ZonaElegida(h); });
+    connect(EdZona, &TSelectorZona::ZonaBorrada, this, [this] { RotulaAdelantos(); });
+    connect(EdMeridiano, &QDoubleSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });
     connect(EdZona, &TSelectorZona::ZonaDesconocida, this,
             [](const QString& t) { MuestraMensaje(MensajeZona::Desconocida + t.toStdString()); });
 }
@@ -110,11 +113,25 @@ void TPaginaAdelanto::ZonaElegida(const THorarioZona& h) {
     EdMeridiano->setValue(h.Meridiano);
     EdAdelantoInvierno->setValue(h.AdelantoInvierno);
     EdAdelantoVerano->setValue(h.AdelantoVerano);
+    // The dial is numbered in the zone's standard time, the time it keeps all year where it
+    // keeps no summer time; the notes name both, and the summer radio stays one click away.
+    UnaHoraMas->setChecked(true);
+    RotulaAdelantos();
 }
 
 void TPaginaAdelanto::RotulaAdelantos() {
-    UnaHoraMas->setText(TextoRadio(EdAdelantoInvierno->value(), true));
-    DosHorasMas->setText(TextoRadio(EdAdelantoVerano->value(), false));
+    QString invierno = tr("(generalmente para invierno)"), verano = tr("(generalmente para verano)");
+    // The zone's own names, while the meridian and the hours ahead are the zone's.
+    const std::string zona = EdZona->Zona();
+    THorarioZona h;
+    const TNombresZona n = NombresDeZona(zona);
+    if (n.conocida && HorarioDeZona(zona, h) && h.Meridiano == EdMeridiano->value() &&
+        h.AdelantoInvierno == EdAdelantoInvierno->value() && h.AdelantoVerano == EdAdelantoVerano->value()) {
+        invierno = tr("(hora estándar, %1)").arg(n.estandar);
+        verano = n.conVerano ? tr("(hora de verano, %1)").arg(n.verano) : tr("(la zona no cambia la hora en verano)");
+    }
+    UnaHoraMas->setText(TextoRadio(EdAdelantoInvierno->value(), invierno));
+    DosHorasMas->setText(TextoRadio(EdAdelantoVerano->value(), verano));
 }
 
 std::string TPaginaAdelanto::Zona() const { return EdZona->Zona(); }
@@ -134,4 +151,5 @@ void TPaginaAdelanto::Escribe(const TParametrosReloj& p) {
     EdMeridiano->setValue(p.EdMeridiano);
     EdAdelantoInvierno->setValue(p.EdAdelantoInvierno);
     EdAdelantoVerano->setValue(p.EdAdelantoVerano);
+    RotulaAdelantos();
 }

@@ -30,6 +30,7 @@
 #include "data/Mensajes.h"
 #include "formulas/formulas.h"
 #include "idioma/Idioma.h"
+#include "idioma/NombresZona.h"
 #include "windows/ControlesParametros.h"
 
 using namespace Controles;
@@ -284,7 +285,7 @@ void TCaracteristicas::ActualizaBarraEstado() {
     const QString zona = QString::fromStdString(TabSheet1->Zona());
     principal_->PonTextoPanel(4, tr("Lon: ") +
                                      GradosConLado(EdLongitudUni, EdLongitudDec, E->isChecked() ? QStringLiteral("E") : QStringLiteral("W")) +
-                                     (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona));
+                                     (zona.isEmpty() ? QString() : QStringLiteral("  ") + zona + NombreHoraLegal()));
     // Which sun the dial is drawn for, when it is the true one.
     TDatosMundo sol;
     sol.SolPreciso = CheckSolPreciso->isChecked();
@@ -294,6 +295,12 @@ void TCaracteristicas::ActualizaBarraEstado() {
                                                    WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")) +
                                      (sol.SolPreciso ? QStringLiteral("  ") + TraduceMensaje(TextoSol(sol)) : QString()));
     principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
+}
+
+QString TCaracteristicas::NombreHoraLegal() const {
+    const TNombresZona n = NombresDeZona(TabSheet1->Zona());
+    if (!n.conocida) return {};
+    return QLatin1Char(' ') + (UnaHoraMas->isChecked() ? n.estandar : n.verano);
 }
 
 void TCaracteristicas::BitBtn4Click() {

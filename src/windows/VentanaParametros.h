@@ -164,6 +164,8 @@ private:
     void TomaControles();
     // The page of a refused input comes to the front, its box focused.
     void MuestraCampoRechazado(ECampoRechazado campo);
+    // " GMT UTC+0": the zone's legal time the dial is numbered in; empty without a zone.
+    QString NombreHoraLegal() const;
     void CreaVistaPrevia();
 
     IVentanaPrincipal* principal_ = nullptr;

@@ -70,15 +70,32 @@ private slots:
         QCOMPARE(v->EdMeridiano->value(), 150.0);
         QCOMPARE(v->EdAdelantoInvierno->value(), 0);
         QCOMPARE(v->EdAdelantoVerano->value(), 60);
-        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 0 Horas  (generalmente para invierno)"));
-        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (generalmente para verano)"));
+        // The radios name the zone's clocks, and the dial is numbered in its standard time.
+        QCOMPARE(v->UnaHoraMas->text(), QString::fromUtf8("+ 0 Horas  (hora estándar, AEST UTC+10)"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (hora de verano, AEDT UTC+11)"));
+        QVERIFY(v->UnaHoraMas->isChecked());
+        // London after summer time had been chosen: its noon is 12 again, in GMT.
+        v->DosHorasMas->setChecked(true);
+        v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/London"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QVERIFY(v->UnaHoraMas->isChecked());
+        QCOMPARE(v->UnaHoraMas->text(), QString::fromUtf8("+ 0 Horas  (hora estándar, GMT UTC+0)"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (hora de verano, BST UTC+1)"));
+        // Mexico and the tropics keep one time all year.
+        v->EdZona->setCurrentIndex(v->EdZona->findText("America/Mexico_City"));
+        emit v->EdZona->textActivated(v->EdZona->currentText());
+        QCOMPARE(v->UnaHoraMas->text(), QString::fromUtf8("+ 1 Hora   (hora estándar, CST UTC-6)"));
+        QCOMPARE(v->DosHorasMas->text(), QStringLiteral("+ 1 Hora   (la zona no cambia la hora en verano)"));
+        // A meridian typed by hand is no longer the zone's: the notes say what they always said.
+        v->EdMeridiano->setValue(-75);
+        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
         // Europe/Madrid gives today's values back.
         v->EdZona->setCurrentIndex(v->EdZona->findText("Europe/Madrid"));
         emit v->EdZona->textActivated(v->EdZona->currentText());
         QCOMPARE(v->EdMeridiano->value(), 0.0);
         QCOMPARE(v->EdAdelantoInvierno->value(), 60);
         QCOMPARE(v->EdAdelantoVerano->value(), 120);
-        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (generalmente para invierno)"));
+        QCOMPARE(v->UnaHoraMas->text(), QStringLiteral("+ 1 Hora   (hora estándar, CET UTC+1)"));
         // A name the tz database does not know is said and changes nothing.
         v->EdZona->setEditText("Mars/Olympus");
         v->EdZona->Elige();
@@ -113,7 +130,7 @@ private slots:
         QVERIFY(std::fabs(principal.diseno.correccion - 1.21) < 1e-9);
         QCOMPARE(principal.diseno.reloj.Longitud, 151.21);
         QCOMPARE(principal.paneles[3], QStringLiteral("Lat: 33.87º S"));
-        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151.21º E  Australia/Sydney"));
+        QCOMPARE(principal.paneles[4], QStringLiteral("Lon: 151.21º E  Australia/Sydney AEST UTC+10"));
         // Past 80 degrees stays refused, with today's message.
         mensajes.clear();
         v->EdLatitudUni->setText("81");

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names a zone's clocks go by, as its people read them on a watch: abbreviations and
+// offsets from universal time, for the legend, the status bar and the hours-ahead page.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+struct TNombresZona {
+    bool conocida = false;
+    bool conVerano = false;  // the zone keeps a summer time
+    QString estandar;        // "GMT UTC+0", "ACST UTC+9:30", "CST UTC-6"
+    QString verano;          // "BST UTC+1"; the standard one again without summer time
+};
+
+// Taken from the zone's offsets in mid-January and mid-July 2026, the smaller being its
+// standard time (southern zones included), as the zone picker fills the hours ahead.
+TNombresZona NombresDeZona(const std::string& zona);
+
+// "GMT UTC+0 / BST UTC+1", or "CST UTC-6" without summer time; empty for an unknown zone.
+QString TextoNombresZona(const std::string& zona);
