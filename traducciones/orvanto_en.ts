@@ -731,6 +731,10 @@ For scripts and batch work: orvanto-cli --help.
         <translation>True sun of %1</translation>
     </message>
     <message>
+        <source>La zona %1 cambia de horario: en %2 sus relojes van a %3, desde %4 a %5. El reloj se numera con la hora de %2.</source>
+        <translation>The zone %1 changes its clocks: in %2 they keep %3, from %4 on %5. The dial is numbered with the time of %2.</translation>
+    </message>
+    <message>
         <source>La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora.</source>
         <translation>The time %1 does not exist in the zone %2: the clocks go forward at that time.</translation>
     </message>

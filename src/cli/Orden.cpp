@@ -652,7 +652,16 @@ int Ejecuta(const std::vector<std::string>& args) {
         }
         CopiaDisenoAParametros(abierto, p);
     }
-    for (const auto& [campo, valor] : o.asignaciones) Campos().at(campo)(p, valor);
+    bool zonaElegida = false;
+    for (const auto& [campo, valor] : o.asignaciones) {
+        Campos().at(campo)(p, valor);
+        zonaElegida = zonaElegida || campo == "EdZona";
+    }
+    // A zone that changes its rule in the years the dial is read says so; the clock taken is
+    // that of the design's year.
+    if (zonaElegida && !p.EdZona.empty())
+        if (const std::string cambio = CambioDeHorarioDeZona(p.EdZona, AnioDeLaZona(p)); !cambio.empty())
+            std::cerr << U(TraduceMensaje(cambio)) << '\n';
 
     const TCalculo calculo = CalculaDiseno(p, abierto);
     if (!calculo.aceptado) {

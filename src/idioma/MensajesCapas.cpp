@@ -137,6 +137,7 @@ const char* const Mensajes[] = {
     // a legal time the zone's clocks skip or repeat
     QT_TRANSLATE_NOOP("Mensaje", "La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora."),
     QT_TRANSLATE_NOOP("Mensaje", "La hora %1 se repite en la zona %2: se toma la primera (%3)."),
+    QT_TRANSLATE_NOOP("Mensaje", "La zona %1 cambia de horario: en %2 sus relojes van a %3, desde %4 a %5. El reloj se numera con la hora de %2."),
     // a day of the equation-of-time chart, "3 feb"
     QT_TRANSLATE_NOOP("Mensaje", "%1 ene"),
     QT_TRANSLATE_NOOP("Mensaje", "%1 feb"),

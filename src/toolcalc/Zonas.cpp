@@ -4,11 +4,13 @@
 #include "data/Calculo.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QString>
 #include <cstdlib>
 #include <fstream>
@@ -42,18 +44,51 @@ bool ZonaConocida(const std::string& zona, QTimeZone& tz) {
 }
 }  // namespace
 
-bool HorarioDeZona(const std::string& zona, THorarioZona& horario) {
+namespace {
+int AnioEnCurso() { return QDate::currentDate().year(); }
+
+// The lowest and highest offset the zone's clocks keep in a year: the one in force as it
+// begins and each one a transition within it brings.
+std::pair<int, int> DesfasesDelAnio(const QTimeZone& tz, int anio) {
+    const QDateTime inicio(QDate(anio, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime fin(QDate(anio + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    int bajo = tz.offsetFromUtc(inicio), alto = bajo;
+    for (const QTimeZone::OffsetData& t : tz.transitions(inicio, fin.addSecs(-1))) {
+        bajo = std::min(bajo, t.offsetFromUtc);
+        alto = std::max(alto, t.offsetFromUtc);
+    }
+    return {bajo, alto};
+}
+}  // namespace
+
+bool HorarioDeZona(const std::string& zona, THorarioZona& horario, int anio) {
     QTimeZone tz;
     if (!ZonaConocida(zona, tz)) return false;
-    const QDateTime enero(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
-    const QDateTime julio(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
-    const int a = tz.offsetFromUtc(enero), b = tz.offsetFromUtc(julio);
-    const int invierno = std::min(a, b), verano = std::max(a, b);
+    const auto [invierno, verano] = DesfasesDelAnio(tz, anio > 0 ? anio : AnioEnCurso());
     double referencia = 15.0 * invierno / 3600.0;
     for (const TCiudadZona& c : CiudadesDelMundo())
         if (c.Zona == zona) referencia = c.Longitud;
     horario = HorarioDesdeDesfases(invierno, verano, referencia);
     return true;
+}
+
+std::string CambioDeHorarioDeZona(const std::string& zona, int anio) {
+    QTimeZone tz;
+    if (!ZonaConocida(zona, tz)) return {};
+    if (anio <= 0) anio = AnioEnCurso();
+    const auto primero = DesfasesDelAnio(tz, anio);
+    for (int a = anio + 1; a <= anio + AniosDeUnReloj; ++a) {
+        const auto otro = DesfasesDelAnio(tz, a);
+        if (otro == primero) continue;
+        const auto texto = [](std::pair<int, int> d) {
+            return d.first == d.second ? TextoDesfaseUT(d.first) : TextoDesfaseUT(d.first) + " / " + TextoDesfaseUT(d.second);
+        };
+        return QString::fromUtf8(Mensaje::CambioDeHorario)
+            .arg(QString::fromStdString(zona), QString::number(anio), QString::fromStdString(texto(primero)),
+                 QString::number(a), QString::fromStdString(texto(otro)))
+            .toStdString();
+    }
+    return {};
 }
 
 // Only whether the database knows it: no offsets, no search of the table of places.
@@ -62,13 +97,15 @@ bool EsZonaConocida(const std::string& zona) {
     return ZonaConocida(zona, tz);
 }
 
+int AnioDeLaZona(const TParametrosReloj& p) { return p.CheckSolPreciso ? p.EdAnio : 0; }
+
 bool PonZona(TParametrosReloj& p, const std::string& zona) {
     if (zona.empty()) {
         p.EdZona.clear();
         return true;
     }
     THorarioZona h;
-    if (!HorarioDeZona(zona, h)) return false;
+    if (!HorarioDeZona(zona, h, AnioDeLaZona(p))) return false;
     p.EdZona = zona;
     p.EdMeridiano = h.Meridiano;
     p.EdAdelantoInvierno = h.AdelantoInvierno;

@@ -13,11 +13,24 @@
 // IANA names known to QTimeZone, sorted; only "Area/Place" names and "UTC".
 std::vector<std::string> NombresDeZonas();
 
-// The meridian and hours ahead of a zone (HorarioDesdeDesfases), its offsets taken in
-// mid-January and mid-July of a fixed year, so that the answer never depends on the clock;
-// the reference place is the zone's row of zone1970.tab, or the zone's own meridian when it has
-// none. False for a name QTimeZone does not know.
-bool HorarioDeZona(const std::string& zona, THorarioZona& horario);
+// The meridian and hours ahead of a zone (HorarioDesdeDesfases): its winter and summer
+// offsets are the lowest and highest its clocks keep in the year `anio` (0: the current year),
+// as the tz database has them, since a dial is read in the years after it is made and zones
+// change their rules; the reference place is the zone's row of zone1970.tab, or the zone's own
+// meridian when it has none. False for a name QTimeZone does not know.
+struct TParametrosReloj;
+bool HorarioDeZona(const std::string& zona, THorarioZona& horario, int anio = 0);
+
+// How many years after the one it is made for a dial is taken to be read in, for the warning below.
+inline constexpr int AniosDeUnReloj = 5;
+// Empty while the zone keeps the same two offsets from `anio` (0: the current year) through
+// the following AniosDeUnReloj years; else the message that says in which year they change
+// and to what (Mensaje::CambioDeHorario).
+std::string CambioDeHorarioDeZona(const std::string& zona, int anio = 0);
+
+// The year a design's zone is read for: the true sun's year when the design has one, else the
+// current year (0).
+int AnioDeLaZona(const TParametrosReloj& p);
 
 // Whether the tz database knows the name, as the zone picker and EdZona= take it.
 bool EsZonaConocida(const std::string& zona);
@@ -55,6 +68,9 @@ TInstanteLegal HoraLegal(const TDatosMundo& m, bool invierno, double segundosUni
 std::string TextoDesfaseUT(int segundos);
 
 namespace Mensaje {
+// %1 the zone, %2 the year the dial is made for, %3 its offsets, %4 the year of the change, %5 the new offsets
+inline constexpr const char* CambioDeHorario =
+    "La zona %1 cambia de horario: en %2 sus relojes van a %3, desde %4 a %5. El reloj se numera con la hora de %2.";
 // %1 the legal time, %2 the zone
 inline constexpr const char* HoraSaltada = "La hora %1 no existe en la zona %2: los relojes se adelantan a esa hora.";
 // %1 the legal time, %2 the zone, %3 the offset taken

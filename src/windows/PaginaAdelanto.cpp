@@ -18,6 +18,7 @@
 #include "idioma/NombresZona.h"
 #include "toolcalc/Zonas.h"
 #include "windows/SelectorZona.h"
+#include "idioma/Idioma.h"
 #include "data/DatosMundo.h"
 #include "data/Mensajes.h"
 #include "windows/ControlesParametros.h"
@@ -90,6 +91,11 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     rejilla->addWidget(EdAdelantoVerano, 2, 3);
     rejilla->setColumnStretch(4, 1);
     raiz->addLayout(rejilla);
+    LabelCambioZona = new QLabel(p);
+    LabelCambioZona->setObjectName(QStringLiteral("LabelCambioZona"));
+    LabelCambioZona->setWordWrap(true);
+    LabelCambioZona->hide();
+    raiz->addWidget(LabelCambioZona);
     raiz->addStretch(1);
     for (TSpinAdelanto* s : {EdAdelantoInvierno, EdAdelantoVerano}) {
         s->setToolTip(tr("Horas y minutos de adelanto sobre la hora media del meridiano: 1, 0, +5:30, -3:30"));
@@ -102,8 +108,16 @@ TPaginaAdelanto::TPaginaAdelanto(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : {static_cast<QWidget*>(LabelMeridiano), static_cast<QWidget*>(EdMeridiano)})
         w->setToolTip(tr("Las líneas de hora media marcan la hora media de este meridiano; sin zona horaria, la longitud debe quedar a 15º de él"));
     connect(EdZona, &TSelectorZona::ZonaElegida, this,
-            [this](const QString&, const THorarioZona& h) { ZonaElegida(h); });
-    connect(EdZona, &TSelectorZona::ZonaBorrada, this, [this] { RotulaAdelantos(); });
+            [this](const QString& z, const THorarioZona& h) {
+                ZonaElegida(h);
+                const std::string cambio = CambioDeHorarioDeZona(z.toStdString());
+                LabelCambioZona->setText(TraduceMensaje(cambio));
+                LabelCambioZona->setVisible(!cambio.empty());
+            });
+    connect(EdZona, &TSelectorZona::ZonaBorrada, this, [this] {
+        RotulaAdelantos();
+        LabelCambioZona->hide();
+    });
     connect(EdMeridiano, &QDoubleSpinBox::valueChanged, this, [this] { RotulaAdelantos(); });
     connect(EdZona, &TSelectorZona::ZonaDesconocida, this,
             [](const QString& t) { MuestraMensaje(MensajeZona::Desconocida + t.toStdString()); });
@@ -148,6 +162,7 @@ void TPaginaAdelanto::Lee(TParametrosReloj& p) const {
 void TPaginaAdelanto::Escribe(const TParametrosReloj& p) {
     Par(UnaHoraMas, DosHorasMas, p.UnaHoraMas || !p.DosHorasMas);
     EdZona->MuestraZona(p.EdZona);
+    LabelCambioZona->hide();
     EdMeridiano->setValue(p.EdMeridiano);
     EdAdelantoInvierno->setValue(p.EdAdelantoInvierno);
     EdAdelantoVerano->setValue(p.EdAdelantoVerano);

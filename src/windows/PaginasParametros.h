@@ -143,6 +143,7 @@ public:
     QLabel* Label26;
     QRadioButton *UnaHoraMas, *DosHorasMas;
     QLabel *LabelZona, *LabelMeridiano, *LabelMeridianoGrados, *LabelAdelantoInvierno, *LabelAdelantoVerano;
+    QLabel* LabelCambioZona;  // shown when the chosen zone changes its rule in the coming years
     TSelectorZona* EdZona;
     QDoubleSpinBox* EdMeridiano;
     TSpinAdelanto *EdAdelantoInvierno, *EdAdelantoVerano;

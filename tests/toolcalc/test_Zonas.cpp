@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
@@ -43,7 +44,7 @@ TEST(Zonas, DialClockOfRealZones) {
     for (const auto& c : casos) {
         THorarioZona h;
         h.Meridiano = 999;
-        ASSERT_TRUE(HorarioDeZona(c.zona, h)) << c.zona;
+        ASSERT_TRUE(HorarioDeZona(c.zona, h, 2027)) << c.zona;
         EXPECT_EQ(h.Meridiano, c.meridiano) << c.zona;
         EXPECT_EQ(h.AdelantoInvierno, c.invierno) << c.zona;
         EXPECT_EQ(h.AdelantoVerano, c.verano) << c.zona;
@@ -74,37 +75,94 @@ long long Diferencia(long long dial, long long reloj) {
 }
 }  // namespace
 
-TEST(Zonas, EveryZoneOfTheTableGivesItsOwnClockInWinterAndSummer) {
+namespace {
+// The lowest and highest offset of a zone's clock over a year, read at noon UT of every day,
+// without the database's list of transitions: whatever tz database the machine has.
+std::pair<int, int> RelojDelAnio(const QTimeZone& tz, int anio) {
+    int bajo = 1 << 30, alto = -(1 << 30);
+    for (QDate d(anio, 1, 1); d.year() == anio; d = d.addDays(1)) {
+        const int o = tz.offsetFromUtc(QDateTime(d, QTime(12, 0), Qt::UTC));
+        bajo = std::min(bajo, o);
+        alto = std::max(alto, o);
+    }
+    return {bajo, alto};
+}
+}  // namespace
+
+TEST(Zonas, EveryZoneOfTheTableGivesItsOwnClockInWinterAndSummerOfTheYearAsked) {
     const auto& ciudades = CiudadesDelMundo();
     ASSERT_GT(ciudades.size(), 300u);
     int conVerano = 0, fraccionarias = 0;
-    for (const TCiudadZona& c : ciudades) {
-        THorarioZona h;
-        ASSERT_TRUE(HorarioDeZona(c.Zona, h)) << c.Zona;
-        TDatosMundo m;
-        m.Meridiano = h.Meridiano;
-        m.AdelantoInviernoMin = h.AdelantoInvierno;
-        m.AdelantoVeranoMin = h.AdelantoVerano;
-        ASSERT_TRUE(DatosMundoValidos(m)) << c.Zona;
-        // The principal place passes the window's longitude check.
-        EXPECT_LE(std::fabs(DiferenciaDeLongitud(c.Longitud, m.Meridiano)), 15.0) << c.Zona;
-        // The clock of another year than the one the zone was read in, at both seasons.
-        const QTimeZone tz(QByteArray::fromStdString(c.Zona));
-        const int enero = tz.offsetFromUtc(QDateTime(QDate(2027, 1, 20), QTime(12, 0), Qt::UTC));
-        const int julio = tz.offsetFromUtc(QDateTime(QDate(2027, 7, 20), QTime(12, 0), Qt::UTC));
-        const int invierno = std::min(enero, julio), verano = std::max(enero, julio);
-        EXPECT_EQ(Diferencia(SegundosSobreUT(m, true), invierno), 0) << c.Zona << " in winter";
-        EXPECT_EQ(Diferencia(SegundosSobreUT(m, false), verano), 0) << c.Zona << " in summer";
-        conVerano += verano != invierno;
-        fraccionarias += invierno % 3600 != 0 || verano % 3600 != 0;
+    for (int anio : {2024, 2027, 2031}) {
+        for (const TCiudadZona& c : ciudades) {
+            THorarioZona h;
+            ASSERT_TRUE(HorarioDeZona(c.Zona, h, anio)) << c.Zona;
+            TDatosMundo m;
+            m.Meridiano = h.Meridiano;
+            m.AdelantoInviernoMin = h.AdelantoInvierno;
+            m.AdelantoVeranoMin = h.AdelantoVerano;
+            ASSERT_TRUE(DatosMundoValidos(m)) << c.Zona;
+            // The principal place passes the window's longitude check.
+            EXPECT_LE(std::fabs(DiferenciaDeLongitud(c.Longitud, m.Meridiano)), 15.0) << c.Zona;
+            const auto [invierno, verano] = RelojDelAnio(QTimeZone(QByteArray::fromStdString(c.Zona)), anio);
+            EXPECT_EQ(Diferencia(SegundosSobreUT(m, true), invierno), 0) << c.Zona << " in winter " << anio;
+            EXPECT_EQ(Diferencia(SegundosSobreUT(m, false), verano), 0) << c.Zona << " in summer " << anio;
+            conVerano += verano != invierno;
+            fraccionarias += invierno % 3600 != 0 || verano % 3600 != 0;
+        }
     }
-    EXPECT_GT(conVerano, 50);
-    EXPECT_GE(fraccionarias, 8);  // India, Iran, Nepal, Myanmar, central Australia, Newfoundland...
+    EXPECT_GT(conVerano, 150);
+    EXPECT_GE(fraccionarias, 24);  // India, Iran, Nepal, Myanmar, central Australia, Newfoundland...
     THorarioZona madrid;
-    ASSERT_TRUE(HorarioDeZona("Europe/Madrid", madrid));
+    ASSERT_TRUE(HorarioDeZona("Europe/Madrid", madrid, 2027));
     EXPECT_EQ(madrid.Meridiano, 0.0);
     EXPECT_EQ(madrid.AdelantoInvierno, 60);
     EXPECT_EQ(madrid.AdelantoVerano, 120);
+}
+
+// Zones whose rules the tz database has changed or may change around 2026: the dial of 2027 is
+// numbered with the clock those zones keep in 2027, whichever database version is installed.
+TEST(Zonas, ZonesThatChangeTheirRuleGiveTheClockOfTheYearAsked) {
+    for (const char* z : {"America/Vancouver", "America/Edmonton", "America/Winnipeg", "America/Inuvik",
+                          "America/Havana", "Africa/Casablanca", "Africa/El_Aaiun"}) {
+        const QTimeZone tz(z);
+        ASSERT_TRUE(tz.isValid()) << z;
+        for (int anio : {2025, 2027}) {
+            THorarioZona h;
+            ASSERT_TRUE(HorarioDeZona(z, h, anio)) << z;
+            TDatosMundo m;
+            m.Meridiano = h.Meridiano;
+            m.AdelantoInviernoMin = h.AdelantoInvierno;
+            m.AdelantoVeranoMin = h.AdelantoVerano;
+            // every day of that year the zone's clock is one of the dial's two
+            const int invierno = SegundosSobreUT(m, true), verano = SegundosSobreUT(m, false);
+            int fuera = 0, diasInvierno = 0, diasVerano = 0;
+            for (QDate d(anio, 1, 1); d.year() == anio; d = d.addDays(1)) {
+                const int o = tz.offsetFromUtc(QDateTime(d, QTime(12, 0), Qt::UTC));
+                fuera += Diferencia(invierno, o) != 0 && Diferencia(verano, o) != 0;
+                diasInvierno += Diferencia(invierno, o) == 0;
+                diasVerano += Diferencia(verano, o) == 0;
+            }
+            EXPECT_EQ(fuera, 0) << z << " " << anio << ": days whose clock the dial lacks";
+            // and neither of the dial's clocks is one the zone does not keep that year
+            EXPECT_GT(diasInvierno, 0) << z << " " << anio;
+            EXPECT_GT(diasVerano, 0) << z << " " << anio;
+        }
+    }
+}
+
+TEST(Zonas, AZoneThatChangesItsRuleWithinTheDialsYearsSaysSo) {
+    // Turkey kept summer time all year from September 2016: 2017 is its first year of one offset.
+    const std::string turquia = CambioDeHorarioDeZona("Europe/Istanbul", 2014);
+    EXPECT_NE(turquia.find("Europe/Istanbul"), std::string::npos) << turquia;
+    EXPECT_NE(turquia.find("2017"), std::string::npos) << turquia;
+    EXPECT_NE(turquia.find("UT + 3 h"), std::string::npos) << turquia;
+    // Long after the change, and a zone whose rule has stood for decades: nothing to say.
+    EXPECT_EQ(CambioDeHorarioDeZona("Europe/Istanbul", 2018), "");
+    EXPECT_EQ(CambioDeHorarioDeZona("Asia/Tokyo", 2027), "");
+    EXPECT_EQ(CambioDeHorarioDeZona("Nowhere/Atlantis", 2027), "");
+    // The message is the one the catalogue knows.
+    EXPECT_EQ(turquia.rfind("La zona Europe/Istanbul cambia de horario: en 2014", 0), 0u) << turquia;
 }
 
 TEST(Zonas, LegalTimeThroughTheZonesCalendar) {
