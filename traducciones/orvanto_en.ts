@@ -271,6 +271,98 @@ For scripts and batch work: orvanto-cli --help.
         <source>%1 (meridiana)</source>
         <translation>%1 (noon line)</translation>
     </message>
+    <message>
+        <source>ene</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>abr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>may</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>ago</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>dic</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Equinoccios</source>
+        <translation>Equinoxes</translation>
+    </message>
+    <message>
+        <source>Solsticio de junio</source>
+        <translation>June solstice</translation>
+    </message>
+    <message>
+        <source>Solsticio de diciembre</source>
+        <translation>December solstice</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Altura del gnomon: %1 cm</source>
+        <translation>Gnomon height: %1 cm</translation>
+    </message>
+    <message>
+        <source>Semieje mayor (E-O): %1 cm</source>
+        <translation>Semi-major axis (E-W): %1 cm</translation>
+    </message>
+    <message>
+        <source>Semieje menor (N-S): %1 cm</source>
+        <translation>Semi-minor axis (N-S): %1 cm</translation>
+    </message>
+    <message>
+        <source>Reloj analemático horizontal</source>
+        <translation>Horizontal analemmatic dial</translation>
+    </message>
+    <message>
+        <source>Reloj analemático horizontal, el eje mayor de este a oeste</source>
+        <translation>Horizontal analemmatic dial, major axis east to west</translation>
+    </message>
+    <message>
+        <source>Reloj analemático: una varilla vertical de %1 cm, o una persona, de pie en la escala de fechas sobre la marca del día.</source>
+        <translation>Analemmatic dial: a vertical rod of %1 cm, or a person, standing on the date scale at the mark of the day.</translation>
+    </message>
+    <message>
+        <source>Reloj analemático horizontal de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0), el centro de la elipse está en el centro del marco y el norte arriba. Gnomon: una varilla vertical de %3 cm, o una persona, en la marca del día.</source>
+        <translation>Horizontal analemmatic dial of %1 x %2 cm at real size, in mm; the frame starts at (0, 0), the centre of the ellipse is the centre of the frame and north is up. Gnomon: a vertical rod of %3 cm, or a person, on the mark of the day.</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -754,6 +846,14 @@ For scripts and batch work: orvanto-cli --help.
         <source>LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona horaria del lugar o escriba su meridiano en la página &quot;Horas Adelanto&quot;)</source>
         <translation>Longitude not valid: it must lie within 15° of the reference meridian. Choose the place&apos;s time zone, or type its meridian, on the &quot;Hours Ahead&quot; page.</translation>
     </message>
+    <message>
+        <source>LATITUD no valida para un reloj analemático. (Debe estar entre 5º y 80º: más cerca del ecuador la elipse se aplana en una línea)</source>
+        <translation>LATITUDE not valid for an analemmatic dial. (It must lie between 5° and 80°: nearer the equator the ellipse flattens to a line)</translation>
+    </message>
+    <message>
+        <source>Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que da la ventana de parámetros</source>
+        <translation>An analemmatic dial has no style to cut: its gnomon is a vertical rod, or a person, of the height the parameter window gives</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -1053,6 +1153,27 @@ status 64), and one without an extension gets the option&apos;s own format.
     <message>
         <source>%1 no escribe ficheros .%2: &quot;%3&quot; (use un nombre acabado en %4)</source>
         <translation>%1 does not write .%2 files: &quot;%3&quot; (use a name ending in %4)</translation>
+    </message>
+    <message>
+        <source>EdTipo=1 diseña un reloj analemático horizontal, de 5 a 80 grados de latitud a uno u otro
+lado del ecuador: los puntos de las horas sobre una elipse en el suelo y una escala de
+fechas en su eje menor, donde se pone de pie una persona o una varilla vertical. La
+elipse cabe en EdAnchura x EdAltura (cm) con sitio para los números; los tres resultados
+son entonces el semieje mayor, el semieje menor y la altura del gnomon, en cm, la que hace
+que la sombra llegue a la elipse la mayor parte del año. EdTipo=0 (por omisión) es el
+reloj de estilo polar.
+</source>
+        <translation>EdTipo=1 designs a horizontal analemmatic dial, from 5 to 80 degrees of latitude on either
+side of the equator: the hour points on an ellipse on the ground and a date scale on its
+minor axis, where a person or a vertical rod stands. The ellipse fits EdAnchura x EdAltura
+(cm) with room for the numbers; the three results are then the semi-major axis, the
+semi-minor axis and the gnomon&apos;s height, in cm, the one whose shadow reaches the
+ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
+</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
+        <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1887,34 @@ Zone: </translation>
     <message>
         <source>Altura del estilo (paralelo):</source>
         <translation>Style height (parallel):</translation>
+    </message>
+    <message>
+        <source>Tipo de reloj:</source>
+        <translation>Kind of dial:</translation>
+    </message>
+    <message>
+        <source>Estilo polar (pared o plano)</source>
+        <translation>Polar style (wall or plane)</translation>
+    </message>
+    <message>
+        <source>Analemático horizontal (suelo)</source>
+        <translation>Horizontal analemmatic (ground)</translation>
+    </message>
+    <message>
+        <source>Estilo polar: un estilo paralelo al eje de la Tierra sobre una pared o un plano. Analemático: puntos de las horas en una elipse sobre el suelo y una persona o una varilla vertical de pie en la escala de fechas (de 5º a 80º de latitud)|</source>
+        <translation>Polar style: a style parallel to the Earth&apos;s axis on a wall or a plane. Analemmatic: hour points on an ellipse on the ground and a person or a vertical rod standing on the date scale (from 5° to 80° of latitude)|</translation>
+    </message>
+    <message>
+        <source>Semieje mayor (E-O):</source>
+        <translation>Semi-major axis (E-W):</translation>
+    </message>
+    <message>
+        <source>Semieje menor (N-S):</source>
+        <translation>Semi-minor axis (N-S):</translation>
+    </message>
+    <message>
+        <source>Altura del gnomon:</source>
+        <translation>Gnomon height:</translation>
     </message>
 </context>
 <context>

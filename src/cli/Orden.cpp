@@ -90,6 +90,14 @@ std::string Uso() {
                           "reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.\n"
                           "Con ella se dibujan también paredes que declinan hasta 180 y latitudes de 0 a 80.\n"),
         QT_TRANSLATE_NOOP("Orden",
+                          "EdTipo=1 diseña un reloj analemático horizontal, de 5 a 80 grados de latitud a uno u otro\n"
+                          "lado del ecuador: los puntos de las horas sobre una elipse en el suelo y una escala de\n"
+                          "fechas en su eje menor, donde se pone de pie una persona o una varilla vertical. La\n"
+                          "elipse cabe en EdAnchura x EdAltura (cm) con sitio para los números; los tres resultados\n"
+                          "son entonces el semieje mayor, el semieje menor y la altura del gnomon, en cm, la que hace\n"
+                          "que la sombra llegue a la elipse la mayor parte del año. EdTipo=0 (por omisión) es el\n"
+                          "reloj de estilo polar.\n"),
+        QT_TRANSLATE_NOOP("Orden",
                           "--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "--plantilla y --svg escriben el reloj a tamaño real: hojas A4 para pegar, o un\n"
@@ -209,6 +217,13 @@ const std::map<std::string, TAsigna>& Campos() {
         texto("EdDeclinacionUni", &TParametrosReloj::EdDeclinacionUni);
         texto("EdDeclinacionDec", &TParametrosReloj::EdDeclinacionDec);
         texto("EdInclinacion", &TParametrosReloj::EdInclinacion);
+        // The kind of dial is a choice of two: anything else is no kind at all.
+        m["EdTipo"] = [](TParametrosReloj& p, const std::string& v) {
+            int x = 0;
+            if (!LeeEntero(v, x) || x < TipoReloj::Polar || x > TipoReloj::Maximo)
+                throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdTipo: \"%1\" (0 reloj de estilo polar, 1 reloj analemático)").arg(Q(v)))};
+            p.EdTipo = x;
+        };
         texto("EdAltura", &TParametrosReloj::EdAltura);
         texto("EdAnchura", &TParametrosReloj::EdAnchura);
         texto("EdLugar", &TParametrosReloj::EdLugar);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/Analematico.h"
 #include "data/Formato.h"
 #include "data/Geometria.h"
 #include "data/Husos.h"
@@ -59,6 +60,7 @@ using TError = ECampoRechazado;
 
 struct EValorNoValido {
     TError tipo;
+    const char* mensaje = nullptr;  // another message than the field's own
 };
 
 const char* TextoDe(TError e) {
@@ -141,6 +143,9 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
     try {
         double latitud = LeeAngulo(p.EdLatitudUni, p.EdLatitudDec, TError::Latitud);
         if (latitud > 80.0) throw EValorNoValido{TError::Latitud};
+        const bool analematico = p.EdTipo == TipoReloj::Analematico;
+        if (analematico && latitud < Analematico::LatitudMinima)
+            throw EValorNoValido{TError::Latitud, Mensaje::LatitudAnalematico};
         latitud = GradosARad(latitud);
         // 0 in the record means a design never computed.
         if (latitud == 0.0) latitud = 1e-8;
@@ -188,9 +193,11 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         if (h == 0.0) throw EValorNoValido{TError::Generico};
         if (w / h > 10.0) throw EValorNoValido{TError::Dimension};
 
-        double estilar, subestilar, gnomon;
+        double estilar = 0.0, subestilar = 0.0, gnomon = 0.0;
         bool paralelo = false;
-        if (general) {
+        if (analematico) {
+            // Worked out below, once the record holds the place, the frame and the hours.
+        } else if (general) {
             const TEjesPlano ejes = EjesPlano({latitud, declinacion, GradosARad(inclinacion)});
             const TDisposicionPlano d = DisponPlano(ejes, latitud, std::fabs(w), std::fabs(h),
                                                     Satura(std::int64_t{p.EdHoraInicio} - 12), p.EdHoraFinal);
@@ -214,12 +221,6 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         ExigeFinito(estilar);
         ExigeFinito(subestilar);
         ExigeFinito(gnomon);
-
-        r.estilar = FormateaFijo(estilar, 4, 10);
-        r.subestilar = FormateaFijo(subestilar, 4, 10);
-        r.gnomon = FormateaFijo(gnomon, 4, 10);
-        r.estiloParalelo = paralelo;
-        r.planoHorizontal = inclinacion == 90.0;
 
         PonCadena(registro.Autor, p.EdAutor);
         PonCadena(registro.Lugar, p.EdLugar);
@@ -259,10 +260,30 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.Zona = p.EdZona;
         mundo.Rotulos = p.CheckRotulos;
         mundo.Inclinacion = inclinacion;
+        mundo.Tipo = analematico ? TipoReloj::Analematico : TipoReloj::Polar;
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
+        if (analematico) {
+            const TAnalematico a = GeometriaAnalematica(registro, mundo, correccion, p.UnaHoraMas);
+            estilar = a.M;
+            subestilar = a.m;
+            gnomon = a.altura;
+            ExigeFinito(estilar);
+            ExigeFinito(subestilar);
+            ExigeFinito(gnomon);
+            if (!(estilar > 0.0)) throw EValorNoValido{TError::Generico};
+            registro.AnguloEstilar = 0.0;
+            registro.AnguloSubestilar = 0.0;
+            registro.LongitudGnomon = gnomon;
+        }
+        r.estilar = FormateaFijo(estilar, 4, 10);
+        r.subestilar = FormateaFijo(subestilar, 4, 10);
+        r.gnomon = FormateaFijo(gnomon, 4, 10);
+        r.estiloParalelo = paralelo;
+        r.planoHorizontal = !analematico && inclinacion == 90.0;
+        r.analematico = analematico;
         r.aceptado = true;
     } catch (const EValorNoValido& e) {
-        r.rechazo = TRechazo{e.tipo, TextoDe(e.tipo)};
+        r.rechazo = TRechazo{e.tipo, e.mensaje ? e.mensaje : TextoDe(e.tipo)};
     }
     return r;
 }
@@ -347,6 +368,7 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.CheckDobleEscala = d.mundo.DobleEscala;
     p.EdZona = d.mundo.Zona;
     p.EdInclinacion = TextoInclinacion(d.mundo.Inclinacion);
+    p.EdTipo = d.mundo.Tipo;
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

@@ -26,6 +26,9 @@ struct TParametrosReloj {
     // The plane's tilt in degrees with decimals ("." or ","): 0 a vertical wall, positive
     // reclines the face up to 90 (horizontal), negative inclines it forward down to -60.
     std::string EdInclinacion = "0";
+    // The kind of dial (TipoReloj): 0 the polar-style dial, 1 a horizontal analemmatic dial
+    // whose ellipse fits Anchura x Altura; the plane's boxes do not apply to it.
+    int EdTipo = 0;
     std::string EdAltura = "100";
     std::string EdAnchura = "140";
     std::string EdEstilar;      // result boxes, as the window shows them
@@ -33,6 +36,7 @@ struct TParametrosReloj {
     std::string EdGnomon;
     bool EstiloParalelo = false;  // shown with the boxes: EdGnomon is the style's height over the plane
     bool PlanoHorizontal = false; // shown with the boxes: EdSubestilar counts from the noon line
+    bool Analematico = false;     // shown with the boxes: they hold the semi-axes and the gnomon's height
     // Page "Propiedades del Dibujo"
     bool Inviernoprimavera2 = true;
     bool Veranootono2 = true;
@@ -104,6 +108,9 @@ struct TCalculo {
     std::string estilar, subestilar, gnomon;
     bool estiloParalelo = false;   // accepted: the gnomon box is the style's height over the plane
     bool planoHorizontal = false;  // accepted: the substylar box counts from the noon line
+    // Accepted analemmatic dial: the boxes hold its semi-major axis, semi-minor axis and the
+    // gnomon's height, in cm.
+    bool analematico = false;
 };
 
 // Checks the values in their fixed order (|longitude| <= 180 and, without a zone, the longitude
@@ -128,6 +135,9 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p);
 // The messages, exactly as shown.
 namespace Mensaje {
 inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser menor que 80º)";
+inline constexpr const char* LatitudAnalematico =
+    "LATITUD no valida para un reloj analemático. (Debe estar entre 5º y 80º: más cerca del ecuador la elipse "
+    "se aplana en una línea)";
 inline constexpr const char* Longitud = "LONGITUD no valida.";
 // Beyond 15 degrees of the meridian typed on the "Horas Adelanto" page, no zone chosen.
 inline constexpr const char* LongitudMeridiano =

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr unsigned char Etiqueta[4] = {'O', 'V', 'M', 'U'};
-constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15;
+constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15, CamposV3 = 1;
 constexpr unsigned BanderasV2 = 0x07;
 
 bool CaracterDeZona(char c) {
@@ -55,7 +55,7 @@ bool CabeEnV1(const TDatosMundo& m) {
     // Whole hours within version 1's range, a whole-degree meridian, every option off.
     return Centesimas(m.Meridiano) % 100 == 0 && HorasEnteras(m.AdelantoInviernoMin) * 60 == m.AdelantoInviernoMin &&
            HorasEnteras(m.AdelantoVeranoMin) * 60 == m.AdelantoVeranoMin && Banderas(m) == 0 && m.Anio == 0 &&
-           Centesimas(m.Inclinacion) == 0;
+           Centesimas(m.Inclinacion) == 0 && m.Tipo == TipoReloj::Polar;
 }
 
 bool Dentro(int v, int a, int b) { return v >= a && v <= b; }
@@ -105,7 +105,8 @@ bool LeeAdelanto(const std::string& texto, int& minutos) {
 
 std::string TextoRelojMundo(const TDatosMundo& m) {
     TDatosMundo reloj = m;
-    reloj.Inclinacion = 0.0;  // the plane is not the clock
+    reloj.Inclinacion = 0.0;  // the plane and the kind of dial are not the clock
+    reloj.Tipo = TipoReloj::Polar;
     if (reloj.PorDefecto()) return {};
     std::string t = m.Sur ? "Hemisferio Sur - " : "";
     if (!m.Zona.empty()) t += "Zona: " + m.Zona + " - ";
@@ -137,6 +138,7 @@ bool DatosMundoValidos(const TDatosMundo& m) {
     if (!Dentro(m.AdelantoVeranoMin, AdelantoMinMin, AdelantoMinMax)) return false;
     if (m.Anio != 0 && !Dentro(m.Anio, AnioMin, AnioMax)) return false;
     if (!Dentro(Centesimas(m.Inclinacion), -18000, 18000)) return false;
+    if (m.Tipo < TipoReloj::Polar || m.Tipo > TipoReloj::Maximo) return false;
     if (m.Zona.size() > ZonaMax) return false;
     for (char c : m.Zona)
         if (!CaracterDeZona(c)) return false;
@@ -146,6 +148,7 @@ bool DatosMundoValidos(const TDatosMundo& m) {
 std::string CodificaBloqueMundo(const TDatosMundo& m) {
     if ((m.PorDefecto() && !m.Rotulos) || !DatosMundoValidos(m)) return {};
     const bool v1 = CabeEnV1(m);
+    const bool v3 = m.Tipo != TipoReloj::Polar;
     std::string campos;
     campos += static_cast<char>(m.Sur ? 1 : 0);
     const int grados = static_cast<int>(std::nearbyint(m.Meridiano));
@@ -162,8 +165,9 @@ std::string CodificaBloqueMundo(const TDatosMundo& m) {
         Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.Anio)));
         Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Inclinacion))));
     }
+    if (v3) campos += static_cast<char>(m.Tipo);
     std::string b(reinterpret_cast<const char*>(Etiqueta), 4);
-    Pon16(b, v1 ? 1 : 2);
+    Pon16(b, v3 ? 3 : v1 ? 1 : 2);
     Pon16(b, static_cast<unsigned>(campos.size()));
     b += campos;
     Pon32(b, Crc(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
@@ -209,6 +213,13 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         leido.Inclinacion = static_cast<std::int32_t>(Lee32(d + 11)) / 100.0;
         if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
         conocidos += CamposV2;
+    }
+    if (version >= 3) {
+        if (conocidos + CamposV3 > L) return TBloqueMundo::Danado;
+        // A kind this version does not know cannot be drawn as another: damage.
+        leido.Tipo = c[conocidos];
+        if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
+        conocidos += CamposV3;
     }
     // Fields of a later version, or bytes after the checksum: kept as they came.
     if (conocidos < L || n > Cabecera + L + Cola)

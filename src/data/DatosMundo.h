@@ -7,7 +7,7 @@
 //
 // Block layout, little-endian, starting at byte 504 of the file:
 //   +0   4  tag "OVMU"
-//   +4   2  version (1 or 2); a later version only appends fields
+//   +4   2  version (1, 2 or 3); a later version only appends fields
 //   +6   2  L, the number of field bytes that follow
 //   +8   L  fields of version 1:
 //             +0 1  hemisphere: 0 north, 1 south
@@ -24,13 +24,17 @@
 //             +8 1  flags: bit 0 true sun, bit 1 both legal times, bit 2 date labels
 //             +9 2  year of the true sun, 0 (a mean year) or 1000..3000
 //            +11 4  plane inclination in hundredths of a degree, -18000..18000 (signed)
+//           fields of version 3, after them:
+//            +15 1  kind of dial: 0 polar style, 1 analemmatic
 //   +8+L 4  CRC-32 (the zlib one) of the bytes +0 .. +8+L
 //
 // The writer writes version 1 when the design needs nothing of version 2 (whole degrees,
-// whole hours, the options off), so such files stay as they were. A block whose tag is there
+// whole hours, the options off), and version 2 when it needs nothing of version 3 (a polar
+// dial), so such files stay as they were. A block whose tag is there
 // but that is cut, fails its checksum or holds a value out of range is ignored as a whole, with
 // Mensaje::BloqueDanado: the design opens from its record as a northern one at Greenwich. A
-// version-1 reader takes the first fields of a version-2 block and skips the rest.
+// version-1 reader takes the first fields of a later block and skips the rest, as a version-2
+// reader does with a version-3 block.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +62,7 @@ struct TDatosMundo {
     // The plane's tilt from the vertical, degrees: positive reclines the face towards the sky
     // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
     double Inclinacion = 0.0;
+    int Tipo = 0;  // the kind of dial, TipoReloj
     TRestoMundo Resto;
     // The fields without Resto.
     bool MismosCampos(const TDatosMundo& o) const;
@@ -71,6 +76,14 @@ struct TDatosMundo {
         return m.MismosCampos(TDatosMundo{});
     }
 };
+
+// The kinds of dial: the polar-style dial of a wall or any plane, and the horizontal
+// analemmatic dial whose gnomon is a vertical rod or a person.
+namespace TipoReloj {
+inline constexpr int Polar = 0;
+inline constexpr int Analematico = 1;
+inline constexpr int Maximo = Analematico;
+}  // namespace TipoReloj
 
 namespace RangoMundo {
 inline constexpr int MeridianoMin = -180, MeridianoMax = 180;

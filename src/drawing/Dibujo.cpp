@@ -26,6 +26,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXF.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoAnalematico.h"
 #include "drawing/DibujoPlano.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
@@ -156,6 +157,19 @@ void Rotula(TContextoDibujo& c, std::optional<TLienzoEspia>& espia, int puntos) 
 }  // namespace
 
 void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino) {
+    if (EsAnalematico(c.mundo)) {
+        c.lienzo = &destino;
+        if (c.enlace && c.enlace->HabilitaImprimir) c.enlace->HabilitaImprimir(false);
+        Capa(c, "fondo");
+        PintaFondo(c);
+        destino.PonAnchoPluma(1);
+        destino.PonColorPluma(Colores::Negro);
+        Capa(c, "marco");
+        DibujaMarco(c);
+        DibujaAnalematico(c);
+        if (c.enlace && c.enlace->HabilitaOrdenes) c.enlace->HabilitaOrdenes();
+        return;
+    }
     std::optional<TLienzoEspia> espia;
     TLienzo& lienzo = ConRotulos(c, destino, espia, 96.0 / 72.0);
     c.lienzo = &lienzo;
@@ -182,6 +196,16 @@ void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino) {
 
 namespace {
 void DibujaEnPagina(TContextoDibujo& c, TLienzo& destino) {
+    if (EsAnalematico(c.mundo)) {
+        c.lienzo = &destino;
+        Capa(c, "marco");
+        DibujaMarco(c);
+        Capa(c, "leyenda");
+        destino.PonAnchoPluma(2);
+        DibujaLeyenda(c);
+        DibujaAnalematico(c);
+        return;
+    }
     std::optional<TLienzoEspia> espia;
     TLienzo& lienzo = ConRotulos(c, destino, espia, PuntosPorPulgadaPagina / 72.0);
     c.lienzo = &lienzo;
@@ -204,6 +228,13 @@ void DibujaEnPagina(TContextoDibujo& c, TLienzo& destino) {
 }
 
 void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
+    if (EsAnalematico(c.mundo)) {
+        c.lienzo = &destino;
+        Capa(c, "marco");
+        DibujaMarco(c);
+        DibujaAnalematico(c);
+        return;
+    }
     std::optional<TLienzoEspia> espia;
     TLienzo& lienzo = ConRotulos(c, destino, espia, Plantilla::AltoLetra(1));
     c.lienzo = &lienzo;
@@ -227,6 +258,10 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
 // The curves only, in the frame of the last drawing.
 void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     c.lienzo = &lienzo;
+    if (EsAnalematico(c.mundo)) {
+        DibujaAnalematico(c);
+        return;
+    }
     Capa(c, "horas solares");
     HorasSolares(c);
     Fechas(c);
@@ -422,7 +457,11 @@ std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino 
     for (double v : dobles)
         if (!std::isfinite(v)) return "numero no finito";
     const double latitud = r.Latitud, declinacion = r.Declinacion;
-    if (!EsPlanoGeneral(r, mundo)) {
+    if (EsAnalematico(mundo)) {
+        // Level ground: only the place counts, not the plane's boxes.
+        if (latitud < GradosARad(Analematico::LatitudMinima) * (1.0 - 1e-12) || latitud > GradosARad(80.0))
+            return "Latitud";
+    } else if (!EsPlanoGeneral(r, mundo)) {
         if (latitud < GradosARad(23.449) || latitud > GradosARad(80.0)) return "Latitud";
         if (declinacion == 0.0 || std::fabs(declinacion) > GradosARad(88.0)) return "Declinacion";
     } else {

@@ -9,6 +9,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/TextosDibujo.h"
 #include "drawing/DibujoPlano.h"
+#include "data/Analematico.h"
 #include "drawing/Plantilla.h"
 #include "data/DatosMundo.h"
 #include "data/Geometria.h"
@@ -126,6 +127,7 @@ void DibujaMarco(TContextoDibujo& c) {
         const int w = Redondea(reloj.Anchura * Plantilla::UnidadesPorCm);
         const int h = Redondea(reloj.Altura * Plantilla::UnidadesPorCm);
         Contorno(*l, 0, 0, w, h);
+        if (EsAnalematico(c.mundo)) return;
         if (EsPlanoGeneral(c)) {
             FijaPlanoEnMarco(c);
             return;
@@ -135,6 +137,8 @@ void DibujaMarco(TContextoDibujo& c) {
         reloj.LongitudGnomon = Finito(CalculaGnomon(reloj.MarcoAlto, reloj.Latitud));
         return;
     }
+    // The analemmatic dial's gnomon keeps its height in cm: it stands on the ground, not in the frame.
+    if (EsAnalematico(c.mundo)) return;
     if (EsPlanoGeneral(c)) {
         FijaPlanoEnMarco(c);
         return;
@@ -164,10 +168,16 @@ void DibujaLeyenda(TContextoDibujo& c) {
     const TDatosReloj& reloj = c.reloj;
     TLienzo* l = c.lienzo;
     if (c.destino != EDestino::Impresora || !l) return;
-    const bool general = EsPlanoGeneral(c);
+    const bool analematico = EsAnalematico(c.mundo);
+    const bool general = !analematico && EsPlanoGeneral(c);
     TTextosLeyenda textos;
     TTextosPlano plano;
-    if (general) {
+    if (analematico) {
+        const TAnalematico a = GeometriaAnalematicaSinAltura(reloj, c.mundo, c.correccion, c.dispositivos.unaHoraMas);
+        textos = {TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Altura del gnomon: %1 cm"), {Numero(reloj.LongitudGnomon)}),
+                  TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje mayor (E-O): %1 cm"), {Numero(a.M)}),
+                  TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje menor (N-S): %1 cm"), {Numero(a.m)})};
+    } else if (general) {
         plano = TextosPlano(reloj, c.mundo);
         textos = TextosLeyenda(0.0, Finito(reloj.AnguloEstilar), Finito(reloj.AnguloSubestilar), c.mundo.Sur);
         textos.gnomon = plano.estilo;
@@ -197,7 +207,8 @@ void DibujaLeyenda(TContextoDibujo& c) {
     }
     // The drawing's own style (for 0.8 of the frame height): a carver who enlarges the page
     // must fit this one, not the window's.
-    l->Texto(70, y0, TextoGnomonDibujo(c));
+    l->Texto(70, y0, analematico ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj analemático horizontal"))
+                                 : TextoGnomonDibujo(c));
     const std::string mundo = TextoRelojMundoDibujo(c.mundo);
     if (!mundo.empty()) {
         const int a = l->AnchoTexto(mundo);

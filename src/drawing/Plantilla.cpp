@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Plantilla.h"
+
+#include "data/Analematico.h"
 #include "drawing/DibujoPlano.h"
 
 #include <algorithm>
@@ -169,7 +171,14 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         leyenda.subestilar,
         leyenda.gnomon,
     };
-    if (EsPlanoGeneral(r, mundo)) {
+    if (EsAnalematico(mundo)) {
+        // Level ground: no wall, no style; the ellipse and the rod instead.
+        const TAnalematico a = GeometriaAnalematicaSinAltura(r, mundo, 0.0, false);
+        lineas[5] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj analemático horizontal, el eje mayor de este a oeste"));
+        lineas[7] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje mayor (E-O): %1 cm"), {Numero(a.M)});
+        lineas[8] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje menor (N-S): %1 cm"), {Numero(a.m)});
+        lineas[9] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Altura del gnomon: %1 cm"), {Numero(cara.gnomonCm)});
+    } else if (EsPlanoGeneral(r, mundo)) {
         const TTextosPlano plano = TextosPlano(r, mundo);
         lineas.back() = plano.estilo;
         lineas.push_back(plano.plano);
@@ -204,9 +213,14 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     cara.mundo = contexto.mundo;
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &cara.trazos;
-    const bool plano = EsPlanoGeneral(contexto);
+    const bool analematico = EsAnalematico(contexto.mundo);
+    const bool plano = !analematico && EsPlanoGeneral(contexto);
     double gnomon = 0.0;
-    if (plano) {
+    if (analematico) {
+        // The rod's height as the computation stated it, in cm.
+        gnomon = contexto.reloj.LongitudGnomon;
+        if (!DibujaReloj(contexto)) return false;
+    } else if (plano) {
         // The style the parameter window gives for this plane; its numbers as the legend's.
         if (!DibujaReloj(contexto)) return false;
         try {
@@ -295,7 +309,12 @@ void DibujaHoja(TLienzo& l, const TCara& cara, const TCorte& corte, int k) {
     l.PonTamanoLetra(7);
     l.Texto(U(Margen), U(16.0),
             TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Imprima al 100 % (tamaño real, sin ajustar a la hoja) y compruebe las dos reglas de 10 cm.")));
-    if (cara.estilo)
+    if (EsAnalematico(cara.mundo))
+        l.Texto(U(Margen), U(19.5),
+                TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj analemático: una varilla vertical de %1 cm, o una persona, "
+                                                        "de pie en la escala de fechas sobre la marca del día."),
+                            {FormateaFijo(cara.gnomonCm, 2, 0)}));
+    else if (cara.estilo)
         l.Texto(U(Margen), U(19.5),
                 TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Estilo de %1 cm, el de la ventana de parámetros (para la altura completa "
                                                         "del reloj): corte el triángulo por sus lados de color."),

@@ -44,6 +44,10 @@ inline constexpr const char* Pdf = "No se puede crear la plantilla PDF";
 // A style parallel to the plane stands on supports at its height: there is no triangle to cut.
 inline constexpr const char* EstiloPlano =
     "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj";
+// The analemmatic dial's gnomon is a vertical rod or a person: there is no triangle to cut.
+inline constexpr const char* EstiloAnalematico =
+    "Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que "
+    "da la ventana de parámetros";
 }  // namespace MensajePlantilla
 
 // The face, in face units with the origin at the frame's top-left corner, y downwards.

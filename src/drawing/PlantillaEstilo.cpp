@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/PlantillaEstilo.h"
 
+#include "data/Analematico.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -85,6 +87,10 @@ TTrianguloEstilo TrianguloEstilo(const TDatosReloj& r, const TDatosMundo& m) {
 
 bool DibujaCaraEstilo(TCara& cara, const TDatosReloj& reloj, const TDatosMundo& mundo, TTrianguloEstilo* triangulo) {
     const bool sur = mundo.Sur;
+    if (EsAnalematico(mundo)) {
+        MuestraMensaje(MensajePlantilla::EstiloAnalematico);
+        return false;
+    }
     if (!TamanoPlantillaValido(reloj.Anchura, reloj.Altura)) return false;
     const bool plano = EsPlanoGeneral(reloj, mundo);
     TTrianguloEstilo t;

@@ -9,6 +9,7 @@
 #include "drawing/DibujoPlano.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
+#include "data/Analematico.h"
 #include "drawing/TextosDibujo.h"
 #include "Version.h"
 
@@ -141,6 +142,9 @@ std::string PlantillaSvg(const TCara& cara) {
     if (cara.estilo)
         desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Triángulo del estilo a tamaño real, en mm: estilo, subestilo y soporte de un estilo de %1 cm, el de la ventana de parámetros (para la altura completa del reloj)."),
                            {gnomon});
+    else if (EsAnalematico(cara.mundo))
+        desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj analemático horizontal de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0), el centro de la elipse está en el centro del marco y el norte arriba. Gnomon: una varilla vertical de %3 cm, o una persona, en la marca del día."),
+                           {anchoCm, altoCm, gnomon});
     else if (EsPlanoGeneral(cara.reloj, cara.mundo))
         // a tilted plane has its centre where its style meets it, not always on the top edge
         desc = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0). %3"),

@@ -16,6 +16,9 @@ const char* const Contexto = "Mensaje";
 const char* const Mensajes[] = {
     // the parameter checks
     QT_TRANSLATE_NOOP("Mensaje", "LATITUD no valida. (Latitud debe ser menor que 80º)"),
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "LATITUD no valida para un reloj analemático. (Debe estar entre 5º y 80º: más cerca del ecuador la elipse "
+                      "se aplana en una línea)"),
     QT_TRANSLATE_NOOP("Mensaje", "LONGITUD no valida."),
     QT_TRANSLATE_NOOP("Mensaje",
                       "LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona "
@@ -88,6 +91,8 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la plantilla PDF"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller"),
     QT_TRANSLATE_NOOP("Mensaje", "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj"),
+    QT_TRANSLATE_NOOP("Mensaje", "Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que "
+                                 "da la ventana de parámetros"),
     // a later version's file
     QT_TRANSLATE_NOOP("Mensaje", "El diseño se abrió de un fichero de una versión posterior del programa con datos que esta "
                                  "versión no sabe escribir; como el diseño ha cambiado, esos datos no se guardarán."),

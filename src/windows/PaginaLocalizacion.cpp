@@ -2,6 +2,7 @@
 #include "windows/PaginasParametros.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -49,6 +50,21 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
     rejilla->setHorizontalSpacing(3);
     rejilla->setVerticalSpacing(3);
     int fila = 0;
+    // The kind of dial comes first: the plane's rows below apply to the polar style only.
+    LabelTipo = Rotulo(p, "LabelTipo", tr("Tipo de reloj:"));
+    LabelTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EdTipo = new QComboBox(p);
+    EdTipo->setObjectName(QStringLiteral("EdTipo"));
+    EdTipo->addItem(tr("Estilo polar (pared o plano)"));
+    EdTipo->addItem(tr("Analemático horizontal (suelo)"));
+    const QString hintTipo = tr("Estilo polar: un estilo paralelo al eje de la Tierra sobre una pared o un plano. "
+                                "Analemático: puntos de las horas en una elipse sobre el suelo y una persona o una "
+                                "varilla vertical de pie en la escala de fechas (de 5º a 80º de latitud)|");
+    PonSugerencia(LabelTipo, hintTipo);
+    PonSugerencia(EdTipo, hintTipo);
+    rejilla->addWidget(LabelTipo, fila, 0);
+    rejilla->addWidget(EdTipo, fila, 1, 1, 5, Qt::AlignLeft);
+    ++fila;
     auto angulo = [&](const char* nEt, const QString& texto, QLabel*& et, const char* nUni,
                       const QString& uni, QLineEdit*& edUni, const char* nComa, QLabel*& coma,
                       const char* nDec, const QString& dec, QLineEdit*& edDec, const char* nGr,
@@ -136,6 +152,7 @@ TPaginaLocalizacion::TPaginaLocalizacion(QWidget* parent) : QWidget(parent) {
         rejilla->addWidget(ud, fila, 3);
         ++fila;
     };
+    QObject::connect(EdTipo, &QComboBox::currentIndexChanged, this, [this](int) { MuestraTipo(); });
     medida("Label11", tr("Altura del reloj:"), Label11, "EdAltura", QStringLiteral("100"), EdAltura, "Label13",
            Label13, tr("Altura REAL del reloj en la pared|"));
     medida("Label12", tr("Anchura del reloj:"), Label12, "EdAnchura", QStringLiteral("140"), EdAnchura, "Label14",
@@ -235,6 +252,7 @@ void TPaginaLocalizacion::Lee(TParametrosReloj& p) const {
     p.ED = ED->isChecked();
     p.WD = WD->isChecked();
     p.EdInclinacion = Texto(EdInclinacion);
+    p.EdTipo = EdTipo->currentIndex() == 1 ? 1 : 0;
     p.EdAltura = Texto(EdAltura);
     p.EdAnchura = Texto(EdAnchura);
     p.EdEstilar = Texto(EdEstilar);
@@ -253,6 +271,7 @@ void TPaginaLocalizacion::Escribe(const TParametrosReloj& p) {
     EdDeclinacionDec->setText(Q(p.EdDeclinacionDec));
     Par(ED, WD, !p.WD);
     EdInclinacion->setText(Q(p.EdInclinacion));
+    EdTipo->setCurrentIndex(p.EdTipo == 1 ? 1 : 0);
     EdAltura->setText(Q(p.EdAltura));
     EdAnchura->setText(Q(p.EdAnchura));
     EdEstilar->setText(Q(p.EdEstilar));
@@ -262,8 +281,34 @@ void TPaginaLocalizacion::Escribe(const TParametrosReloj& p) {
 }
 
 void TPaginaLocalizacion::MuestraEstilo(bool paralelo, bool horizontal) {
+    paralelo_ = paralelo;
+    horizontal_ = horizontal;
+    MuestraTipo();
+}
+
+void TPaginaLocalizacion::MuestraTipo() {
+    const bool analematico = EdTipo->currentIndex() == 1;
+    // The plane's declination and tilt mean nothing on level ground.
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(EdDeclinacionUni),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(EdDeclinacionDec),
+                       static_cast<QWidget*>(Label29), static_cast<QWidget*>(PanelDeclinacion),
+                       static_cast<QWidget*>(LabelInclinacion), static_cast<QWidget*>(EdInclinacion),
+                       static_cast<QWidget*>(FiguraInclinacion)})
+        w->setEnabled(!analematico);
+    if (analematico) {
+        // The boxes hold the ellipse's semi-axes and the gnomon's height.
+        Label24->setText(tr("Semieje mayor (E-O):"));
+        Label25->setText(tr("cm."));
+        Label5->setText(tr("Semieje menor (N-S):"));
+        Label7->setText(tr("cm."));
+        Label15->setText(tr("Altura del gnomon:"));
+        return;
+    }
+    Label24->setText(tr("Angulo Estilar:"));
+    Label25->setText(tr("Grados"));
+    Label7->setText(tr("Grados"));
     // On a horizontal dial there is no vertical: the substyle counts from the noon line.
-    Label5->setText(horizontal ? tr("Subestilar (meridiana):") : tr("Angulo Subestilar:"));
+    Label5->setText(horizontal_ ? tr("Subestilar (meridiana):") : tr("Angulo Subestilar:"));
     // A style parallel to the plane has no length from a centre: its height is what counts.
-    Label15->setText(paralelo ? tr("Altura del estilo (paralelo):") : tr("Longitud del gnomón:"));
+    Label15->setText(paralelo_ ? tr("Altura del estilo (paralelo):") : tr("Longitud del gnomón:"));
 }

@@ -13,6 +13,7 @@
 #include "data/Calculo.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,8 @@ public:
     void Escribe(const TParametrosReloj& p);
     // The third result box's caption: the style's length, or its height when parallel.
     void MuestraEstilo(bool paralelo, bool horizontal);
+    // The captions and the rows that the kind of dial chosen in EdTipo asks for.
+    void MuestraTipo();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -84,6 +87,8 @@ public:
     QLabel* LabelInclinacion;
     QLineEdit* EdInclinacion;
     TFiguraInclinacion* FiguraInclinacion;
+    QLabel* LabelTipo;
+    QComboBox* EdTipo;  // the kind of dial, TipoReloj
     QPushButton* BitBtn4;
     QFrame* Panel2;
     QLabel *Label24, *Label25, *Label5, *Label7, *Label15, *Label4;
@@ -91,6 +96,7 @@ public:
 
 private:
     void ColocaBotonMapa();
+    bool paralelo_ = false, horizontal_ = false;
 };
 
 // "Propiedades del Dibujo": which curves, how many, how fine.

@@ -132,7 +132,7 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     });
 
     // The tab order of the inputs on the first page
-    const QList<QWidget*> orden{EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
+    const QList<QWidget*> orden{EdTipo, EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
                                 EdDeclinacionUni, EdDeclinacionDec, EdInclinacion, EdAltura, EdAnchura, BitBtn4};
     for (int i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
 
@@ -159,6 +159,7 @@ void TCaracteristicas::TomaControles() {
     Label11 = l.Label11, Label13 = l.Label13, Label12 = l.Label12, Label14 = l.Label14;
     EdAltura = l.EdAltura, EdAnchura = l.EdAnchura;
     EdInclinacion = l.EdInclinacion;
+    EdTipo = l.EdTipo;
     BitBtn4 = l.BitBtn4;
     Panel2 = l.Panel2;
     Label24 = l.Label24, Label25 = l.Label25, Label5 = l.Label5, Label7 = l.Label7, Label15 = l.Label15,

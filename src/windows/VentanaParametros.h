@@ -122,6 +122,7 @@ public:
     QLabel *Label3, *Label10, *Label29;
     QLineEdit *EdDeclinacionUni, *EdDeclinacionDec;
     QLineEdit* EdInclinacion;
+    QComboBox* EdTipo;  // the kind of dial
     QFrame* PanelDeclinacion;
     QRadioButton *ED, *WD;
     QLabel *Label11, *Label13, *Label12, *Label14;

@@ -2,6 +2,7 @@
 // The parameter window's live preview: every change that passes the checks is drawn in the
 // main window from a copy of the design; a refused one says why in the window's own line.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,6 +41,7 @@ void TCaracteristicas::CreaVistaPrevia() {
                                                                      CheckHiperbolas, CheckLineasCompletas, CheckRotulos, CheckSolPreciso, CheckDobleEscala, UnaHoraMas,
                                                                      DosHorasMas})
         connect(b, &QAbstractButton::toggled, this, &TCaracteristicas::ProgramaVistaPrevia);
+    connect(EdTipo, &QComboBox::currentIndexChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QSlider* d : {EdMes, EdPrecision2, EdSeparaciones2})
         connect(d, &QSlider::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (TSpinEdit* g : {EdHoraInicio, EdHoraFinal})

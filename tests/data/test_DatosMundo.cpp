@@ -319,6 +319,42 @@ TEST_F(WorldBlock, EveryNewFieldSurvivesSaveAndOpen) {
     }
 }
 
+// The kind of dial: version 3 appends one byte; a polar design still writes what it wrote,
+// a version-2 reader keeps the byte as a later version's, and an unknown kind is damage.
+TEST_F(WorldBlock, Version3HoldsTheKindOfDial) {
+    TDatosMundo a = Kolkata();
+    a.Tipo = TipoReloj::Analematico;
+    const std::string b = CodificaBloqueMundo(a);
+    const std::size_t v3 = 8 + 6 + a.Zona.size() + 15;
+    ASSERT_EQ(b.size(), v3 + 1 + 4);
+    EXPECT_EQ(b[4], 3);
+    EXPECT_EQ(b[v3], 1);
+    EXPECT_EQ(b.substr(8 + 6, v3 - 14), CodificaBloqueMundo(Kolkata()).substr(8 + 6, v3 - 14));
+    // Only the kind set: the version-2 fields at their defaults come along.
+    TDatosMundo solo;
+    solo.Tipo = TipoReloj::Analematico;
+    EXPECT_EQ(CodificaBloqueMundo(solo)[4], 3);
+    EXPECT_FALSE(solo.PorDefecto());
+    EXPECT_EQ(CodificaBloqueMundo(Kolkata())[4], 2);
+    GuardaYAbre(a, 77, carpeta / "v3.sol");
+    GuardaYAbre(solo, 78, carpeta / "v3-solo.sol");
+    // What a version-2 reader makes of it: its own fields, the rest kept.
+    std::string v2 = b.substr(0, b.size() - 4);
+    v2[4] = 2;
+    TDatosMundo m;
+    ASSERT_EQ(Decodifica(ConCrc(v2), m), TBloqueMundo::Leido);
+    EXPECT_EQ(m.Tipo, TipoReloj::Polar);
+    EXPECT_FALSE(m.Resto.Vacio());
+    // A kind no version knows, and a version-3 block cut before its kind.
+    std::string otro = b.substr(0, b.size() - 4);
+    otro[v3] = 2;
+    EXPECT_EQ(Decodifica(ConCrc(otro), m), TBloqueMundo::Danado);
+    std::string corto = b.substr(0, v3);
+    corto[6] = static_cast<char>(corto[6] - 1);
+    EXPECT_EQ(Decodifica(ConCrc(corto), m), TBloqueMundo::Danado);
+    EXPECT_FALSE(DatosMundoValidos([] { TDatosMundo x; x.Tipo = 2; return x; }()));
+}
+
 TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
     const std::string b = CodificaBloqueMundo(Kolkata());
     const std::string sinCrc = b.substr(0, b.size() - 4);
@@ -358,18 +394,19 @@ TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
     }
 }
 
-// A block of a later version 3: version 2's fields, then "abc" this version does not know.
-std::string Version3() {
+// A block of a later version 4: version 3's fields (a polar dial), then "abc" this version
+// does not know.
+std::string Version4() {
     std::string b = CodificaBloqueMundo(Kolkata());
     b.resize(b.size() - 4);
-    b[4] = 3;
-    b[6] = static_cast<char>(b[6] + 3);
-    return ConCrc(b + "abc");
+    b[4] = 4;
+    b[6] = static_cast<char>(b[6] + 4);
+    return ConCrc(b + std::string(1, '\0') + "abc");
 }
 
 TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
     TDatosMundo m;
-    const std::string b = Version3();
+    const std::string b = Version4();
     EXPECT_EQ(Decodifica(b, m), TBloqueMundo::Leido);
     EXPECT_TRUE(m.MismosCampos(Kolkata()));
     EXPECT_EQ(m.Resto.bytes, b);
@@ -385,9 +422,9 @@ TEST_F(WorldBlock, WhatALaterVersionWroteIsKeptWhileTheDesignIsUnchanged) {
         const char* nombre;
         std::string resto;
     } casos[] = {
-        {"fields of a later version", Version3()},
+        {"fields of a later version", Version4()},
         {"bytes after the checksum", CodificaBloqueMundo(Sydney()) + "TAIL\x01\x02"},
-        {"both", Version3() + std::string(3000, 'z')},
+        {"both", Version4() + std::string(3000, 'z')},
     };
     for (const auto& c : casos) {
         const fs::path p = carpeta / "nuevo.sol";

@@ -144,7 +144,7 @@ void PruebaVentanaParametros::valoresPorDefecto() {
 
 void PruebaVentanaParametros::paginasYBotones() {
     QCOMPARE(v->windowTitle(), QStringLiteral("Características del Reloj de Sol Vertical"));
-    QCOMPARE(v->size(), QSize(528, 268));
+    QCOMPARE(v->size(), QSize(528, 291));
     QCOMPARE(v->CUADERNO1->count(), 4);
     const QStringList titulos{QStringLiteral("Localización y Dimensiones"), QStringLiteral("Propiedades del Dibujo"),
                               QStringLiteral("Descripción del reloj"), QStringLiteral("Horas Adelanto")};
