@@ -269,6 +269,12 @@ const std::map<std::string, TAsigna>& Campos() {
         adelanto("EdAdelantoVerano", &TParametrosReloj::EdAdelantoVerano);
         casilla("CheckSolPreciso", &TParametrosReloj::CheckSolPreciso);
         casilla("CheckDobleEscala", &TParametrosReloj::CheckDobleEscala);
+        casilla("CheckCorreccionLongitud", &TParametrosReloj::CheckCorreccionLongitud);
+        casilla("CheckMediodia", &TParametrosReloj::CheckMediodia);
+        casilla("CheckItalicas", &TParametrosReloj::CheckItalicas);
+        casilla("CheckBabilonicas", &TParametrosReloj::CheckBabilonicas);
+        casilla("CheckTemporarias", &TParametrosReloj::CheckTemporarias);
+        texto("EdFechas", &TParametrosReloj::EdFechas);
         m["EdAnio"] = [](TParametrosReloj& p, const std::string& v) {
             const int x = LeeEnteroCampo("EdAnio", v);
             if (x != 0 && (x < RangoMundo::AnioMin || x > RangoMundo::AnioMax))

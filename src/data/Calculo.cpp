@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "data/Analematico.h"
 #include "data/Formato.h"
@@ -75,6 +76,7 @@ const char* TextoDe(TError e) {
         case TError::Altura: return Mensaje::Altura;
         case TError::Anchura: return Mensaje::Anchura;
         case TError::Dimension: return Mensaje::Dimension;
+        case TError::Fechas: return Mensaje::Fechas;
         case TError::Generico: break;
     }
     return Mensaje::Generico;
@@ -221,6 +223,8 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         ExigeFinito(estilar);
         ExigeFinito(subestilar);
         ExigeFinito(gnomon);
+        std::vector<TFechaPropia> fechas;
+        if (!LeeFechasPropias(p.EdFechas, fechas)) throw EValorNoValido{TError::Fechas};
 
         PonCadena(registro.Autor, p.EdAutor);
         PonCadena(registro.Lugar, p.EdLugar);
@@ -261,6 +265,12 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.Rotulos = p.CheckRotulos;
         mundo.Inclinacion = inclinacion;
         mundo.Tipo = analematico ? TipoReloj::Analematico : TipoReloj::Polar;
+        mundo.CorreccionLongitud = p.CheckCorreccionLongitud;
+        mundo.Mediodia = p.CheckMediodia;
+        mundo.Italicas = p.CheckItalicas;
+        mundo.Babilonicas = p.CheckBabilonicas;
+        mundo.Temporarias = p.CheckTemporarias;
+        mundo.Fechas = fechas;
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         if (analematico) {
             const TAnalematico a = GeometriaAnalematica(registro, mundo, correccion, p.UnaHoraMas);
@@ -369,6 +379,12 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.EdZona = d.mundo.Zona;
     p.EdInclinacion = TextoInclinacion(d.mundo.Inclinacion);
     p.EdTipo = d.mundo.Tipo;
+    p.CheckCorreccionLongitud = d.mundo.CorreccionLongitud;
+    p.CheckMediodia = d.mundo.Mediodia;
+    p.CheckItalicas = d.mundo.Italicas;
+    p.CheckBabilonicas = d.mundo.Babilonicas;
+    p.CheckTemporarias = d.mundo.Temporarias;
+    p.EdFechas = TextoFechasPropias(d.mundo.Fechas);
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

@@ -68,6 +68,15 @@ struct TParametrosReloj {
     bool CheckSolPreciso = false;
     int EdAnio = 0;  // 0 or 1000..3000
     bool CheckDobleEscala = false;
+    // Page "Propiedades del Dibujo": the hour lines for the meridian's mean time, the noon
+    // mean-time curve alone, the Italian, Babylonian and temporary hours, and up to six date
+    // lines of the user's own days, "dd-mm" separated by commas ("15-03,04-07").
+    bool CheckCorreccionLongitud = false;
+    bool CheckMediodia = false;
+    bool CheckItalicas = false;
+    bool CheckBabilonicas = false;
+    bool CheckTemporarias = false;
+    std::string EdFechas;
     bool operator==(const TParametrosReloj&) const = default;
 };
 
@@ -87,6 +96,7 @@ enum class ECampoRechazado {
     Altura,
     Anchura,
     Dimension,
+    Fechas,  // the chosen dates
     Generico
 };
 
@@ -152,6 +162,7 @@ inline constexpr const char* SinSolPlano = "El sol no ilumina la cara del reloj 
 inline constexpr const char* Altura = "ALTURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Anchura = "ANCHURA no valida. (Debe ser un número entero)";
 inline constexpr const char* Dimension = "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)";
+inline constexpr const char* Fechas = "FECHAS no válidas. (Hasta 6 fechas dd-mm separadas por comas, p. ej. 15-03,04-07)";
 inline constexpr const char* Generico = "Debe introducir un valor válido de la Anchura";
 inline constexpr const char* FicheroCorrompido = "Fichero Corrompido !!!";
 }  // namespace Mensaje

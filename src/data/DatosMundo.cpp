@@ -10,8 +10,8 @@
 
 namespace {
 constexpr unsigned char Etiqueta[4] = {'O', 'V', 'M', 'U'};
-constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15, CamposV3 = 1;
-constexpr unsigned BanderasV2 = 0x07;
+constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15, CamposV3 = 1, CamposV4 = 2;
+constexpr unsigned BanderasV2 = 0x07, BanderasV4 = 0x1F;
 
 bool CaracterDeZona(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -50,12 +50,19 @@ unsigned Banderas(const TDatosMundo& m) {
     return (m.SolPreciso ? 1u : 0u) | (m.DobleEscala ? 2u : 0u) | (m.Rotulos ? 4u : 0u);
 }
 
+unsigned BanderasLineas(const TDatosMundo& m) {
+    return (m.CorreccionLongitud ? 1u : 0u) | (m.Mediodia ? 2u : 0u) | (m.Italicas ? 4u : 0u) |
+           (m.Babilonicas ? 8u : 0u) | (m.Temporarias ? 16u : 0u);
+}
+
+bool NecesitaV4(const TDatosMundo& m) { return BanderasLineas(m) != 0 || !m.Fechas.empty(); }
+
 // True when the version-1 fields say everything.
 bool CabeEnV1(const TDatosMundo& m) {
     // Whole hours within version 1's range, a whole-degree meridian, every option off.
     return Centesimas(m.Meridiano) % 100 == 0 && HorasEnteras(m.AdelantoInviernoMin) * 60 == m.AdelantoInviernoMin &&
            HorasEnteras(m.AdelantoVeranoMin) * 60 == m.AdelantoVeranoMin && Banderas(m) == 0 && m.Anio == 0 &&
-           Centesimas(m.Inclinacion) == 0 && m.Tipo == TipoReloj::Polar;
+           Centesimas(m.Inclinacion) == 0 && m.Tipo == TipoReloj::Polar && !NecesitaV4(m);
 }
 
 bool Dentro(int v, int a, int b) { return v >= a && v <= b; }
@@ -142,11 +149,68 @@ bool DatosMundoValidos(const TDatosMundo& m) {
     if (m.Zona.size() > ZonaMax) return false;
     for (char c : m.Zona)
         if (!CaracterDeZona(c)) return false;
+    if (m.Fechas.size() > FechasMax) return false;
+    for (const TFechaPropia& f : m.Fechas)
+        if (!FechaPropiaValida(f)) return false;
     return true;
 }
 
+bool FechaPropiaValida(const TFechaPropia& f) {
+    static const int dias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return f.mes >= 1 && f.mes <= 12 && f.dia >= 1 && f.dia <= dias[f.mes - 1];
+}
+
+bool LeeFechasPropias(const std::string& texto, std::vector<TFechaPropia>& fechas) {
+    std::vector<TFechaPropia> leidas;
+    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t i = 0;
+    while (i < texto.size() && blanco(texto[i])) ++i;
+    if (i == texto.size()) {
+        fechas.clear();
+        return true;
+    }
+    for (std::size_t inicio = 0; inicio <= texto.size();) {
+        std::size_t fin = texto.find(',', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        std::size_t a = inicio, b = fin;
+        while (a < b && blanco(texto[a])) ++a;
+        while (b > a && blanco(texto[b - 1])) --b;
+        // d-m or dd-mm, digits only.
+        const std::string parte = texto.substr(a, b - a);
+        const std::size_t guion = parte.find('-');
+        if (guion == std::string::npos || guion == 0 || guion > 2 || parte.size() - guion - 1 < 1 ||
+            parte.size() - guion - 1 > 2)
+            return false;
+        TFechaPropia f{0, 0};
+        for (std::size_t k = 0; k < parte.size(); ++k) {
+            if (k == guion) continue;
+            if (parte[k] < '0' || parte[k] > '9') return false;
+            int& v = k < guion ? f.dia : f.mes;
+            v = 10 * v + (parte[k] - '0');
+        }
+        if (!FechaPropiaValida(f) || leidas.size() == RangoMundo::FechasMax) return false;
+        leidas.push_back(f);
+        inicio = fin + 1;
+    }
+    fechas = leidas;
+    return true;
+}
+
+std::string TextoFechasPropias(const std::vector<TFechaPropia>& fechas) {
+    std::string t;
+    for (const TFechaPropia& f : fechas) {
+        if (!t.empty()) t += ',';
+        t += static_cast<char>('0' + f.dia / 10);
+        t += static_cast<char>('0' + f.dia % 10);
+        t += '-';
+        t += static_cast<char>('0' + f.mes / 10);
+        t += static_cast<char>('0' + f.mes % 10);
+    }
+    return t;
+}
+
 std::string CodificaBloqueMundo(const TDatosMundo& m) {
-    if ((m.PorDefecto() && !m.Rotulos) || !DatosMundoValidos(m)) return {};
+    if ((m.PorDefecto() && !m.Rotulos && !m.HayLineasPropias()) || !DatosMundoValidos(m)) return {};
     const bool v1 = CabeEnV1(m);
     const bool v3 = m.Tipo != TipoReloj::Polar;
     std::string campos;
@@ -165,9 +229,18 @@ std::string CodificaBloqueMundo(const TDatosMundo& m) {
         Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.Anio)));
         Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Inclinacion))));
     }
-    if (v3) campos += static_cast<char>(m.Tipo);
+    const bool v4 = NecesitaV4(m);
+    if (v3 || v4) campos += static_cast<char>(m.Tipo);
+    if (v4) {
+        campos += static_cast<char>(BanderasLineas(m));
+        campos += static_cast<char>(m.Fechas.size());
+        for (const TFechaPropia& f : m.Fechas) {
+            campos += static_cast<char>(f.dia);
+            campos += static_cast<char>(f.mes);
+        }
+    }
     std::string b(reinterpret_cast<const char*>(Etiqueta), 4);
-    Pon16(b, v3 ? 3 : v1 ? 1 : 2);
+    Pon16(b, v4 ? 4 : v3 ? 3 : v1 ? 1 : 2);
     Pon16(b, static_cast<unsigned>(campos.size()));
     b += campos;
     Pon32(b, Crc(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
@@ -202,7 +275,7 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         const unsigned char* d = c + conocidos;
         const unsigned banderas = d[8];
         // Bits a later version may add mean nothing here; in version 2 they are damage.
-        if (version == 2 && (banderas & ~BanderasV2) != 0) return TBloqueMundo::Danado;
+        if (version <= 4 && (banderas & ~BanderasV2) != 0) return TBloqueMundo::Danado;
         leido.Meridiano = static_cast<std::int32_t>(Lee32(d)) / 100.0;
         leido.AdelantoInviernoMin = static_cast<std::int16_t>(Lee16(d + 4));
         leido.AdelantoVeranoMin = static_cast<std::int16_t>(Lee16(d + 6));
@@ -220,6 +293,22 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         leido.Tipo = c[conocidos];
         if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
         conocidos += CamposV3;
+    }
+    if (version >= 4) {
+        if (conocidos + CamposV4 > L) return TBloqueMundo::Danado;
+        const unsigned char* d = c + conocidos;
+        const unsigned banderas = d[0];
+        const std::size_t f = d[1];
+        if (version == 4 && (banderas & ~BanderasV4) != 0) return TBloqueMundo::Danado;
+        if (f > RangoMundo::FechasMax || conocidos + CamposV4 + 2 * f > L) return TBloqueMundo::Danado;
+        leido.CorreccionLongitud = (banderas & 1) != 0;
+        leido.Mediodia = (banderas & 2) != 0;
+        leido.Italicas = (banderas & 4) != 0;
+        leido.Babilonicas = (banderas & 8) != 0;
+        leido.Temporarias = (banderas & 16) != 0;
+        for (std::size_t i = 0; i < f; ++i) leido.Fechas.push_back({d[2 + 2 * i], d[3 + 2 * i]});
+        if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
+        conocidos += CamposV4 + 2 * f;
     }
     // Fields of a later version, or bytes after the checksum: kept as they came.
     if (conocidos < L || n > Cabecera + L + Cola)

@@ -26,11 +26,17 @@
 //            +11 4  plane inclination in hundredths of a degree, -18000..18000 (signed)
 //           fields of version 3, after them:
 //            +15 1  kind of dial: 0 polar style, 1 analemmatic
+//           fields of version 4, after them:
+//             +0 1  flags: bit 0 hour lines for the meridian's mean time, bit 1 the noon
+//                   mean-time curve alone, bit 2 Italian, bit 3 Babylonian, bit 4 temporary hours
+//             +1 1  F, the number of chosen dates, 0..6
+//             +2 2F each date: day 1..31, month 1..12 (a real day of a leap year)
 //   +8+L 4  CRC-32 (the zlib one) of the bytes +0 .. +8+L
 //
 // The writer writes version 1 when the design needs nothing of version 2 (whole degrees,
-// whole hours, the options off), and version 2 when it needs nothing of version 3 (a polar
-// dial), so such files stay as they were. A block whose tag is there
+// whole hours, the options off), version 2 when it needs nothing of version 3 (a polar
+// dial), and version 3 when it needs nothing of version 4 (none of its lines), so such files
+// stay as they were. A block whose tag is there
 // but that is cut, fails its checksum or holds a value out of range is ignored as a whole, with
 // Mensaje::BloqueDanado: the design opens from its record as a northern one at Greenwich. A
 // version-1 reader takes the first fields of a later block and skips the rest, as a version-2
@@ -39,6 +45,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // What a file of a later version held that this version cannot read: its bytes after the
 // record, kept so that saving the design unchanged writes them back (see data/FicheroSol.h).
@@ -47,6 +54,12 @@ struct TRestoMundo {
     std::string huella;  // the design as it was read (HuellaDiseno)
     bool operator==(const TRestoMundo&) const = default;
     bool Vacio() const { return bytes.empty(); }
+};
+
+// A day of the year without its year, as the user chooses it for a date line ("15-03").
+struct TFechaPropia {
+    int dia = 1, mes = 1;
+    bool operator==(const TFechaPropia&) const = default;
 };
 
 struct TDatosMundo {
@@ -63,6 +76,13 @@ struct TDatosMundo {
     // (90 a horizontal dial), negative inclines it forward, down to RangoMundo::InclinacionMin.
     double Inclinacion = 0.0;
     int Tipo = 0;  // the kind of dial, TipoReloj
+    // The straight hour lines at the meridian's mean time (the place's longitude from it taken
+    // in), numbered in legal time: only the equation of time is left (CheckCorreccionLongitud).
+    bool CorreccionLongitud = false;
+    bool Mediodia = false;  // of the mean-time curves, only noon's (CheckMediodia)
+    // Italian, Babylonian and temporary hour lines (CheckItalicas, CheckBabilonicas, CheckTemporarias).
+    bool Italicas = false, Babilonicas = false, Temporarias = false;
+    std::vector<TFechaPropia> Fechas;  // date lines of the user's own days (EdFechas), up to FechasMax
     TRestoMundo Resto;
     // The fields without Resto.
     bool MismosCampos(const TDatosMundo& o) const;
@@ -73,7 +93,17 @@ struct TDatosMundo {
     bool PorDefecto() const {
         TDatosMundo m = *this;
         m.Rotulos = false;
+        m.QuitaLineasPropias();
         return m.MismosCampos(TDatosMundo{});
+    }
+    // The lines chosen beyond the equal hours and the zodiac, and the corrected hour lines: a
+    // drawing's choices too, which the legend names on their own line.
+    bool HayLineasPropias() const {
+        return CorreccionLongitud || Mediodia || Italicas || Babilonicas || Temporarias || !Fechas.empty();
+    }
+    void QuitaLineasPropias() {
+        CorreccionLongitud = Mediodia = Italicas = Babilonicas = Temporarias = false;
+        Fechas.clear();
     }
 };
 
@@ -93,7 +123,16 @@ inline constexpr int AnioMin = 1000, AnioMax = 3000;
 inline constexpr std::size_t ZonaMax = 64;
 // A face that looks further down than this sees the sun only within 30 degrees of the horizon.
 inline constexpr double InclinacionMin = -60.0, InclinacionMax = 90.0;
+inline constexpr std::size_t FechasMax = 6;
 }  // namespace RangoMundo
+
+// Whether day-month is a day of a leap year's calendar (29-02 included).
+bool FechaPropiaValida(const TFechaPropia& f);
+// "15-03,04-07" -> the dates; blanks around each are allowed, an empty text is no date. False
+// (and `fechas` untouched) for anything else: a malformed or impossible date, more than FechasMax.
+bool LeeFechasPropias(const std::string& texto, std::vector<TFechaPropia>& fechas);
+// The dates as LeeFechasPropias reads them back: "15-03,04-07".
+std::string TextoFechasPropias(const std::vector<TFechaPropia>& fechas);
 
 // A meridian in degrees brought to the hundredth the file keeps.
 double MeridianoEnCentesimas(double grados);

@@ -113,9 +113,11 @@ std::string HuellaDiseno(const TDatosReloj& d, const TDatosMundo& m) {
     const std::int32_t mundo[] = {m.Sur, static_cast<std::int32_t>(std::nearbyint(m.Meridiano * 100.0)),
                                   m.AdelantoInviernoMin, m.AdelantoVeranoMin, m.SolPreciso, m.Anio,
                                   m.DobleEscala, m.Rotulos,
-                                  static_cast<std::int32_t>(std::nearbyint(m.Inclinacion * 100.0))};
+                                  static_cast<std::int32_t>(std::nearbyint(m.Inclinacion * 100.0)),
+                                  m.CorreccionLongitud, m.Mediodia, m.Italicas, m.Babilonicas, m.Temporarias};
     for (std::int32_t v : mundo) PonValor(h, v);
     h += m.Zona;
+    h += '\0' + TextoFechasPropias(m.Fechas);
     return h;
 }
 

@@ -28,6 +28,7 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/DibujoAnalematico.h"
 #include "drawing/DibujoPlano.h"
+#include "drawing/LineasPropias.h"
 #include "formulas/hemisferio.h"
 #include "drawing/LienzoPantalla.h"
 #include "drawing/Plantilla.h"
@@ -123,6 +124,15 @@ void Curvas(TContextoDibujo& c) {
     HorasSolares(c);
 }
 
+// The lines chosen beyond the equal hours and the zodiac, over the others; each names its own
+// layer when it draws.
+void LineasPropias(TContextoDibujo& c) {
+    DibujaFechasPropias(c);
+    DibujaHorasSistema(c, ESistemaHorario::Italico);
+    DibujaHorasSistema(c, ESistemaHorario::Babilonico);
+    DibujaHorasSistema(c, ESistemaHorario::Temporario);
+}
+
 // With both legal times each half year is drawn in its own: the one that holds winter in the
 // winter time, the other in summer time.
 void HorasMedias(TContextoDibujo& c) {
@@ -190,6 +200,7 @@ void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino) {
     Cruz(c);
     Curvas(c);
     HorasMedias(c);
+    LineasPropias(c);
     Rotula(c, espia, 7);
     if (c.enlace && c.enlace->HabilitaOrdenes) c.enlace->HabilitaOrdenes();
 }
@@ -224,6 +235,7 @@ void DibujaEnPagina(TContextoDibujo& c, TLienzo& destino) {
     DibujaLeyenda(c);
     Curvas(c);
     HorasMedias(c);
+    LineasPropias(c);
     Rotula(c, espia, 6);
 }
 
@@ -251,6 +263,7 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
     lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * c.reloj.Altura), 6, 400));
     Curvas(c);
     HorasMedias(c);
+    LineasPropias(c);
     // Labels half as tall as the hour numbers.
     Rotula(c, espia, std::clamp(Redondea(0.19 * c.reloj.Altura), 6, 200));
 }
@@ -266,6 +279,7 @@ void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo) {
     HorasSolares(c);
     Fechas(c);
     HorasMedias(c);
+    LineasPropias(c);
     lienzo.PonAnchoPluma(1);
     Capa(c, "cruz");
     Cruz(c);

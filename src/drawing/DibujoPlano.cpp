@@ -2,6 +2,7 @@
 #include "drawing/DibujoPlano.h"
 
 #include "drawing/TextosDibujo.h"
+#include "drawing/LineasPropias.h"
 
 #include <algorithm>
 #include <cmath>
@@ -326,9 +327,10 @@ void DibujaHorasSolaresPlano(TContextoDibujo& c) {
     TDatosReloj& r = c.reloj;
     const int desfase = HorasEnterasAdelanto(c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin);
     const int pasos = r.Separaciones + 1;
+    const double correccion = HorasCorreccionLongitud(c);
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;
-        const double h = 15.0 * t * Grado;
+        const double h = correccion == 0.0 ? 15.0 * t * Grado : 15.0 * (t + correccion) * Grado;
         auto sombra = [&](double delta, double& x, double& y) {
             double u, v;
             if (!SombraEnPlano(p.ejes, DireccionSol(h, delta, p.fi), u, v)) return false;
@@ -386,6 +388,7 @@ void DibujaHorasPlano(TContextoDibujo& c, int diaInicial, int diaFinal, int adel
     }
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
+        if (c.mundo.Mediodia && t != 0.0) continue;
         ProgresoHora(c, t);
         PonPlumaHora(c, t);
         TTrazador traza(c);

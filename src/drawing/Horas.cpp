@@ -282,6 +282,8 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelanto
     const int n = std::max(0, r.HoraFinal * pasos - primera + 1);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(primera + i) / pasos;
+        // The noon mark: the curve of mean noon alone.
+        if (c.mundo.Mediodia && t != 0.0) continue;
         ProgresoHora(c, t);
         PonPlumaHora(c, t);
         if (grabacion) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/DibujoInterno.h"
+#include "drawing/LineasPropias.h"
 #include "data/Geometria.h"
 #include "formulas/hemisferio.h"
 
@@ -54,9 +55,10 @@ void DibujaHorasSolares(TContextoDibujo& c) {
     const int pasos = reloj.Separaciones + 1;
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
+    const double correccion = HorasCorreccionLongitud(c);
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;
-        const double theta = Finito(AnguloHoraSolar(t, reloj.Declinacion, reloj.Latitud));
+        const double theta = Finito(AnguloHoraSolar(t + correccion, reloj.Declinacion, reloj.Latitud));
         const bool entera = std::trunc(t) == t;
         double r, delta1, delta2;
         PonPlumaHora(c, t);

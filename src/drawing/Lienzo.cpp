@@ -44,7 +44,10 @@ TLienzoPintor::TLienzoPintor(QPainter& pintor, double escalaLetra) : pintor_(pin
 void TLienzoPintor::AplicaPluma() {
     QPen pluma(AQColor(color_));
     pluma.setWidth(ancho_ < 1 ? 1 : ancho_);
-    pluma.setStyle(estilo_ == EEstiloPluma::PuntoRaya ? Qt::DashDotLine : Qt::SolidLine);
+    pluma.setStyle(estilo_ == EEstiloPluma::PuntoRaya ? Qt::DashDotLine
+                   : estilo_ == EEstiloPluma::Raya    ? Qt::DashLine
+                   : estilo_ == EEstiloPluma::Punto   ? Qt::DotLine
+                                                      : Qt::SolidLine);
     // A thin line leaves its last pixel unset (as a line-to does); thick lines have round
     // ends so that the joints of a curve show no notches.
     if (ancho_ <= 1) {

@@ -23,7 +23,8 @@ inline constexpr TColor Azul{0, 0, 255};
 inline constexpr TColor Plata{192, 192, 192};
 }  // namespace Colores
 
-enum class EEstiloPluma { Continua, PuntoRaya };
+// Raya and Punto: dashes and dots (the Italian and Babylonian hours).
+enum class EEstiloPluma { Continua, PuntoRaya, Raya, Punto };
 
 // A new canvas starts with a solid black pen of width 1, a solid white brush and 8-point
 // letters.

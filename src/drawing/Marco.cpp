@@ -7,6 +7,7 @@
 
 #include "data/Formato.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/LineasPropias.h"
 #include "drawing/TextosDibujo.h"
 #include "drawing/DibujoPlano.h"
 #include "data/Analematico.h"
@@ -213,6 +214,12 @@ void DibujaLeyenda(TContextoDibujo& c) {
     if (!mundo.empty()) {
         const int a = l->AnchoTexto(mundo);
         l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 150, mundo);
+    }
+    // The lines beyond the equal hours, and in what time the hour lines are read.
+    const std::string propias = TextoLineasPropias(c.mundo);
+    if (!propias.empty()) {
+        const int a = l->AnchoTexto(propias);
+        l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 200, propias);
     }
     const int derecha = c.anchoSuperficie - c.pagina.margenIzquierdo;
     l->Linea(50, 70, derecha, 70);

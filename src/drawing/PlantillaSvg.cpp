@@ -112,6 +112,8 @@ public:
         AnadeMm(o_, ancho_ < 1 ? 1 : ancho_);
         o_ += '"';
         if (estilo_ == EEstiloPluma::PuntoRaya) o_ += " stroke-dasharray=\"6 2 1 2\"";
+        if (estilo_ == EEstiloPluma::Raya) o_ += " stroke-dasharray=\"4 2\"";
+        if (estilo_ == EEstiloPluma::Punto) o_ += " stroke-dasharray=\"1 2\"";
         o_ += "/>\n";
         abierto_ = false;
     }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "drawing/DibujoInterno.h"
+#include "drawing/LineasPropias.h"
 #include "formulas/hemisferio.h"
 
 namespace {
@@ -107,56 +108,73 @@ std::string TextoRotulo(int mes) {
     }
 }
 
+namespace {
+// Sets one line's label beside its pieces (frame coordinates of the twin, each from the
+// middle outwards), where it crosses the fewest lines; nothing when no piece is on the dial.
+void RotulaLinea(TContextoDibujo& c, TLienzoEspia& espia, const TCajaRotulo& marco, const std::string& texto,
+                 const std::vector<std::vector<TPuntoMarco>>& tramos) {
+    const TCajaRotulo medida = espia.CajaTexto(0.0, 0.0, texto);
+    const double w = medida.x2, h = medida.y2;
+    // Clear of the line by a third of the letters' height; the box tested a little larger
+    // than the letters, so that nothing touches them.
+    const double hueco = 0.35 * h, holgura = 0.15 * h;
+    TCajaRotulo mejor{};
+    int menos = std::numeric_limits<int>::max();
+    // From the outer ends inwards, all pieces by turns: where the lines are fewest.
+    std::size_t n = 0;
+    for (const auto& tramo : tramos) n = std::max(n, tramo.size());
+    for (std::size_t k = 0; k < n && menos > 0; ++k) {
+        for (const auto& tramo : tramos) {
+            if (k >= tramo.size()) continue;
+            const std::size_t i = tramo.size() - 1 - k;
+            const TPuntoMarco p = AlDispositivo(c, tramo[i]);
+            // Where the line climbs, the box stands off by what it climbs under half of it.
+            const TPuntoMarco a = AlDispositivo(c, tramo[i > 0 ? i - 1 : i]);
+            const TPuntoMarco b = AlDispositivo(c, tramo[i + 1 < tramo.size() ? i + 1 : i]);
+            const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+            if (dx == 0.0 && dy == 0.0) continue;
+            // A line steeper than 2 in 1 would push the box far from it: not a spot for it.
+            if (dy > 2.0 * dx) continue;
+            const double sube = dx > 0.0 ? dy / dx * w / 2.0 : 0.0;
+            for (double y1 : {p.y - hueco - sube - h, p.y + hueco + sube}) {
+                const TCajaRotulo caja{p.x - w / 2.0, y1, p.x + w / 2.0, y1 + h};
+                if (caja.x1 < marco.x1 + holgura || caja.x2 > marco.x2 - holgura || caja.y1 < marco.y1 + holgura ||
+                    caja.y2 > marco.y2 - holgura)
+                    continue;
+                const int cruces =
+                    espia.Cruces({caja.x1 - holgura, caja.y1 - holgura, caja.x2 + holgura, caja.y2 + holgura});
+                if (cruces < menos) {
+                    menos = cruces;
+                    mejor = caja;
+                }
+                if (menos == 0) break;
+            }
+            if (menos == 0) break;
+        }
+    }
+    if (menos == std::numeric_limits<int>::max()) return;  // nothing of the line on the dial
+    espia.Texto(Redondea(mejor.x1), Redondea(mejor.y1), texto);
+}
+}  // namespace
+
 void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, int puntos) {
-    if (!c.reloj.Hiperbolas) return;
+    if (!c.reloj.Hiperbolas && c.mundo.Fechas.empty()) return;
     espia.PonTamanoLetra(puntos);
     espia.PonColorPluma(Colores::Negro);
     espia.PonBrocha(Colores::Blanco);
     const TPuntoMarco a = AlDispositivo(c, {0.0, 0.0});
     const TPuntoMarco b = AlDispositivo(c, {static_cast<double>(c.reloj.MarcoAncho), static_cast<double>(c.reloj.MarcoAlto)});
     const TCajaRotulo marco{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    for (int mes : Meses) {
-        const std::string texto = TextoRotulo(mes);
-        const TCajaRotulo medida = espia.CajaTexto(0.0, 0.0, texto);
-        const double w = medida.x2, h = medida.y2;
-        // Clear of the line by a third of the letters' height; the box tested a little larger
-        // than the letters, so that nothing touches them.
-        const double hueco = 0.35 * h, holgura = 0.15 * h;
-        TCajaRotulo mejor{};
-        int menos = std::numeric_limits<int>::max();
-        const auto tramos = PuntosFecha(c, mes);
-        // From the outer ends inwards, both halves by turns: where the lines are fewest.
-        const std::size_t n = std::max(tramos[0].size(), tramos[1].size());
-        for (std::size_t k = 0; k < n && menos > 0; ++k) {
-            for (const auto& tramo : tramos) {
-                if (k >= tramo.size()) continue;
-                const std::size_t i = tramo.size() - 1 - k;
-                const TPuntoMarco p = AlDispositivo(c, tramo[i]);
-                // Where the line climbs, the box stands off by what it climbs under half of it.
-                const TPuntoMarco a = AlDispositivo(c, tramo[i > 0 ? i - 1 : i]);
-                const TPuntoMarco b = AlDispositivo(c, tramo[i + 1 < tramo.size() ? i + 1 : i]);
-                const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
-                if (dx == 0.0 && dy == 0.0) continue;
-                // A line steeper than 2 in 1 would push the box far from it: not a spot for it.
-                if (dy > 2.0 * dx) continue;
-                const double sube = dx > 0.0 ? dy / dx * w / 2.0 : 0.0;
-                for (double y1 : {p.y - hueco - sube - h, p.y + hueco + sube}) {
-                    const TCajaRotulo caja{p.x - w / 2.0, y1, p.x + w / 2.0, y1 + h};
-                    if (caja.x1 < marco.x1 + holgura || caja.x2 > marco.x2 - holgura || caja.y1 < marco.y1 + holgura ||
-                        caja.y2 > marco.y2 - holgura)
-                        continue;
-                    const int cruces =
-                        espia.Cruces({caja.x1 - holgura, caja.y1 - holgura, caja.x2 + holgura, caja.y2 + holgura});
-                    if (cruces < menos) {
-                        menos = cruces;
-                        mejor = caja;
-                    }
-                    if (menos == 0) break;
-                }
-                if (menos == 0) break;
-            }
+    if (c.reloj.Hiperbolas)
+        for (int mes : Meses) RotulaLinea(c, espia, marco, TextoRotulo(mes), PuntosFecha(c, mes));
+    // The chosen days' lines, each half of one from its middle outwards as the others are.
+    for (const TFechaPropia& f : c.mundo.Fechas) {
+        std::vector<std::vector<TPuntoMarco>> tramos;
+        for (const auto& pieza : PuntosFechaPropia(c, f)) {
+            const std::size_t medio = pieza.size() / 2;
+            tramos.emplace_back(pieza.begin() + static_cast<std::ptrdiff_t>(medio), pieza.end());
+            tramos.emplace_back(pieza.rend() - static_cast<std::ptrdiff_t>(medio) - 1, pieza.rend());
         }
-        if (menos == std::numeric_limits<int>::max()) continue;  // nothing of the line on the dial
-        espia.Texto(Redondea(mejor.x1), Redondea(mejor.y1), texto);
+        RotulaLinea(c, espia, marco, TextoFechaPropia(f), tramos);
     }
 }

@@ -29,6 +29,7 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "ALTURA no valida. (Debe ser un número entero)"),
     QT_TRANSLATE_NOOP("Mensaje", "ANCHURA no valida. (Debe ser un número entero)"),
     QT_TRANSLATE_NOOP("Mensaje", "ALTURA/ANCHURA debe ser menor de 10 (también ANCH/ALT<10)"),
+    QT_TRANSLATE_NOOP("Mensaje", "FECHAS no válidas. (Hasta 6 fechas dd-mm separadas por comas, p. ej. 15-03,04-07)"),
     QT_TRANSLATE_NOOP("Mensaje", "Debe introducir un valor válido de la Anchura"),
     QT_TRANSLATE_NOOP("Mensaje", "Fichero Corrompido !!!"),
     QT_TRANSLATE_NOOP("Mensaje",
