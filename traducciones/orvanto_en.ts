@@ -363,6 +363,34 @@ For scripts and batch work: orvanto-cli --help.
         <source>Reloj analemático horizontal de %1 x %2 cm a tamaño real, en mm; el marco empieza en (0, 0), el centro de la elipse está en el centro del marco y el norte arriba. Gnomon: una varilla vertical de %3 cm, o una persona, en la marca del día.</source>
         <translation>Horizontal analemmatic dial of %1 x %2 cm at real size, in mm; the frame starts at (0, 0), the centre of the ellipse is the centre of the frame and north is up. Gnomon: a vertical rod of %3 cm, or a person, on the mark of the day.</translation>
     </message>
+    <message>
+        <source>Líneas horarias en hora media del meridiano</source>
+        <translation>Hour lines in the meridian&apos;s mean time</translation>
+    </message>
+    <message>
+        <source>Curva de tiempo medio del mediodía</source>
+        <translation>Mean-time curve of noon</translation>
+    </message>
+    <message>
+        <source>itálicas</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>babilónicas</source>
+        <translation>Babylonian</translation>
+    </message>
+    <message>
+        <source>temporarias</source>
+        <translation>temporary</translation>
+    </message>
+    <message>
+        <source>Horas %1 (horizonte geométrico)</source>
+        <translation>%1 hours (geometric horizon)</translation>
+    </message>
+    <message>
+        <source>Fechas: %1</source>
+        <translation>Dates: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mensaje</name>
@@ -853,6 +881,10 @@ For scripts and batch work: orvanto-cli --help.
     <message>
         <source>Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que da la ventana de parámetros</source>
         <translation>An analemmatic dial has no style to cut: its gnomon is a vertical rod, or a person, of the height the parameter window gives</translation>
+    </message>
+    <message>
+        <source>FECHAS no válidas. (Hasta 6 fechas dd-mm separadas por comas, p. ej. 15-03,04-07)</source>
+        <translation>DATES not valid. (Up to 6 dates dd-mm separated by commas, e.g. 15-03,04-07)</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1800,70 @@ Zone: </translation>
     <message>
         <source>Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano</source>
         <translation>Each hour line carries its winter time by the winter date line and its summer time by the summer one</translation>
+    </message>
+    <message>
+        <source>Horas corregidas en longitud</source>
+        <translation>Hours corrected for longitude</translation>
+    </message>
+    <message>
+        <source>Las líneas horarias marcan la hora media del meridiano de la zona: solo queda la ecuación de tiempo</source>
+        <translation>The hour lines mark the mean time of the zone&apos;s meridian: only the equation of time is left</translation>
+    </message>
+    <message>
+        <source>Solo la curva del mediodía</source>
+        <translation>Noon curve only</translation>
+    </message>
+    <message>
+        <source>De las curvas de hora media, solo la del mediodía: la figura en ocho de la línea de mediodía</source>
+        <translation>Of the mean-time curves, only noon&apos;s: the figure of eight on the noon line</translation>
+    </message>
+    <message>
+        <source>Horas itálicas</source>
+        <translation>Italian hours</translation>
+    </message>
+    <message>
+        <source>Horas pasadas desde la puesta del sol del día anterior (horizonte geométrico)</source>
+        <translation>Hours since the previous day&apos;s sunset (geometric horizon)</translation>
+    </message>
+    <message>
+        <source>Horas babilónicas</source>
+        <translation>Babylonian hours</translation>
+    </message>
+    <message>
+        <source>Horas pasadas desde la salida del sol (horizonte geométrico)</source>
+        <translation>Hours since sunrise (geometric horizon)</translation>
+    </message>
+    <message>
+        <source>Horas temporarias</source>
+        <translation>Temporary hours</translation>
+    </message>
+    <message>
+        <source>El día de la salida a la puesta del sol en doce partes iguales (horizonte geométrico)</source>
+        <translation>The day from sunrise to sunset in twelve equal parts (geometric horizon)</translation>
+    </message>
+    <message>
+        <source>Fechas propias:</source>
+        <translation>Own dates:</translation>
+    </message>
+    <message>
+        <source>dd-mm, p. ej. 15-03,04-07</source>
+        <translation>dd-mm, e.g. 15-03,04-07</translation>
+    </message>
+    <message>
+        <source>Hasta 6 fechas (día-mes separados por comas) con su propia línea de fecha</source>
+        <translation>Up to 6 dates (day-month separated by commas), each with its own date line</translation>
+    </message>
+    <message>
+        <source>Otras líneas...</source>
+        <translation>More lines...</translation>
+    </message>
+    <message>
+        <source>Horas corregidas en longitud, curva del mediodía, horas itálicas, babilónicas y temporarias, fechas propias</source>
+        <translation>Hours corrected for longitude, the noon curve, Italian, Babylonian and temporary hours, own dates</translation>
+    </message>
+    <message>
+        <source>Otras líneas del reloj</source>
+        <translation>More lines of the dial</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 #include "windows/PaginasParametros.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,6 +86,31 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     EdSeparaciones2 = reglaSeparaciones->Regla();
     CheckDobleEscala = casilla("CheckDobleEscala", tr("Hora de invierno y de verano"), false);
     CheckDobleEscala->setToolTip(tr("Cada línea horaria lleva la hora de invierno junto a la línea de fecha de invierno y la de verano junto a la de verano"));
+    // The box of the lines dialists add beyond these, opened from the page.
+    BotonLineas = new QPushButton(tr("Otras líneas..."), p);
+    BotonLineas->setObjectName(QStringLiteral("BotonLineas"));
+    BotonLineas->setToolTip(tr("Horas corregidas en longitud, curva del mediodía, horas itálicas, babilónicas y temporarias, fechas propias"));
+    DialogoLineas = new QDialog(p);
+    DialogoLineas->setObjectName(QStringLiteral("DialogoLineas"));
+    DialogoLineas->setWindowTitle(tr("Otras líneas del reloj"));
+    p = DialogoLineas;
+    CheckCorreccionLongitud = casilla("CheckCorreccionLongitud", tr("Horas corregidas en longitud"), false);
+    CheckCorreccionLongitud->setToolTip(tr("Las líneas horarias marcan la hora media del meridiano de la zona: solo queda la ecuación de tiempo"));
+    CheckMediodia = casilla("CheckMediodia", tr("Solo la curva del mediodía"), false);
+    CheckMediodia->setToolTip(tr("De las curvas de hora media, solo la del mediodía: la figura en ocho de la línea de mediodía"));
+    CheckItalicas = casilla("CheckItalicas", tr("Horas itálicas"), false);
+    CheckItalicas->setToolTip(tr("Horas pasadas desde la puesta del sol del día anterior (horizonte geométrico)"));
+    CheckBabilonicas = casilla("CheckBabilonicas", tr("Horas babilónicas"), false);
+    CheckBabilonicas->setToolTip(tr("Horas pasadas desde la salida del sol (horizonte geométrico)"));
+    CheckTemporarias = casilla("CheckTemporarias", tr("Horas temporarias"), false);
+    CheckTemporarias->setToolTip(tr("El día de la salida a la puesta del sol en doce partes iguales (horizonte geométrico)"));
+    LabelFechas = Rotulo(p, "LabelFechas", tr("Fechas propias:"));
+    EdFechas = new QLineEdit(p);
+    EdFechas->setObjectName(QStringLiteral("EdFechas"));
+    EdFechas->setPlaceholderText(tr("dd-mm, p. ej. 15-03,04-07"));
+    EdFechas->setToolTip(tr("Hasta 6 fechas (día-mes separados por comas) con su propia línea de fecha"));
+    LabelFechas->setBuddy(EdFechas);
+    p = this;
 
     auto* columnas = new QHBoxLayout(p);
     columnas->setContentsMargins(8, 6, 8, 4);
@@ -124,10 +151,34 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     derecha->addWidget(Label23);
     derecha->addWidget(reglaSeparaciones, 0, Qt::AlignLeft);
     derecha->addStretch(1);
-    derecha->addWidget(CheckDobleEscala);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(CheckDobleEscala);
+    abajo->addStretch(1);
+    abajo->addWidget(BotonLineas);
+    derecha->addLayout(abajo);
 
     columnas->addLayout(izquierda, 0);
     columnas->addLayout(derecha, 1);
+
+    // The lines dialists add, in a box of their own: the page is full.
+    auto* propias = new QVBoxLayout(DialogoLineas);
+    propias->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckCorreccionLongitud, CheckMediodia, CheckItalicas,
+                                                      CheckBabilonicas, CheckTemporarias})
+        propias->addWidget(w);
+    auto* fechas = new QHBoxLayout;
+    fechas->addWidget(LabelFechas);
+    fechas->addWidget(EdFechas, 1);
+    propias->addLayout(fechas);
+    auto* cerrar = new QDialogButtonBox(QDialogButtonBox::Close, DialogoLineas);
+    cerrar->setObjectName(QStringLiteral("CerrarLineas"));
+    propias->addWidget(cerrar);
+    connect(cerrar, &QDialogButtonBox::rejected, DialogoLineas, &QDialog::hide);
+    connect(BotonLineas, &QPushButton::clicked, DialogoLineas, [this] {
+        DialogoLineas->show();
+        DialogoLineas->raise();
+        DialogoLineas->activateWindow();
+    });
 }
 
 int TPaginaDibujo::Anio() const { return EdAnio->value() == 0 ? 0 : std::max(EdAnio->value(), RangoMundo::AnioMin); }
@@ -146,6 +197,12 @@ void TPaginaDibujo::Lee(TParametrosReloj& p) const {
     p.CheckSolPreciso = CheckSolPreciso->isChecked();
     p.EdAnio = Anio();
     p.CheckDobleEscala = CheckDobleEscala->isChecked();
+    p.CheckCorreccionLongitud = CheckCorreccionLongitud->isChecked();
+    p.CheckMediodia = CheckMediodia->isChecked();
+    p.CheckItalicas = CheckItalicas->isChecked();
+    p.CheckBabilonicas = CheckBabilonicas->isChecked();
+    p.CheckTemporarias = CheckTemporarias->isChecked();
+    p.EdFechas = EdFechas->text().toStdString();
 }
 
 void TPaginaDibujo::Escribe(const TParametrosReloj& p) {
@@ -162,4 +219,10 @@ void TPaginaDibujo::Escribe(const TParametrosReloj& p) {
     CheckSolPreciso->setChecked(p.CheckSolPreciso);
     EdAnio->setValue(p.EdAnio);
     CheckDobleEscala->setChecked(p.CheckDobleEscala);
+    CheckCorreccionLongitud->setChecked(p.CheckCorreccionLongitud);
+    CheckMediodia->setChecked(p.CheckMediodia);
+    CheckItalicas->setChecked(p.CheckItalicas);
+    CheckBabilonicas->setChecked(p.CheckBabilonicas);
+    CheckTemporarias->setChecked(p.CheckTemporarias);
+    EdFechas->setText(QString::fromStdString(p.EdFechas));
 }

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -116,6 +117,13 @@ public:
     QCheckBox *CheckSolPreciso, *CheckDobleEscala;
     QLabel* LabelAnio;
     QSpinBox* EdAnio;  // 0 shows as the mean year
+    // The hour lines for the zone's mean time, the noon curve alone, the old hours, own dates.
+    QCheckBox *CheckCorreccionLongitud, *CheckMediodia, *CheckItalicas, *CheckBabilonicas, *CheckTemporarias;
+    QLabel* LabelFechas;
+    QLineEdit* EdFechas;
+    // They live in a box of their own ("Otras líneas..."), the page being full.
+    QPushButton* BotonLineas;
+    QDialog* DialogoLineas;
     // The year as the design takes it: 0 for the mean one, else at least the first year allowed.
     int Anio() const;
 };

@@ -174,6 +174,9 @@ void TCaracteristicas::TomaControles() {
     EdMes = d.EdMes, EdPrecision2 = d.EdPrecision2, EdSeparaciones2 = d.EdSeparaciones2;
     EdHoraInicio = d.EdHoraInicio, EdHoraFinal = d.EdHoraFinal;
     CheckSolPreciso = d.CheckSolPreciso, CheckDobleEscala = d.CheckDobleEscala, EdAnio = d.EdAnio;
+    CheckCorreccionLongitud = d.CheckCorreccionLongitud, CheckMediodia = d.CheckMediodia;
+    CheckItalicas = d.CheckItalicas, CheckBabilonicas = d.CheckBabilonicas, CheckTemporarias = d.CheckTemporarias;
+    EdFechas = d.EdFechas;
 
     TPaginaDescripcion& s = *Pagina4;
     Label16 = s.Label16, Label17 = s.Label17, Label18 = s.Label18, Label19 = s.Label19;

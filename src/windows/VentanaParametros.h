@@ -150,6 +150,8 @@ public:
     // The real sun and both legal times (page "Propiedades del Dibujo").
     QCheckBox *CheckSolPreciso, *CheckDobleEscala;
     QSpinBox* EdAnio;
+    QCheckBox *CheckCorreccionLongitud, *CheckMediodia, *CheckItalicas, *CheckBabilonicas, *CheckTemporarias;
+    QLineEdit* EdFechas;
 
     // The live preview in the main window, on by default, and the line that says why a value
     // cannot be previewed.

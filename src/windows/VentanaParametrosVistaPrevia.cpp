@@ -35,11 +35,12 @@ void TCaracteristicas::CreaVistaPrevia() {
     connect(TemporizadorVistaPrevia, &QTimer::timeout, this, &TCaracteristicas::VistaPreviaTimer);
     connect(CheckVistaPrevia, &QCheckBox::clicked, this, &TCaracteristicas::CheckVistaPreviaClick);
     for (QLineEdit* e : {EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec, EdDeclinacionUni, EdDeclinacionDec,
-                         EdInclinacion, EdAltura, EdAnchura})
+                         EdInclinacion, EdAltura, EdAnchura, EdFechas})
         connect(e, &QLineEdit::textChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{N, S, E, W, ED, WD, Inviernoprimavera2, Veranootono2,
                                                                      CheckHiperbolas, CheckLineasCompletas, CheckRotulos, CheckSolPreciso, CheckDobleEscala, UnaHoraMas,
-                                                                     DosHorasMas})
+                                                                     DosHorasMas, CheckCorreccionLongitud, CheckMediodia, CheckItalicas,
+                                                                     CheckBabilonicas, CheckTemporarias})
         connect(b, &QAbstractButton::toggled, this, &TCaracteristicas::ProgramaVistaPrevia);
     connect(EdTipo, &QComboBox::currentIndexChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QSlider* d : {EdMes, EdPrecision2, EdSeparaciones2})

@@ -579,10 +579,10 @@ TEST_F(CommandLine, ALaterVersionsFileSavedUnchangedOrChanged) {
     const std::string b = Lee(hoy);
     ASSERT_GT(b.size(), 504u + 12u);
     std::string bloque = b.substr(504, b.size() - 504 - 4);
-    // Version 3's kind of dial (polar), then what version 4 adds.
-    bloque[4] = 4;
-    bloque[6] = static_cast<char>(bloque[6] + 6);
-    bloque += std::string(1, '\0') + "later";
+    // Version 5: version 3's kind of dial (polar), version 4's lines (none chosen), then its own.
+    bloque[4] = 5;
+    bloque[6] = static_cast<char>(bloque[6] + 1 + 2 + 5);
+    bloque += std::string(3, '\0') + "later";
     const auto c = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bloque.data()),
                                                     static_cast<uInt>(bloque.size())));
     for (int k = 0; k < 4; ++k) bloque += static_cast<char>((c >> (8 * k)) & 0xFF);

@@ -394,19 +394,19 @@ TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
     }
 }
 
-// A block of a later version 4: version 3's fields (a polar dial), then "abc" this version
-// does not know.
-std::string Version4() {
+// A block of a later version 5: version 3's fields (a polar dial), version 4's (no lines
+// chosen), then "abc" this version does not know.
+std::string Version5() {
     std::string b = CodificaBloqueMundo(Kolkata());
     b.resize(b.size() - 4);
-    b[4] = 4;
-    b[6] = static_cast<char>(b[6] + 4);
-    return ConCrc(b + std::string(1, '\0') + "abc");
+    b[4] = 5;
+    b[6] = static_cast<char>(b[6] + 1 + 2 + 3);
+    return ConCrc(b + std::string(3, '\0') + "abc");
 }
 
 TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
     TDatosMundo m;
-    const std::string b = Version4();
+    const std::string b = Version5();
     EXPECT_EQ(Decodifica(b, m), TBloqueMundo::Leido);
     EXPECT_TRUE(m.MismosCampos(Kolkata()));
     EXPECT_EQ(m.Resto.bytes, b);
@@ -422,9 +422,9 @@ TEST_F(WorldBlock, WhatALaterVersionWroteIsKeptWhileTheDesignIsUnchanged) {
         const char* nombre;
         std::string resto;
     } casos[] = {
-        {"fields of a later version", Version4()},
+        {"fields of a later version", Version5()},
         {"bytes after the checksum", CodificaBloqueMundo(Sydney()) + "TAIL\x01\x02"},
-        {"both", Version4() + std::string(3000, 'z')},
+        {"both", Version5() + std::string(3000, 'z')},
     };
     for (const auto& c : casos) {
         const fs::path p = carpeta / "nuevo.sol";
