@@ -263,6 +263,11 @@ void TCaracteristicas::MuestraCampoRechazado(ECampoRechazado campo) {
         case ECampoRechazado::Dimension: control = EdAltura; break;
         case ECampoRechazado::Anchura:
         case ECampoRechazado::Generico: control = EdAnchura; break;
+        // The dates live in their own box, opened from the drawing page.
+        case ECampoRechazado::Fechas:
+            Pagina3->DialogoLineas->show();
+            control = EdFechas;
+            break;
     }
     if (!control) return;
     for (int i = 0; i < CUADERNO1->count(); ++i)
