@@ -2,6 +2,7 @@
 // How fast a dial is computed, drawn, replayed and exported.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -10,6 +11,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Orden.h"
 #include "data/Calculo.h"
 #include "data/Datos.h"
 #include "data/FicheroSol.h"
@@ -144,6 +149,57 @@ void Fondo(benchmark::State& state, int ancho, int alto) {
         benchmark::DoNotOptimize(imagen.constBits());
     }
 }
+
+// The date lines labelled, a drawing from scratch: the southern dial just past the tropic
+// (where the lines run long across the face) and the same at 40°.
+TParametrosReloj DisenoRotulos(const char* latitud, const char* decimales) {
+    TParametrosReloj p;
+    p.EdLatitudUni = latitud;
+    p.EdLatitudDec = decimales;
+    p.N = false;
+    p.S = true;
+    p.EdLongitudUni = "151";
+    p.EdLongitudDec = "19";
+    p.E = true;
+    p.W = false;
+    p.EdDeclinacionUni = "26";
+    p.ED = false;
+    p.WD = true;
+    p.EdZona = "Australia/Sydney";
+    p.EdMeridiano = 150.0;
+    p.EdAdelantoInvierno = 600;
+    p.EdAdelantoVerano = 660;
+    p.CheckRotulos = true;
+    return p;
+}
+BENCHMARK_CAPTURE(Pantalla, tropico_1280x800, DisenoRotulos("23", "6"), 1280, 800)->Name("Rotulos/tropico_1280x800")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pantalla, templado_1280x800, DisenoRotulos("40", "0"), 1280, 800)->Name("Rotulos/templado_1280x800")->Unit(benchmark::kMillisecond);
+
+// The command line's --png of the heaviest design, the file written (its three result lines
+// sent to /dev/null).
+void Png(benchmark::State& state, int ancho, int alto) {
+    QTemporaryDir carpeta;
+    const std::string ruta = (carpeta.path() + QStringLiteral("/reloj.png")).toStdString();
+    const std::string lienzo = std::to_string(ancho) + "x" + std::to_string(alto);
+    std::vector<std::string> args = {"orvanto-cli",         "EdPrecision2=9",   "EdSeparaciones2=4",   "EdMes=4",
+                                     "EdHoraInicio=4",      "EdHoraFinal=9",    "Inviernoprimavera2=1", "Veranootono2=1",
+                                     "CheckHiperbolas=1",   "CheckLineasCompletas=0", "--lienzo", lienzo, "--png", ruta};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::fflush(stdout);
+    const int salida = dup(1);
+    const int nulo = open("/dev/null", O_WRONLY);
+    dup2(nulo, 1);
+    for (auto _ : state) {
+        if (EjecutaOrden(static_cast<int>(argv.size()), argv.data()) != 0) std::abort();
+    }
+    std::fflush(stdout);
+    dup2(salida, 1);
+    close(nulo);
+    close(salida);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(QString::fromStdString(ruta)).size());
+}
+BENCHMARK_CAPTURE(Png, pesado_5120x2880, 5120, 2880)->Name("Png/pesado_5120x2880")->Unit(benchmark::kMillisecond);
 
 // The computation alone: a canvas that discards everything, nothing kept.
 void SoloCalculo(benchmark::State& state, TParametrosReloj p, int ancho, int alto) {

@@ -2,9 +2,11 @@
 #include "data/SolPreciso.h"
 
 #include <erfa.h>
+#include <erfam.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "formulas/formulas.h"
@@ -69,28 +71,158 @@ bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud
 
 bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
+namespace {
+// The year's sun is made from a few full positions and a cheap daily step: the smooth parts
+// (the earth-moon barycentre, the earth's velocity, the celestial-to-intermediate matrix)
+// interpolated between Chebyshev nodes, the moon's monthly pull on the earth put back each
+// day from a small lunar theory. Against the full position at every day of the years 1000 to
+// 3000 the declination and the hour angle differ by under a second of arc (the daily
+// aberration and the shortest nutation terms left out).
+constexpr int Nodos = 16;
+// The moon's share of the earth-moon mass (IAU 2009 mass ratio 81.30057).
+constexpr double FraccionLuna = 1.0 / (1.0 + 81.30057);
+
+struct TSerie {
+    double c[Nodos];
+    // x in [-1, 1].
+    double Valor(double x) const {
+        double b1 = 0.0, b2 = 0.0;
+        for (int k = Nodos - 1; k >= 1; --k) {
+            const double b0 = 2.0 * x * b1 - b2 + c[k];
+            b2 = b1;
+            b1 = b0;
+        }
+        return x * b1 - b2 + 0.5 * c[0];
+    }
+};
+
+// The moon from the earth's centre, au, in the ICRS axes (to a few tenths of a degree: its
+// pull moves the earth by 1/82 of that, far under an arcsecond of the sun). Low-precision
+// lunar formulae of the ecliptic of date (T in Julian centuries of TT from J2000), brought to
+// J2000 by the general precession in longitude.
+void LunaGeocentrica(double T, double v[3]) {
+    const auto s = [](double grados) { return std::sin(grados * Grado); };
+    const auto c = [](double grados) { return std::cos(grados * Grado); };
+    const double l = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) - 1.27 * s(259.3 - 413335.36 * T) +
+                     0.66 * s(235.7 + 890534.22 * T) + 0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
+                     0.11 * s(186.5 + 966404.03 * T) - 1.3969713 * T;
+    const double b = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) - 0.28 * s(318.3 + 6003.15 * T) -
+                     0.17 * s(217.6 - 407332.21 * T);
+    const double paralaje = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) + 0.0095 * c(259.3 - 413335.36 * T) +
+                            0.0078 * c(235.7 + 890534.22 * T) + 0.0028 * c(269.9 + 954397.74 * T);
+    const double r = 6378.137e3 / std::sin(paralaje * Grado) / ERFA_DAU;
+    const double x = r * c(b) * c(l), y = r * c(b) * s(l), z = r * s(b);
+    const double e = 23.4392911;  // obliquity of J2000
+    v[0] = x;
+    v[1] = y * c(e) - z * s(e);
+    v[2] = y * s(e) + z * c(e);
+}
+
+// TT of a UTC Julian date, as two parts; false where ERFA has no calendar for it.
+bool TiempoTerrestre(double jd, double& tt1, double& tt2) {
+    const double d1 = std::floor(jd - 0.5) + 0.5;
+    double tai1, tai2;
+    if (eraUtctai(d1, jd - d1, &tai1, &tai2) < 0) return false;
+    eraTaitt(tai1, tai2, &tt1, &tt2);
+    return true;
+}
+}  // namespace
+
+void TSolDelAnio::CalculaAnio(int anio) {
+    double d1 = 0.0, d2 = 0.0;
+    eraCal2jd(anio, 1, 1, &d1, &d2);
+    const double enero = d1 + d2;  // 0 h UT of 1 January
+    // Day 1 is 1 January: day k + Primero starts k + Primero - 1 days after it.
+    const double desde = enero + (Primero - 1), hasta = enero + (Ultimo - 1);
+    const double medio = 0.5 * (desde + hasta), semi = 0.5 * (hasta - desde);
+    // Per node: the barycentre (3), the earth's barycentric velocity (3), the matrix (9).
+    TSerie series[15];
+    double valores[15][Nodos];
+    bool bien = true;
+    for (int j = 0; j < Nodos && bien; ++j) {
+        const double t = medio + semi * std::cos(Pi * (j + 0.5) / Nodos);
+        double tt1, tt2;
+        if (!TiempoTerrestre(t, tt1, tt2)) {
+            bien = false;
+            break;
+        }
+        double pvh[2][3], pvb[2][3], luna[3];
+        eraEpv00(tt1, tt2, pvh, pvb);
+        LunaGeocentrica((tt1 - ERFA_DJ00 + tt2) / ERFA_DJC, luna);
+        double dpsi, deps, gamb, phib, psib, epsa, rnpb[3][3], x, y, rc2i[3][3];
+        eraNut00b(tt1, tt2, &dpsi, &deps);
+        eraPfw06(tt1, tt2, &gamb, &phib, &psib, &epsa);
+        eraFw2m(gamb, phib, psib + dpsi, epsa + deps, rnpb);
+        eraBpn2xy(rnpb, &x, &y);
+        eraC2ixys(x, y, eraS06(tt1, tt2, x, y), rc2i);
+        for (int i = 0; i < 3; ++i) {
+            valores[i][j] = pvh[0][i] + FraccionLuna * luna[i];
+            valores[3 + i][j] = pvb[1][i];
+            for (int m = 0; m < 3; ++m) valores[6 + 3 * i + m][j] = rc2i[i][m];
+        }
+    }
+    if (!bien) {
+        for (int k = 0; k <= Ultimo - Primero; ++k) declinacion_[k] = ecuacion_[k] = 0.0;
+    } else {
+        double coseno[Nodos][Nodos];
+        for (int k = 0; k < Nodos; ++k)
+            for (int j = 0; j < Nodos; ++j) coseno[k][j] = std::cos(Pi * k * (j + 0.5) / Nodos);
+        for (int q = 0; q < 15; ++q)
+            for (int k = 0; k < Nodos; ++k) {
+                double suma = 0.0;
+                for (int j = 0; j < Nodos; ++j) suma += valores[q][j] * coseno[k][j];
+                series[q].c[k] = 2.0 * suma / Nodos;
+            }
+        const double luz = ERFA_AULT / ERFA_DAYSEC;  // days for light to cross one au
+        for (int k = 0; k <= Ultimo - Primero; ++k) {
+            const double t = desde + k;
+            const double x = (t - medio) / semi;
+            double luna[3];
+            // TT runs about a minute ahead of UTC: nothing for the moon's place.
+            LunaGeocentrica((t - ERFA_DJ00 + 69.0 / ERFA_DAYSEC) / ERFA_DJC, luna);
+            double sol[3], v[3], rc2i[3][3];
+            for (int i = 0; i < 3; ++i) {
+                sol[i] = -(series[i].Valor(x) - FraccionLuna * luna[i]);
+                v[i] = series[3 + i].Valor(x) * luz;
+                for (int m = 0; m < 3; ++m) rc2i[i][m] = series[6 + 3 * i + m].Valor(x);
+            }
+            double distancia, pnat[3], ppr[3], pi[3];
+            eraPn(sol, &distancia, pnat);
+            eraAb(pnat, v, distancia, std::sqrt(1.0 - eraPdp(v, v)), ppr);
+            eraRxp(rc2i, ppr, pi);
+            double ra, dec;
+            eraC2s(pi, &ra, &dec);
+            const double hora = Normaliza180((eraEra00(t, 0.0) - ra) / Grado);
+            declinacion_[k] = dec / Grado;
+            ecuacion_[k] = Normaliza180(hora + 180.0) * 4.0;
+        }
+    }
+    // In the middle of the year, in TT (the 69 s of difference change nothing here).
+    const double mitad = enero + 182.5;
+    double dpsi = 0.0, deps = 0.0;
+    eraNut06a(mitad, 0.0, &dpsi, &deps);
+    oblicuidad_ = (eraObl06(mitad, 0.0) + deps) / Grado;
+}
+
 TSolDelAnio::TSolDelAnio(int anio) : anio_(anio) {
-    const int primero = anio == 0 ? 2024 : anio, ultimo = anio == 0 ? 2027 : anio;
-    const double n = ultimo - primero + 1;
-    dias_ = anio == 0 ? 365 : (Bisiesto(anio) ? 366 : 365);
+    if (anio != 0) {
+        dias_ = Bisiesto(anio) ? 366 : 365;
+        CalculaAnio(anio);
+        return;
+    }
+    // Each value the mean of the four years at the same day and hour, in this order, as the
+    // four are kept.
+    dias_ = 365;
     for (int k = 0; k <= Ultimo - Primero; ++k) declinacion_[k] = ecuacion_[k] = 0.0;
     oblicuidad_ = 0.0;
-    for (int a = primero; a <= ultimo; ++a) {
-        double d1 = 0.0, d2 = 0.0;
-        eraCal2jd(a, 1, 1, &d1, &d2);
-        const double enero = d1 + d2;  // 0 h UT of 1 January
+    constexpr double n = MedioHasta - MedioDesde + 1;
+    for (int a = MedioDesde; a <= MedioHasta; ++a) {
+        const TSolDelAnio& s = DelAnio(a);
         for (int k = 0; k <= Ultimo - Primero; ++k) {
-            TPosicionSol p{};
-            // Day 1 is 1 January: day k + Primero starts k + Primero - 1 days after it.
-            if (!CalculaSolPrecisoJuliano(enero + (k + Primero - 1), 0.0, 0.0, p)) p = TPosicionSol{};
-            declinacion_[k] += p.Declinacion / n;
-            ecuacion_[k] += p.EcuacionTiempo / n;
+            declinacion_[k] += s.declinacion_[k] / n;
+            ecuacion_[k] += s.ecuacion_[k] / n;
         }
-        // In the middle of the year, in TT (the 69 s of difference change nothing here).
-        const double medio = enero + 182.5;
-        double dpsi = 0.0, deps = 0.0;
-        eraNut06a(medio, 0.0, &dpsi, &deps);
-        oblicuidad_ += (eraObl06(medio, 0.0) + deps) / Grado / n;
+        oblicuidad_ += s.oblicuidad_ / n;
     }
 }
 
@@ -109,9 +241,23 @@ double TSolDelAnio::DeclinacionEnLongitud(double longitud) const {
     return std::asin(std::sin(oblicuidad_ * Grado) * std::sin(longitud * Grado)) / Grado;
 }
 
-const TSolDelAnio& TSolDelAnio::DelAnio(int anio) {
-    // Single-threaded program: one year kept, made again when another is asked for.
-    static std::unique_ptr<TSolDelAnio> guardado;
-    if (!guardado || guardado->Anio() != anio) guardado = std::make_unique<TSolDelAnio>(anio);
-    return *guardado;
+namespace {
+// Single-threaded program: every year asked for is kept (about 6 KB each, at most the 2002
+// years the dial takes).
+std::map<int, std::unique_ptr<TSolDelAnio>>& Guardados() {
+    static std::map<int, std::unique_ptr<TSolDelAnio>> guardados;
+    return guardados;
 }
+}  // namespace
+
+const TSolDelAnio& TSolDelAnio::DelAnio(int anio) {
+    auto& guardados = Guardados();
+    const auto it = guardados.find(anio);
+    if (it != guardados.end()) return *it->second;
+    auto nuevo = std::make_unique<TSolDelAnio>(anio);
+    const TSolDelAnio& r = *nuevo;
+    guardados.emplace(anio, std::move(nuevo));
+    return r;
+}
+
+void TSolDelAnio::OlvidaAnios() { Guardados().clear(); }

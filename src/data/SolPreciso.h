@@ -35,7 +35,8 @@ bool CalculaSolPrecisoJuliano(double diaJuliano, double latitud, double longitud
 bool Bisiesto(int anio);
 
 // The accurate sun over one year, as the dial's date lines and mean-time curves need it:
-// declination and equation of time sampled at 0 h UT of every day and interpolated between.
+// declination and equation of time sampled at 0 h UT of every day and interpolated between,
+// each within a second of arc of CalculaSolPreciso's there (0.00028°, 0.0011 minutes).
 // Year 0 is the mean of the leap cycle 2024-2027 (each value the mean of the four years at the
 // same day and hour). Days count from 1 = 1 January; 0 and below fall in the December before,
 // above the year's length in the January after (from -10 to 376).
@@ -52,11 +53,15 @@ public:
     double Oblicuidad() const { return oblicuidad_; }
     // The declination of the sun when its apparent ecliptic longitude is `longitud` degrees.
     double DeclinacionEnLongitud(double longitud) const;
-    // The one of the given year, computed once and kept while the year does not change.
+    // The one of the given year, computed the first time it is asked for and kept.
     static const TSolDelAnio& DelAnio(int anio);
+    // Forgets the years kept (benchmarks of a first use); references from DelAnio go with them.
+    static void OlvidaAnios();
+    static constexpr int MedioDesde = 2024, MedioHasta = 2027;
 
 private:
     static constexpr int Primero = -10, Ultimo = 376;
+    void CalculaAnio(int anio);
     int anio_ = 0, dias_ = 365;
     double oblicuidad_ = 23.44;
     double declinacion_[Ultimo - Primero + 1];

@@ -112,3 +112,60 @@ TEST(SolPreciso, RefusesWhatIsNotAPlaceOrAnInstant) {
     EXPECT_EQ(p.Altura, 12345.0);
     EXPECT_DOUBLE_EQ(DiaJulianoUnix(0.0), 2440587.5);
 }
+
+TEST(SolDelAnio, WithinASecondOfArcOfTheFullPositionEveryDayOfTheYears) {
+    // Each day of the table at 0 h UT against the full position there, over the dial's years
+    // (leap and common, both ends, the Julian calendar's centuries, the years of leap seconds).
+    double peorDeclinacion = 0.0, peorHora = 0.0;
+    int comparados = 0;
+    for (int anio : {1000, 1582, 1900, 1972, 2016, 2024, 2027, 2100, 2500, 3000}) {
+        const TSolDelAnio& sol = TSolDelAnio::DelAnio(anio);
+        ASSERT_EQ(sol.Anio(), anio);
+        ASSERT_EQ(sol.DiasDelAnio(), Bisiesto(anio) ? 366 : 365);
+        // 0 h UT of 1 January of the proleptic Gregorian calendar (the day number of the
+        // textbook rule for January, less half a day).
+        const long y = anio + 4799;
+        const double enero = static_cast<double>(1 + 306 + 365 * y + y / 4 - y / 100 + y / 400 - 32045) - 0.5;
+        for (int dia = -10; dia <= 376; dia += 1) {
+            TPosicionSol p{};
+            ASSERT_TRUE(CalculaSolPrecisoJuliano(enero + dia - 1, 0.0, 0.0, p));
+            peorDeclinacion = std::max(peorDeclinacion, std::fabs(sol.Declinacion(dia) - p.Declinacion));
+            // The equation of time as an hour angle: 4 minutes a degree.
+            peorHora = std::max(peorHora, std::fabs(sol.EcuacionTiempo(dia) - p.EcuacionTiempo) / 4.0);
+            ++comparados;
+        }
+    }
+    EXPECT_EQ(comparados, 10 * 387);
+    EXPECT_LT(peorDeclinacion, 1.0 / 3600.0);
+    EXPECT_LT(peorHora, 1.0 / 3600.0);
+}
+
+TEST(SolDelAnio, KeepsEveryYearAndMakesTheMeanYearFromTheFour) {
+    TSolDelAnio::OlvidaAnios();
+    const TSolDelAnio& primero = TSolDelAnio::DelAnio(2026);
+    const TSolDelAnio& otro = TSolDelAnio::DelAnio(1999);
+    EXPECT_EQ(&TSolDelAnio::DelAnio(2026), &primero);  // kept while another year was asked for
+    EXPECT_EQ(&TSolDelAnio::DelAnio(1999), &otro);
+    const TSolDelAnio& medio = TSolDelAnio::DelAnio(0);
+    EXPECT_EQ(medio.Anio(), 0);
+    EXPECT_EQ(medio.DiasDelAnio(), 365);
+    EXPECT_EQ(&TSolDelAnio::DelAnio(2026), &primero);  // one of the four, not made again
+    for (double dia : {-10.0, 1.0, 59.5, 172.25, 300.0, 376.0}) {
+        double declinacion = 0.0, ecuacion = 0.0;
+        for (int a = TSolDelAnio::MedioDesde; a <= TSolDelAnio::MedioHasta; ++a) {
+            declinacion += TSolDelAnio::DelAnio(a).Declinacion(dia) / 4.0;
+            ecuacion += TSolDelAnio::DelAnio(a).EcuacionTiempo(dia) / 4.0;
+        }
+        EXPECT_NEAR(medio.Declinacion(dia), declinacion, 1e-12) << dia;
+        EXPECT_NEAR(medio.EcuacionTiempo(dia), ecuacion, 1e-12) << dia;
+    }
+    double oblicuidad = 0.0;
+    for (int a = TSolDelAnio::MedioDesde; a <= TSolDelAnio::MedioHasta; ++a) oblicuidad += TSolDelAnio::DelAnio(a).Oblicuidad() / 4.0;
+    EXPECT_DOUBLE_EQ(medio.Oblicuidad(), oblicuidad);
+    // The same values as a table made afresh.
+    const TSolDelAnio nuevo(2026);
+    for (double dia = -10.0; dia <= 376.0; dia += 7.3) {
+        EXPECT_EQ(nuevo.Declinacion(dia), primero.Declinacion(dia));
+        EXPECT_EQ(nuevo.EcuacionTiempo(dia), primero.EcuacionTiempo(dia));
+    }
+}
