@@ -2105,6 +2105,10 @@ Zone: </translation>
         <source>Pausa</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Varilla en x = %1, y = %2; su sombra acaba en x = %3, y = %4</source>
+        <translation>Rod at x = %1, y = %2; its shadow ends at x = %3, y = %4</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Tiempo</name>

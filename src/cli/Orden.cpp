@@ -735,7 +735,11 @@ int Ejecuta(const std::vector<std::string>& args) {
     // Like the results, the line stays out of an output written to standard output.
     if (o.haySombra && !aLaSalida) {
         if (!hayDibujo) DibujaPantalla(o, diseno, "--sombra");
-        std::cout << TextoSombra(SombraActual(o, diseno)) << '\n' << std::flush;
+        const TSombraPunta s = SombraActual(o, diseno);
+        std::cout << TextoSombra(s) << '\n';
+        // An analemmatic dial's rod: where it stands that day, in the same frame units.
+        if (s.varilla) std::cout << "varilla " << FormateaFijo(s.pieX, 2, 1) << ' ' << FormateaFijo(s.pieY, 2, 1) << '\n';
+        std::cout << std::flush;
     }
     if (!o.guarda.empty()) {
         try {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/Analematico.h"
 #include "data/Formato.h"
 #include "data/SolPreciso.h"
 #include "formulas/formulas.h"
@@ -107,6 +108,17 @@ TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m) {
     g.subestilar = r.AnguloSubestilar;
     g.gnomon = r.LongitudGnomon;
     g.centroX = r.CentroX;
+    if (EsAnalematico(m)) {
+        g.analematico = true;
+        g.latitud = m.Sur ? -r.Latitud : r.Latitud;
+        g.escala = r.Anchura != 0.0 ? r.MarcoAncho / r.Anchura : 0.0;
+        g.centroX = r.MarcoAncho / 2.0;
+        g.centroY = r.MarcoAlto / 2.0;
+        g.semieje = SemiejeAnalematico(std::fabs(r.Anchura), std::fabs(r.Altura), g.latitud);
+        g.alturaCm = r.LongitudGnomon;
+        g.anioSol = m.SolPreciso ? m.Anio : -1;
+        return g;
+    }
     if (EsPlanoGeneral(r.Latitud, r.Declinacion, m.Inclinacion)) {
         // The frame rule of the drawing on the frame the drawing left.
         g.plano = true;
@@ -127,7 +139,30 @@ TGeometriaSombra GeometriaSombra(const TDatosReloj& r, const TDatosMundo& m) {
     return g;
 }
 
+namespace {
+// The rod stands on the day's mark of the date scale: the day as the place's mean time has it.
+TSombraPunta SombraVarilla(const TDatosReloj& r, TGeometriaSombra g, double segundosUnix) {
+    TPosicionSol p{};
+    if (!(g.escala > 0.0) || !std::isfinite(g.escala) || !std::isfinite(segundosUnix)) return {};
+    if (!CalculaSolPreciso(segundosUnix, g.latitud / Grado, r.Longitud, p)) return {};
+    const TInstanteLegal dia = InstanteLegalUnixSeg(segundosUnix, static_cast<int>(std::nearbyint(r.Longitud * 240.0)));
+    TDatosMundo sol;
+    sol.SolPreciso = g.anioSol >= 0;
+    sol.Anio = std::max(0, g.anioSol);
+    const double delta = DeclinacionDelDia(sol, dia.anio, dia.mes, dia.dia, r.Longitud) * Grado;
+    const TPuntoSuelo pie = PosicionGnomonAnalematico(g.semieje, g.latitud, delta);
+    g.varilla = true;
+    g.pieX = g.centroX + pie.x * g.escala;
+    g.pieY = g.centroY - pie.y * g.escala;
+    g.altura = g.alturaCm * g.escala;
+    const double az = p.Azimut * Grado, h = p.Altura * Grado;
+    const TDireccionSol s{-std::sin(az) * std::cos(h), -std::cos(az) * std::cos(h), std::sin(h)};
+    return SombraPunta(s, g);
+}
+}  // namespace
+
 TSombraPunta SombraEnInstante(const TDatosReloj& r, const TGeometriaSombra& g, double segundosUnix, bool sur) {
+    if (g.analematico) return SombraVarilla(r, g, segundosUnix);
     TPosicionSol p{};
     if (!CalculaSolPreciso(segundosUnix, (sur ? -r.Latitud : r.Latitud) / Grado, r.Longitud, p)) return {};
     // The azimuth counts from the south, positive towards the west.

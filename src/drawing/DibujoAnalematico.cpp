@@ -133,6 +133,7 @@ void Fechas(TContextoDibujo& c, const TAnalematico& a) {
 void Rotulos(TContextoDibujo& c, const TAnalematico& a) {
     using namespace Analematico;
     Capa(c, "rotulos");
+    PonPlumaCurva(c, 1, Colores::Negro, 1);
     const int puntos = Letra(c, AltoFecha * a.M);
     for (const TFechaAnalematica& f : a.fechas) {
         const TPuntoSuelo p = f.punto;

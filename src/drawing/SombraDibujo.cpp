@@ -31,9 +31,16 @@ void PintaSombra(QPainter& p, const TMarcoSombra& m, const TSombraPunta& s) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(QRect(m.izquierda, m.arriba, m.ancho + 1, m.alto + 1), Qt::IntersectClip);
     const double grueso = std::max(2.0, m.alto / 160.0);
+    // An analemmatic dial's rod: where it stands that day, a dark ring, sun or no sun.
+    if (s.varilla && std::isfinite(s.pieX) && std::isfinite(s.pieY)) {
+        p.setPen(QPen(QColor(40, 40, 40), std::max(1.5, grueso / 1.5)));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawEllipse(QPointF(m.izquierda + s.pieX, m.arriba + s.pieY), 2.5 * grueso, 2.5 * grueso);
+    }
     if (s.HaySol()) {
         // A sun grazing the wall throws the tip far away: only the part on the face is drawn.
-        double x1 = m.geometria.centroX, y1 = m.geometria.plano ? m.geometria.centroY : 0.0, x2 = s.x, y2 = s.y;
+        double x1 = s.varilla ? s.pieX : m.geometria.centroX;
+        double y1 = s.varilla ? s.pieY : m.geometria.plano ? m.geometria.centroY : 0.0, x2 = s.x, y2 = s.y;
         // A style parallel to the plane has no centre: its shadow is the dot's own line.
         if (!m.geometria.paralelo && std::isfinite(x2) && std::isfinite(y2) &&
             AcotaSegmento(x1, y1, x2, y2, 0.0, m.ancho, 0.0, m.alto)) {

@@ -7,6 +7,22 @@
 
 TSombraPunta SombraPunta(const TDireccionSol& s, const TGeometriaSombra& g) {
     TSombraPunta r;
+    if (g.varilla) {
+        r.varilla = true;
+        r.pieX = g.pieX;
+        r.pieY = g.pieY;
+        // A sun on the horizon throws the shadow to infinity: no sun to read by.
+        if (!(s.arriba > 1e-6)) return r;
+        const double k = g.altura / s.arriba;
+        r.estado = ESombra::Sol;
+        r.x = g.pieX - k * s.este;
+        r.y = g.pieY + k * s.norte;
+        if (!std::isfinite(r.x) || !std::isfinite(r.y)) {
+            r.estado = ESombra::Noche;
+            r.x = r.y = 0.0;
+        }
+        return r;
+    }
     if (!(s.arriba > 0.0)) return r;
     if (g.plano) {
         const TEjesPlano e = EjesPlano({g.latitud, g.declinacion, g.inclinacion});
@@ -22,7 +38,7 @@ TSombraPunta SombraPunta(const TDireccionSol& s, const TGeometriaSombra& g) {
         r.estado = ESombra::Sol;
         r.x = g.pieX - g.altura * punto(sol, e.derecha) / fuera;
         r.y = g.pieY - g.altura * punto(sol, e.abajo) / fuera;
-        if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0};
+        if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0, false, 0.0, 0.0};
         return r;
     }
     // The sun in the wall's own axes: along the frame's x, up, and out of the face.
@@ -43,6 +59,6 @@ TSombraPunta SombraPunta(const TDireccionSol& s, const TGeometriaSombra& g) {
     r.estado = ESombra::Sol;
     r.x = xPie - k * derecha;
     r.y = yPie + k * s.arriba;
-    if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0};
+    if (!std::isfinite(r.x) || !std::isfinite(r.y)) r = TSombraPunta{ESombra::TrasPared, 0.0, 0.0, false, 0.0, 0.0};
     return r;
 }

@@ -23,6 +23,14 @@ struct TGeometriaSombra {
     double pieX = 0.0, pieY = 0.0, altura = 0.0;
     double centroY = 0.0;      // the dial centre on such a plane; none when `paralelo`
     bool paralelo = false;
+    // The analemmatic dial on level ground (formulas/analematico.h): a vertical rod `altura`
+    // frame units tall standing at (pieX, pieY), north up the frame. `varilla` once the foot is
+    // that of the day; the ellipse's centre (centroX, centroY), `escala` frame units per cm,
+    // `semieje` its semi-major axis and `alturaCm` the rod in cm, `latitud` signed, and the sun
+    // of its date scale (`anioSol` -1 the fitted sun, else the true sun of that year, 0 the mean).
+    bool analematico = false, varilla = false;
+    double escala = 0.0, semieje = 0.0, alturaCm = 0.0;
+    int anioSol = -1;
 };
 
 enum class ESombra {
@@ -34,9 +42,13 @@ enum class ESombra {
 struct TSombraPunta {
     ESombra estado = ESombra::Noche;
     double x = 0.0, y = 0.0;  // frame coordinates, y downwards; only with ESombra::Sol
+    // An analemmatic dial's rod: where it stands that day, frame coordinates (whatever the sun).
+    bool varilla = false;
+    double pieX = 0.0, pieY = 0.0;
     bool HaySol() const { return estado == ESombra::Sol; }
 };
 
-// The tip's shadow in frame coordinates. A sun whose height above the wall's plane is below
+// The tip's shadow in frame coordinates; for a rod (g.varilla) the end of its shadow on the
+// ground, with the rod's foot. A sun whose height above the wall's plane is below
 // a millionth of a radian counts as behind the wall: its shadow would be thrown to infinity.
 TSombraPunta SombraPunta(const TDireccionSol& sol, const TGeometriaSombra& g);

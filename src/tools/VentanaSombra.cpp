@@ -179,6 +179,12 @@ void Tfrm_Sombra::Actualiza() {
         LabelSombra->setText(tr("Debe calcular antes el reloj"));
     } else if (!s->HaySol()) {
         LabelSombra->setText(tr("Sin sol"));
+    } else if (s->varilla) {
+        LabelSombra->setText(tr("Varilla en x = %1, y = %2; su sombra acaba en x = %3, y = %4")
+                                 .arg(QString::fromStdString(FormateaFijo(s->pieX, 2, 1)),
+                                      QString::fromStdString(FormateaFijo(s->pieY, 2, 1)),
+                                      QString::fromStdString(FormateaFijo(s->x, 2, 1)),
+                                      QString::fromStdString(FormateaFijo(s->y, 2, 1))));
     } else {
         LabelSombra->setText(tr("Sombra de la punta: x = %1, y = %2")
                                  .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),

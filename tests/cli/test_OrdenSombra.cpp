@@ -16,6 +16,7 @@
 #include "cli/Ejecuta.h"
 #include "cli/Orden.h"
 #include "data/Datos.h"
+#include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
 #include "data/Geometria.h"
 #include "RegistroPruebaDibujo.h"
@@ -174,4 +175,45 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// An analemmatic dial: the end of the rod's shadow, then where the rod stands that day. The
+// shadow runs from the rod to the hour point of the legal time (the sundial's apparent time:
+// the equation of time, about -1.7 minutes on 21 June, is not in the numbers), as long as the
+// rod's height over the sun's altitude; at night only the rod, on the mark of the same day.
+TEST_F(OrdenSombra, AnAnalemmaticDialsRodAndTheEndOfItsShadow) {
+    const std::vector<std::string> diseno = {"EdTipo=1", "EdLatitudUni=40", "EdLatitudDec=0", "EdLongitudUni=0",
+                                             "EdLongitudDec=0", "EdAnchura=400", "EdAltura=300"};
+    auto con = [&](std::vector<std::string> mas) {
+        std::vector<std::string> a = diseno;
+        a.insert(a.end(), mas.begin(), mas.end());
+        return a;
+    };
+    const Resultado r = Ejecuta(con({"--sombra", "2026-06-21T11:00"}));
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    const auto l = r.Lineas();
+    ASSERT_EQ(l.size(), 5u);
+    double x = 0, y = 0, px = 0, py = 0;
+    ASSERT_TRUE(LeeSombra(l[3], x, y)) << l[3];
+    char cola = 0;
+    ASSERT_EQ(std::sscanf(l[4].c_str(), "varilla %lf %lf%c", &px, &py, &cola), 2) << l[4];
+    const double M = std::stod(l[0]), h = std::stod(l[2]);
+    const double escala = Datos.MarcoAncho / 400.0;
+    // The rod on the June solstice's mark, north of the centre.
+    EXPECT_NEAR(px, Datos.MarcoAncho / 2.0, 1e-9);
+    EXPECT_NEAR(py, Datos.MarcoAlto / 2.0 - M * std::tan(23.44 * Pi / 180.0) * std::cos(40.0 * Pi / 180.0) * escala, 0.3);
+    TPosicionSol sol{};
+    ASSERT_TRUE(CalculaSolPreciso(SegundosUnixLegal(TInstanteLegal{2026, 6, 21, 11, 0}, 2), 40.0, 0.0, sol));
+    // 11:00, two hours ahead of Greenwich: 3 h before noon, moved by the equation of time.
+    const double H = (-45.0 + sol.EcuacionTiempo / 4.0) * Pi / 180.0;
+    const double hx = Datos.MarcoAncho / 2.0 + M * std::sin(H) * escala;
+    const double hy = Datos.MarcoAlto / 2.0 - M * std::sin(40.0 * Pi / 180.0) * std::cos(H) * escala;
+    const double haciaHora = std::atan2(hy - py, hx - px), haciaSombra = std::atan2(y - py, x - px);
+    EXPECT_NEAR(haciaSombra, haciaHora, 0.3 * Pi / 180.0);
+    EXPECT_NEAR(std::hypot(x - px, y - py), h / std::tan(sol.Altura * Pi / 180.0) * escala, 0.05);
+    // At night: no sun, the rod still on its mark.
+    const auto noche = Ejecuta(con({"--sombra", "2026-06-21T23:30"})).Lineas();
+    ASSERT_EQ(noche.size(), 5u);
+    EXPECT_EQ(noche[3], "sin sol");
+    EXPECT_EQ(noche[4], l[4]);
 }

@@ -221,3 +221,31 @@ TEST(Analematico, TheRodsShadowPassesThroughTheHourPointOfTheLegalTime) {
         std::cout << l.nombre << ": worst " << peor << " degrees over " << comparados << " instants\n";
     }
 }
+
+// With the true sun the date scale's marks are the sun's declination at the place's noon of
+// each first of the month, and at the solstices its extremes, as the second ephemeris has them.
+TEST(Analematico, TheTrueSunsDateMarksAgreeWithTheSecondEphemeris) {
+    TParametrosReloj p = DisenoAnalematico("40", false);
+    p.CheckSolPreciso = true;
+    p.EdAnio = 2026;
+    const TCalculo r = CalculaDiseno(p, TDiseno{});
+    ASSERT_TRUE(r.aceptado);
+    const TAnalematico a = GeometriaAnalematica(r.diseno.reloj, r.diseno.mundo, r.diseno.correccion, false);
+    const double lon = r.diseno.reloj.Longitud;
+    double peor = 0.0;
+    for (const TFechaAnalematica& f : a.fechas) {
+        if (f.tipo != EFechaAnalematica::PrimeroDeMes) continue;
+        int dia = 1;
+        for (int m = 1; m < f.mes; ++m) dia += DiasDelMes(2026, m);
+        // Noon at the place, in UT.
+        const double jd = DiaJulianoUnix(1767225600.0 + (dia - 1) * 86400.0 + (12.0 - lon / 15.0) * 3600.0);
+        ln_equ_posn j2000{}, equ{};
+        ln_get_solar_equ_coords(jd, &j2000);
+        ln_get_equ_prec(&j2000, jd, &equ);
+        peor = std::max(peor, std::fabs(f.declinacion - equ.dec));
+    }
+    // Interpolated between the days' 0 h values: well within what a rod's thickness shows.
+    EXPECT_LT(peor, 0.02);
+    EXPECT_NEAR(a.declinacionMax, 23.436, 0.005);
+    EXPECT_NEAR(a.declinacionMin, -23.436, 0.005);
+}

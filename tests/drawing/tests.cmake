@@ -20,3 +20,9 @@ set_tests_properties(drawing_taller_dxf PROPERTIES ENVIRONMENT "${ORVANTO_TEST_E
 add_test(NAME drawing_estilo_medido
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/estilo_medido.py $<TARGET_FILE:orvanto-cli>)
 set_tests_properties(drawing_estilo_medido PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
+
+# The analemmatic workshop DXF read back with dxflib.
+if(TARGET drawing_test_TallerAnalematico)
+  target_include_directories(drawing_test_TallerAnalematico PRIVATE /usr/include/dxflib)
+  target_link_libraries(drawing_test_TallerAnalematico PRIVATE dxflib)
+endif()
