@@ -7,6 +7,7 @@ set_tests_properties(cli_entorno_cli PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}
 find_library(ORVANTO_LIBNOVA_CLI nova REQUIRED)
 target_link_libraries(cli_test_OrdenZonas PRIVATE ${ORVANTO_LIBNOVA_CLI})
 target_link_libraries(cli_test_SolVerdadero PRIVATE ${ORVANTO_LIBNOVA_CLI})
+target_link_libraries(cli_test_LineasPropias PRIVATE ${ORVANTO_LIBNOVA_CLI})
 
 # Limits of a batch job, as an ordinary user: no threads, a file-size limit, few files, little memory.
 add_test(NAME cli_limites_cli

@@ -355,6 +355,90 @@ TEST_F(WorldBlock, Version3HoldsTheKindOfDial) {
     EXPECT_FALSE(DatosMundoValidos([] { TDatosMundo x; x.Tipo = 2; return x; }()));
 }
 
+// The lines dialists add: version 4 appends their flags and the chosen dates; a design
+// without them writes what it wrote before, and a block that says more than it may is damage.
+TEST_F(WorldBlock, Version4HoldsTheLinesAndTheChosenDates) {
+    TDatosMundo a = Kolkata();
+    a.Italicas = a.Temporarias = a.CorreccionLongitud = true;
+    a.Fechas = {{15, 3}, {29, 2}, {31, 12}};
+    const std::string b = CodificaBloqueMundo(a);
+    const std::size_t v4 = 8 + 6 + a.Zona.size() + 15 + 1;
+    ASSERT_EQ(b.size(), v4 + 2 + 6 + 4);
+    EXPECT_EQ(b[4], 4);
+    EXPECT_EQ(b[v4 - 1], 0);  // a polar dial
+    EXPECT_EQ(b.substr(v4, 8), std::string("\x15\x03\x0F\x03\x1D\x02\x1F\x0C", 8));
+    EXPECT_EQ(CodificaBloqueMundo(Kolkata())[4], 2);
+    // Each alone, on a design that had no block: a block of version 4 comes along.
+    const TDatosMundo solos[] = {
+        [] { TDatosMundo m; m.CorreccionLongitud = true; return m; }(),
+        [] { TDatosMundo m; m.Mediodia = true; return m; }(),
+        [] { TDatosMundo m; m.Babilonicas = true; return m; }(),
+        [] { TDatosMundo m; m.Fechas = {{4, 7}}; return m; }(),
+    };
+    int i = 0;
+    for (const TDatosMundo& m : solos) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(CodificaBloqueMundo(m)[4], 4);
+        // A drawing's choice, not the clock: the legend's clock line stays empty.
+        EXPECT_EQ(TextoRelojMundo(m), "");
+        GuardaYAbre(m, 90 + i, carpeta / ("v4-" + std::to_string(i) + ".sol"));
+        ++i;
+    }
+    GuardaYAbre(a, 99, carpeta / "v4.sol");
+    // Damage: an unknown flag, seven dates, a date that is no day, dates cut short.
+    const std::string sin = b.substr(0, b.size() - 4);
+    const auto con = [&](std::size_t i, char v) { std::string x = sin; x[i] = v; return ConCrc(x); };
+    TDatosMundo m;
+    EXPECT_EQ(Decodifica(con(v4, 0x20), m), TBloqueMundo::Danado);
+    EXPECT_EQ(Decodifica(con(v4 + 1, 7), m), TBloqueMundo::Danado);
+    EXPECT_EQ(Decodifica(con(v4 + 2, 32), m), TBloqueMundo::Danado);
+    EXPECT_EQ(Decodifica(con(v4 + 5, 13), m), TBloqueMundo::Danado);
+    EXPECT_EQ(Decodifica(con(v4 + 4, 30), m), TBloqueMundo::Danado);  // 30 February
+    EXPECT_EQ(Decodifica(con(v4 + 1, 4), m), TBloqueMundo::Danado);   // four said, three there
+    // What a version-3 reader makes of it: its own fields, the rest kept.
+    std::string v3 = sin;
+    v3[4] = 3;
+    ASSERT_EQ(Decodifica(ConCrc(v3), m), TBloqueMundo::Leido);
+    EXPECT_FALSE(m.Italicas);
+    EXPECT_TRUE(m.Fechas.empty());
+    EXPECT_FALSE(m.Resto.Vacio());
+}
+
+TEST(FechasPropias, ReadAsTyped) {
+    const struct {
+        const char* texto;
+        bool valido;
+        const char* leido;  // as written back
+    } casos[] = {
+        {"", true, ""},
+        {"   ", true, ""},
+        {"15-03", true, "15-03"},
+        {"15-03,04-07", true, "15-03,04-07"},
+        {" 1-1 , 4-7 ", true, "01-01,04-07"},
+        {"29-02", true, "29-02"},
+        {"31-12,01-01,02-02,03-03,04-04,05-05", true, "31-12,01-01,02-02,03-03,04-04,05-05"},
+        {"31-12,01-01,02-02,03-03,04-04,05-05,06-06", false, ""},
+        {"30-02", false, ""},
+        {"31-04", false, ""},
+        {"00-05", false, ""},
+        {"15-13", false, ""},
+        {"15/03", false, ""},
+        {"15-03,", false, ""},
+        {",15-03", false, ""},
+        {"15-03;04-07", false, ""},
+        {"150-3", false, ""},
+        {"15-003", false, ""},
+        {"1a-03", false, ""},
+        {"-03", false, ""},
+    };
+    for (const auto& c : casos) {
+        std::vector<TFechaPropia> f = {{9, 9}};
+        EXPECT_EQ(LeeFechasPropias(c.texto, f), c.valido) << '"' << c.texto << '"';
+        if (c.valido) EXPECT_EQ(TextoFechasPropias(f), c.leido) << c.texto;
+        else EXPECT_EQ(f.size(), 1u) << "left untouched: " << c.texto;
+    }
+}
+
 TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
     const std::string b = CodificaBloqueMundo(Kolkata());
     const std::string sinCrc = b.substr(0, b.size() - 4);
