@@ -1297,6 +1297,10 @@ ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
         <source>Aceptar</source>
         <translation>Accept</translation>
     </message>
+    <message>
+        <source>Analemático</source>
+        <translation>Analemmatic</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -299,9 +299,12 @@ void TCaracteristicas::ActualizaBarraEstado() {
     TDatosMundo sol;
     sol.SolPreciso = CheckSolPreciso->isChecked();
     sol.Anio = Pagina3->Anio();
-    principal_->PonTextoPanel(5, tr("Dec: ") +
-                                     GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
-                                                   WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E")) +
+    // On level ground there is no wall to decline: the panel names the kind instead.
+    const QString plano = Diseno().mundo.Tipo == TipoReloj::Analematico
+                              ? tr("Analemático")
+                              : tr("Dec: ") + GradosConLado(EdDeclinacionUni, EdDeclinacionDec,
+                                                            WD->isChecked() ? QStringLiteral("W") : QStringLiteral("E"));
+    principal_->PonTextoPanel(5, plano +
                                      (sol.SolPreciso ? QStringLiteral("  ") + TraduceMensaje(TextoSol(sol)) : QString()));
     principal_->PonTextoPanel(6, q(LeeCadena(registro.Comentario)));
 }

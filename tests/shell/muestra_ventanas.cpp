@@ -52,6 +52,17 @@ int main(int argc, char** argv) {
     };
     if (que == "presentacion") {
         carga->show();
+    } else if (que == "analematico") {
+        // The first page with an analemmatic dial computed: its captions and its idle rows.
+        TParametrosReloj p = Caracteristicas->LeeParametros();
+        p.EdTipo = 1;
+        p.EdLatitudUni = "40";
+        p.EdLatitudDec = "0";
+        p.EdAnchura = "400";
+        p.EdAltura = "300";
+        Caracteristicas->EscribeParametros(p);
+        Caracteristicas->CalculaReloj();
+        muestra(Caracteristicas);
     } else if (que.rfind("parametros", 0) == 0) {
         Caracteristicas->CUADERNO1->setCurrentIndex(std::atoi(que.c_str() + 10) - 1);
         Caracteristicas->CalculaReloj();

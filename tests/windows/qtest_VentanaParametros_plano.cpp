@@ -2,6 +2,7 @@
 // The parameter window for any plane: the inclination box and its figure, the boxes of a
 // horizontal dial, the caption of a style parallel to the plane, the new limits' messages,
 // and a tilted design copied back into the window.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -103,6 +104,39 @@ private slots:
         principal.diseno.mundo.Inclinacion = -20.0;
         v->CopiaDatosAVentana();
         QCOMPARE(v->EdInclinacion->text(), QStringLiteral("-20"));
+    }
+
+    // The kind of dial: the analemmatic one's boxes hold its semi-axes and rod, the plane's rows
+    // rest, the latitude below 5 degrees is refused, and a saved design brings its kind back.
+    void unRelojAnalematico() {
+        QCOMPARE(v->EdTipo->currentIndex(), 0);
+        QVERIFY(v->EdDeclinacionUni->isEnabled());
+        v->EdLatitudUni->setText(QStringLiteral("40"));
+        v->EdLatitudDec->setText(QStringLiteral("0"));
+        v->EdAltura->setText(QStringLiteral("300"));
+        v->EdAnchura->setText(QStringLiteral("400"));
+        v->EdTipo->setCurrentIndex(1);
+        QVERIFY(!v->EdDeclinacionUni->isEnabled());
+        QVERIFY(!v->EdInclinacion->isEnabled());
+        QCOMPARE(v->Pagina2->Label24->text(), QStringLiteral("Semieje mayor (E-O):"));
+        QCOMPARE(v->Pagina2->Label25->text(), QStringLiteral("cm."));
+        v->BitBtn4Click();
+        QVERIFY(mensajes.empty());
+        QCOMPARE(v->EdEstilar->text(), QStringLiteral("  166.6667"));
+        QCOMPARE(principal.diseno.mundo.Tipo, TipoReloj::Analematico);
+        QCOMPARE(v->Pagina2->Label15->text(), QStringLiteral("Altura del gnomon:"));
+        v->EdLatitudUni->setText(QStringLiteral("4"));
+        v->BitBtn4Click();
+        QCOMPARE(mensajes, std::vector<std::string>{Mensaje::LatitudAnalematico});
+        // Back to the polar style: its captions and rows return.
+        v->EdTipo->setCurrentIndex(0);
+        QVERIFY(v->EdDeclinacionUni->isEnabled());
+        QCOMPARE(v->Pagina2->Label24->text(), QStringLiteral("Angulo Estilar:"));
+        QCOMPARE(v->Pagina2->Label25->text(), QStringLiteral("Grados"));
+        principal.diseno.mundo.Tipo = TipoReloj::Analematico;
+        v->CopiaDatosAVentana();
+        QCOMPARE(v->EdTipo->currentIndex(), 1);
+        QVERIFY(!v->EdInclinacion->isEnabled());
     }
 
 private:
