@@ -259,6 +259,48 @@ TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c) {
     return PlanoDeDiseno(c.reloj, c.mundo, c.reloj.MarcoAncho, c.reloj.MarcoAlto);
 }
 
+TPlanoDibujo PlanoDeMuro(const TDatosReloj& r) {
+    TPlanoDibujo p;
+    p.fi = r.Latitud;
+    p.ejes = EjesPlano({p.fi, r.Declinacion, 0.0});
+    const double L = r.LongitudGnomon, e = r.AnguloEstilar, s = r.AnguloSubestilar;
+    p.d.valida = true;
+    p.d.altura = L * std::sin(e);
+    p.d.pieX = r.CentroX - L * std::cos(e) * std::sin(s);
+    p.d.pieY = L * std::cos(e) * std::cos(s);
+    return p;
+}
+
+namespace {
+// Towards the tip from the frame point (x, y), per unit of the tip's height.
+TVector3 HaciaPunta(const TPlanoDibujo& p, double x, double y) {
+    const double u = (x - p.d.pieX) / p.d.altura, v = (y - p.d.pieY) / p.d.altura;
+    const TEjesPlano& e = p.ejes;
+    return {e.normal.este - u * e.derecha.este - v * e.abajo.este,
+            e.normal.norte - u * e.derecha.norte - v * e.abajo.norte,
+            e.normal.arriba - u * e.derecha.arriba - v * e.abajo.arriba};
+}
+}  // namespace
+
+bool Iluminado(const TPlanoDibujo& p, double h, double delta) {
+    double u, v;
+    return SombraEnPlano(p.ejes, DireccionSol(h, delta, p.fi), u, v);
+}
+
+bool PuntoIluminado(const TPlanoDibujo& p, double x, double y) {
+    if (!(p.d.altura > 0.0)) return false;
+    const TVector3 s = HaciaPunta(p, x, y);
+    const double n = std::sqrt(s.este * s.este + s.norte * s.norte + s.arriba * s.arriba);
+    return s.arriba > 0.0 && 1.0 / n > AlturaMinimaSobrePlano;
+}
+
+double CorteHorizonte(const TPlanoDibujo& p, double ax, double ay, double bx, double by) {
+    // The sun's height is affine along the segment: it is zero where the horizon's line crosses.
+    const double za = HaciaPunta(p, ax, ay).arriba, zb = HaciaPunta(p, bx, by).arriba;
+    if (!(zb <= 0.0) || !(za > 0.0)) return 1.0;
+    return za / (za - zb);
+}
+
 void FijaPlanoEnMarco(TContextoDibujo& c) {
     const TPlanoDibujo p = PlanoDeMarco(c);
     c.reloj.CentroX = p.d.pieX;

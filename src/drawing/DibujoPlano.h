@@ -26,6 +26,23 @@ struct TPlanoDibujo {
 TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto);
 // In the frame the drawing holds now.
 TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c);
+// A vertical wall as its own formulas laid it out in the record: the style's tip stands
+// LongitudGnomon * sin(AnguloEstilar) over its foot, which lies down the substyle from the
+// dial centre (CentroX, 0).
+TPlanoDibujo PlanoDeMuro(const TDatosReloj& r);
+// The plane of the drawing, whichever path draws it.
+inline TPlanoDibujo PlanoDelDibujo(const TContextoDibujo& c) {
+    return EsPlanoGeneral(c) ? PlanoDeMarco(c) : PlanoDeMuro(c.reloj);
+}
+// Whether the sun at hour angle h and declination delta (radians) casts the tip's shadow on
+// the face: above the horizon and over the plane.
+bool Iluminado(const TPlanoDibujo& p, double h, double delta);
+// Whether a frame point can hold the tip's shadow: the sun that would cast it stands above
+// the horizon and over the plane.
+bool PuntoIluminado(const TPlanoDibujo& p, double x, double y);
+// How far along a -> b (0..1) the horizon's line crosses, for a lit a and a b that is not;
+// 1 when b lies below the horizon's line (the sun grazes the face there instead).
+double CorteHorizonte(const TPlanoDibujo& p, double ax, double ay, double bx, double by);
 
 // After the frame step: the style in frame units into the record (CentroX the foot's x,
 // LongitudGnomon the style's length, or its height when it is parallel to the plane).

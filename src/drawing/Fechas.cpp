@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "data/Geometria.h"
 #include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
@@ -62,12 +63,25 @@ TPunto PuntoHiperbola(const TDatosReloj& r, int mitad, int i, const TGeometriaFi
     return {Finito(x), Finito(y)};
 }
 
-// Strict on x, inclusive on y.
-bool Dentro(const TDatosReloj& r, TPunto p) {
+// In the frame, strict on x, inclusive on y.
+bool EnMarco(const TDatosReloj& r, TPunto p) {
     return 0.0 < p.x && p.x < r.MarcoAncho && 0.0 <= p.y && p.y <= r.MarcoAlto;
 }
+// In the frame, where a sun above the horizon casts it.
+bool Dentro(const TDatosReloj& r, const TPlanoDibujo& plano, TPunto p) {
+    return EnMarco(r, p) && PuntoIluminado(plano, p.x, p.y);
+}
 
-void DibujaRecortado(TContextoDibujo& c, TPunto a, TPunto b) {
+// From the last point inside to the edge: of the frame, or of the lit part of the face.
+void DibujaRecortado(TContextoDibujo& c, const TPlanoDibujo& plano, TPunto a, TPunto b) {
+    if (!PuntoIluminado(plano, b.x, b.y)) {
+        // Cut in the curve's own direction, so that the piece goes on from the last one.
+        const double k = CorteHorizonte(plano, a.x, a.y, b.x, b.y);
+        b = {a.x + k * (b.x - a.x), a.y + k * (b.y - a.y)};
+        if (AcotaSegmento(a.x, a.y, b.x, b.y, 0.0, c.reloj.MarcoAncho, 0.0, c.reloj.MarcoAlto))
+            DibujaLinea(c, a.x, a.y, b.x, b.y);
+        return;
+    }
     RecortaSegmento(c.reloj, a.x, a.y, b.x, b.y);
     DibujaLinea(c, a.x, a.y, b.x, b.y);
 }
@@ -92,12 +106,13 @@ std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, doub
     TDatosReloj r = c.reloj;
     PonHiperbolaMes(r, mes, c.mundo.Sur, SolDelDiseno(c));
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
+    const TPlanoDibujo plano = PlanoDeMuro(r);
     std::vector<std::vector<TPuntoMarco>> tramos(2);
     const int ultima[2] = {140, 160};
     for (int mitad = 0; mitad < 2; ++mitad) {
         for (int i = 0; i <= ultima[mitad]; ++i) {
             const TPunto q = PuntoHiperbola(r, mitad, i, g);
-            if (Dentro(r, q)) tramos[mitad].push_back({q.x, q.y});
+            if (Dentro(r, plano, q)) tramos[mitad].push_back({q.x, q.y});
             else if (!tramos[mitad].empty()) break;
         }
     }
@@ -107,37 +122,37 @@ std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, doub
 void TrazaHiperbola(TContextoDibujo& c) {
     const TDatosReloj& r = c.reloj;
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
-    // Away from the substyle on the side of t >= 0: ends at the first sample outside.
-    TPunto previo = PuntoHiperbola(r, 0, 0, g);
-    bool hayPrevio = false;
-    for (int i = 0; i <= 140; ++i) {
-        const TPunto q = PuntoHiperbola(r, 0, i, g);
-        if (Dentro(r, q)) {
-            if (hayPrevio) DibujaLinea(c, previo.x, previo.y, q.x, q.y);
-            previo = q;
-            hayPrevio = true;
-        } else {
-            // A curve that starts outside the frame has nothing to show on this side; its
-            // first sample alone would be a point beside the frame.
-            if (hayPrevio) DibujaRecortado(c, previo, q);
-            break;
+    const TPlanoDibujo plano = PlanoDeMuro(r);
+    // Each half away from the substyle ends at its first sample outside the frame or the lit
+    // part of the face. The side of t >= 0 that starts outside the frame has nothing to show
+    // (its first sample alone would be a point beside the frame); the other side may enter the
+    // frame further out. Where a half enters the lit part inside the frame it starts on the
+    // horizon's line.
+    const int ultima[2] = {140, 160};
+    for (int mitad = 0; mitad < 2; ++mitad) {
+        TPunto previo{0.0, 0.0}, anterior{0.0, 0.0};
+        bool hayPrevio = false, oscuroEnMarco = false;
+        for (int i = 0; i <= ultima[mitad]; ++i) {
+            const TPunto q = PuntoHiperbola(r, mitad, i, g);
+            const bool enMarco = EnMarco(r, q);
+            if (enMarco && PuntoIluminado(plano, q.x, q.y)) {
+                if (hayPrevio) {
+                    DibujaLinea(c, previo.x, previo.y, q.x, q.y);
+                } else if (oscuroEnMarco) {
+                    const double k = CorteHorizonte(plano, q.x, q.y, anterior.x, anterior.y);
+                    if (k < 1.0) DibujaLinea(c, q.x + k * (anterior.x - q.x), q.y + k * (anterior.y - q.y), q.x, q.y);
+                }
+                previo = q;
+                hayPrevio = true;
+            } else if (hayPrevio) {
+                DibujaRecortado(c, plano, previo, q);
+                break;
+            } else if (mitad == 0 && !enMarco) {
+                break;
+            }
+            oscuroEnMarco = enMarco;
+            anterior = q;
         }
+        TerminaCurva(c);
     }
-    TerminaCurva(c);
-
-    // The other side may enter the frame further out.
-    previo = PuntoHiperbola(r, 1, 0, g);
-    hayPrevio = false;
-    for (int i = 0; i <= 160; ++i) {
-        const TPunto q = PuntoHiperbola(r, 1, i, g);
-        if (Dentro(r, q)) {
-            if (hayPrevio) DibujaLinea(c, previo.x, previo.y, q.x, q.y);
-            previo = q;
-            hayPrevio = true;
-        } else if (hayPrevio) {
-            DibujaRecortado(c, previo, q);
-            break;
-        }
-    }
-    TerminaCurva(c);
 }

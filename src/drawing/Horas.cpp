@@ -9,6 +9,7 @@
 
 #include "drawing/TextosDibujo.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "data/Geometria.h"
 #include "data/SolPreciso.h"
 #include "data/SombraGnomon.h"
@@ -41,10 +42,17 @@ void Linea(TContextoDibujo& c, TPasosHora* grabacion, double x1, double y1, doub
     if (grabacion) grabacion->push_back({TPasoHora::Linea, x1, y1, x2, y2});
 }
 
+// The curve ends here, kept in `grabacion` too.
+void Fin(TContextoDibujo& c, TPasosHora* grabacion) {
+    TerminaCurva(c);
+    if (grabacion) grabacion->push_back({TPasoHora::Fin, 0.0, 0.0, 0.0, 0.0});
+}
+
 // What a sampled day gives every hour line: the day's hyperbola and equation of time. Checked
 // where each value is used, as if it had been computed there.
 struct TDia {
     int d;
+    double delta;  // the twin's declination, radians
     double b, a, atanAB, c, N;
     double aSobreB, bSobreA;  // the tangent's factors
     double absAtanAB;
@@ -61,6 +69,7 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
         TDia x;
         x.d = i * precision;
         const double delta = GradosARad(Hemisferio::DeclinacionGemela(DeclinacionDia(x.d), sur));
+        x.delta = delta;
         x.b = CalculaSemiejeReal(delta, L, e);
         x.a = CalculaSemiejeConjugado(x.b, delta, e);
         x.atanAB = std::atan(x.a / x.b);
@@ -80,10 +89,11 @@ std::vector<TDia> Dias(int primerDia, int ultimoDia, int precision, double L, do
 }
 
 // The hour line t, day by day: each day's point moved along its date hyperbola by the
-// equation of time, joined to the day before inside the frame. The scratch fields of the
-// record follow every step, so a drawing that stops leaves them where it stopped.
+// equation of time, joined to the day before inside the frame while the sun lights the face
+// (hour angle 15 t + `correccion` degrees plus the equation of time). The scratch fields of
+// the record follow every step, so a drawing that stops leaves them where it stopped.
 void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& geometria, const std::vector<TDia>& dias,
-                     double W, double H, TPasosHora* grabacion) {
+                     const TPlanoDibujo& plano, double correccion, double W, double H, TPasosHora* grabacion) {
     TDatosReloj& r = contexto.reloj;
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;
@@ -140,16 +150,22 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
         TransformaPunto(qx, qy, geometria, c);
         Finito(qx);
         Finito(qy);
-        if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
+        if (!Iluminado(plano, GradosARad(15.0 * t + correccion + N / 4.0), dia.delta)) {
+            // No shadow falls this day at this hour: the curve stops at the last one that did.
+            if (hayPrevio) Fin(contexto, grabacion);
+            hayPrevio = false;
+        } else if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
             if (hayPrevio) Linea(contexto, grabacion, px, py, qx, qy);
             else hayPrevio = true;
             px = qx;
             py = qy;
         } else if (hayPrevio) {
-            // The last point inside stays the previous one.
+            // Out of the frame: one piece to its edge, and the curve starts again inside.
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
             Linea(contexto, grabacion, x1, y1, x2, y2);
+            Fin(contexto, grabacion);
+            hayPrevio = false;
         }
     }
 }
@@ -175,6 +191,7 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
                               std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
         const TSombraPunta q = SombraPunta(s, g);
         if (!q.HaySol() || !std::isfinite(q.x) || !std::isfinite(q.y) || std::fabs(q.x) > 1e7 || std::fabs(q.y) > 1e7) {
+            if (hayPrevio) Fin(contexto, grabacion);
             hayPrevio = false;
             continue;
         }
@@ -188,6 +205,7 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
             double x1 = px, y1 = py, x2 = qx, y2 = qy;
             RecortaSegmento(W, H, x1, y1, x2, y2);
             Linea(contexto, grabacion, x1, y1, x2, y2);
+            Fin(contexto, grabacion);
             hayPrevio = false;
         }
     }
@@ -274,6 +292,8 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelanto
     const int minutos = ((adelantoMin % 60) + 60) % 60;
     const TGeometriaFija geometria = PreparaGeometria(r, minutos == 0 ? c.correccion : c.correccion - minutos / 4.0);
     const double W = r.MarcoAncho, H = r.MarcoAlto;
+    const TPlanoDibujo plano = PlanoDeMuro(r);
+    const double correccionHora = minutos == 0 ? c.correccion : c.correccion - minutos / 4.0;
     // The fitted sun is the same for every line: computed once. The true one is taken at each
     // line's own instant of the day.
     const TSolDelAnio* sol = SolDelDiseno(c);
@@ -295,7 +315,7 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelanto
             const double horaUT = 12.0 + media - c.mundo.Meridiano / 15.0;
             DibujaLineaHoraVerdadera(c, media, *sol, primerDia, ultimoDia, precision, horaUT, W, H, grabacion);
         } else {
-            DibujaLineaHora(c, t, geometria, dias, W, H, grabacion);
+            DibujaLineaHora(c, t, geometria, dias, plano, correccionHora, W, H, grabacion);
         }
         TerminaCurva(c);
         if (grabacion) grabacion->push_back({TPasoHora::Fin, 0.0, 0.0, 0.0, 0.0});

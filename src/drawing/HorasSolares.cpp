@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/DibujoInterno.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/LineasPropias.h"
 #include "data/Geometria.h"
 #include "formulas/hemisferio.h"
@@ -43,6 +44,13 @@ double Fondo(const TDatosReloj& reloj, double theta, double largo) {
     const bool fuera = largo >= reloj.MarcoAlto || x < 0.0 || x > reloj.MarcoAncho;
     return fuera ? largo : static_cast<double>(reloj.MarcoAlto);
 }
+
+// Whether the sun lights the face at hour angle h (radians) on some day of the year.
+bool HoraConSol(const TPlanoDibujo& p, double h) {
+    for (int j = -16; j <= 16; ++j)
+        if (Iluminado(p, h, GradosARad(23.44 * j / 16.0))) return true;
+    return false;
+}
 }  // namespace
 
 void DibujaHorasSolares(TContextoDibujo& c) {
@@ -56,6 +64,7 @@ void DibujaHorasSolares(TContextoDibujo& c) {
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
     const double correccion = HorasCorreccionLongitud(c);
+    const TPlanoDibujo plano = PlanoDeMuro(reloj);
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;
         const double theta = Finito(AnguloHoraSolar(t + correccion, reloj.Declinacion, reloj.Latitud));
@@ -73,7 +82,11 @@ void DibujaHorasSolares(TContextoDibujo& c) {
         }
         const double sx = r * std::sin(theta) + cx, sy = r * std::cos(theta);
         if (std::fabs(theta) >= Pi / 2.0) continue;
+        // An hour at which no sun ever lights the face has no line; its cuts are still worked
+        // out, as the record keeps the last of them.
+        const bool luz = HoraConSol(plano, GradosARad(15.0 * (t + correccion)));
         if (reloj.LineasCompletas) {
+            if (!luz) continue;
             double y2 = Fondo(reloj, theta, 2000.0);
             double x1 = sx, y1 = sy, x2 = Finito(Tangente(theta) * y2 + cx);
             RecortaSegmento(reloj, x1, y1, x2, y2);
@@ -91,21 +104,25 @@ void DibujaHorasSolares(TContextoDibujo& c) {
         if (Corte(reloj, theta, px, py)) {
             double x1 = sx, y1 = sy;
             RecortaSegmento(reloj, x1, y1, px, py);
-            DibujaLinea(c, x1, y1, px, py);
-            TerminaCurva(c);
-            // With both legal times the winter number waits for the summer end (see below).
-            if (entera && !c.mundo.DobleEscala) EscribeHora(c, t + desfaseInvierno, px, py);
-            if (entera) extremoInvierno = {px, py, true};
+            if (luz) {
+                DibujaLinea(c, x1, y1, px, py);
+                TerminaCurva(c);
+                // With both legal times the winter number waits for the summer end (see below).
+                if (entera && !c.mundo.DobleEscala) EscribeHora(c, t + desfaseInvierno, px, py);
+                if (entera) extremoInvierno = {px, py, true};
+            }
         }
         PonHiperbolaLimite(reloj, delta2, 1.0);
         if (Corte(reloj, theta, px, py)) {
             double y2 = Fondo(reloj, theta, 7000.0), x2 = Finito(Tangente(theta) * y2 + cx);
             const bool enCara = px >= 0.0 && px <= reloj.MarcoAncho && py >= 0.0 && py <= H;
             RecortaSegmento(reloj, px, py, x2, y2);
-            DibujaLinea(c, px, py, x2, y2);
-            TerminaCurva(c);
-            if (entera) EscribeHora(c, t + desfaseVerano, px, py);
-            if (entera) extremoVerano = enCara;
+            if (luz) {
+                DibujaLinea(c, px, py, x2, y2);
+                TerminaCurva(c);
+                if (entera) EscribeHora(c, t + desfaseVerano, px, py);
+                if (entera) extremoVerano = enCara;
+            }
         }
         // A line whose summer end lies off the face (the real-size template, a tall frame)
         // carries both numbers at its winter end: "1/2".
@@ -130,8 +147,9 @@ void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otr
         return;
     TLienzo* l = c.lienzo;
     if (!l) return;
-    // A 12-hour dial; a zone far behind its meridian may need more than one turn.
+    // A 12-hour dial, numbered 1 to 12; a zone far from its meridian may need more than one turn.
     while (Hora <= 0.0) Hora += 12.0;
+    while (Hora > 12.0) Hora -= 12.0;
     if (X == 0.0 || Y == 0.0) return;
     Finito(X);
     Finito(Y);
@@ -141,6 +159,7 @@ void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otr
     std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));
     if (std::isfinite(Otra)) {
         while (Otra <= 0.0) Otra += 12.0;
+        while (Otra > 12.0) Otra -= 12.0;
         texto += "/" + std::to_string(static_cast<long long>(std::nearbyint(Otra)));
     }
     // Each target rounds as it always has: the screen before moving, the page after.

@@ -29,11 +29,12 @@ struct TPared {
         return {-std::cos(d) * std::sin(h), std::sin(d) * std::cos(fi) - std::cos(d) * std::cos(h) * std::sin(fi),
                 std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
     }
-    // Where the tip's shadow falls, in frame coordinates; false when the sun is behind the wall.
+    // Where the tip's shadow falls, in frame coordinates; false when the sun is below the
+    // horizon or behind the wall.
     bool Sombra(double h, double d, TPunto2& p) const {
         const TV s = Sol(h, d);
         const double sn = Punto(s, Normal());
-        if (sn <= 1e-9) return false;
+        if (sn <= 1e-9 || s.z <= 0.0) return false;
         const TV x = Punta() - (Punto(Punta(), Normal()) / sn) * s;
         p = {centroX + Punto(x, Derecha()), -x.z};
         return true;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many accepted designs on every target: each one draws, and nothing but the centre cross
-// leaves the dial frame (no segment end, no DXF vertex, no hour number).
+// leaves the dial frame (no segment end, no DXF vertex, no hour number); the tip's shadow
+// curves are drawn only where a sun above the horizon casts them.
 #include <cstdint>
 #include <sstream>
 
 #include "Ayuda.h"
+#include "Modelo3DPlano.h"
+#include "data/DatosMundo.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/Plantilla.h"
 #include "RegistroPruebaDibujo.h"
 
@@ -209,6 +213,63 @@ TEST_P(Barrido, EachTargetDrawsInsideTheFrame) {
                 << capa << ": " << t.x1 << "," << t.y1 << " - " << t.x2 << "," << t.y2 << " outside " << w << " x " << h;
     }
     EXPECT_GT(lineas, 0);
+}
+
+// The design's northern twin in the model: a wall by its style from the dial centre
+// (CentroX, 0), any other plane by the foot and height its frame rule gives.
+TPlanoModelo ModeloGemelo() {
+    const double D = RadAGrados(Datos.Declinacion), fi = RadAGrados(Datos.Latitud);
+    if (!EsPlanoGeneral(Datos, DatosMundo)) {
+        const TPared w{Datos.Latitud, Datos.Declinacion, Datos.LongitudGnomon, Datos.CentroX};
+        const TV punta = w.Punta();
+        return {fi, D, 0.0, Datos.CentroX + Punto(punta, w.Derecha()), -punta.z, Punto(punta, w.Normal())};
+    }
+    const TPlanoDibujo p = PlanoDeDiseno(Datos, DatosMundo, Datos.MarcoAncho, Datos.MarcoAlto);
+    return {fi, D, DatosMundo.Inclinacion, p.d.pieX, p.d.pieY, p.d.altura};
+}
+
+TEST_P(Barrido, OnlyLitShadowIsDrawn) {
+    const TDisenoBarrido& c = GetParam();
+    TParametrosReloj p = c.p;
+    if (!CalculaReloj(p)) GTEST_SKIP();
+    PreparaDiseno(c.p);
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    d.anchoPantalla = c.ancho;
+    d.altoPantalla = c.alto;
+    ASSERT_TRUE(DibujaConCapas(EDestino::Pantalla, d, [&g](const std::string& capa) { g.Marca(capa); }));
+    const TPlanoModelo m = ModeloGemelo();
+    // How far below the horizon the sun that casts the tip's shadow on a drawn point stands, as
+    // the point's distance beyond the horizon's line in frame units (the screen rounds to 1).
+    // A curve that leaves the frame ends there: no fan of strokes from its last point inside.
+    std::string capa;
+    int vistos = 0, abanicos = 0;
+    double peor = 0.0;
+    const TTrazo* previa = nullptr;
+    const int x0 = Datos.MarcoIzquierda, y0 = Datos.MarcoArriba;
+    const int x1 = x0 + Datos.MarcoAncho, y1 = y0 + Datos.MarcoAlto;
+    const auto enBorde = [&](int x, int y) { return x == x0 || x == x1 || y == y0 || y == y1; };
+    for (const TTrazo& t : g.Trazos()) {
+        if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if ((capa != "fechas" && capa != "horas") || t.tipo != ETrazo::Linea) continue;
+        // A fan: strokes from one point inside, each cut at the frame's edge.
+        if (capa == "horas" && !(t.x1 == t.x2 && t.y1 == t.y2)) {
+            if (previa && previa->x1 == t.x1 && previa->y1 == t.y1 && enBorde(previa->x2, previa->y2) && enBorde(t.x2, t.y2) &&
+                (previa->x2 != t.x2 || previa->y2 != t.y2))
+                ++abanicos;
+            previa = &t;
+        }
+        for (const auto& [x, y] : {std::pair{t.x1, t.y1}, std::pair{t.x2, t.y2}}) {
+            double u = x - Datos.MarcoIzquierda;
+            if (DatosMundo.Sur) u = Datos.MarcoAncho - u;
+            const TV haciaPunta = m.Punta() - m.EnPlano({u, static_cast<double>(y - Datos.MarcoArriba)});
+            peor = std::max(peor, -haciaPunta.z);
+            ++vistos;
+        }
+    }
+    EXPECT_LE(peor, 1.5) << vistos << " points";
+    EXPECT_EQ(abanicos, 0);
 }
 
 struct TCasoBorde {

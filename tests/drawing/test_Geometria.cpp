@@ -57,7 +57,15 @@ TEST(Geometria, WholeHourLinesPassThroughTheShadow) {
         const int pasos = Datos.Separaciones + 1;
         for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
             const double t = static_cast<double>(k) / pasos;
-            if (std::fabs(AnguloHoraSolar(t, Datos.Declinacion, Datos.Latitud)) < Pi / 2) horas.push_back(t);
+            if (std::fabs(AnguloHoraSolar(t, Datos.Declinacion, Datos.Latitud)) >= Pi / 2) continue;
+            // Only the hours at which some sun of the year stands over the horizon and at least
+            // 0.01 radians over the face have a line.
+            bool luz = false;
+            for (int j = -16; j <= 16 && !luz; ++j) {
+                const TV s = pared.Sol(GradosARad(15.0 * t), GradosARad(23.44 * j / 16.0));
+                luz = s.z > 0.0 && Punto(s, pared.Normal()) > 0.01;
+            }
+            if (luz) horas.push_back(t);
         }
         ASSERT_EQ(pol.size(), horas.size()) << c.nombre;
         int comprobados = 0;

@@ -32,12 +32,11 @@ struct TParedMundo {
         return {-std::cos(d) * std::sin(h), std::sin(d) * std::cos(fi) - std::cos(d) * std::cos(h) * std::sin(fi),
                 std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
     }
-    // The horizon does not stop the geometry: the date lines run on where the sun is set.
     bool Sombra(double h, double d, TPunto2& p) const { return SombraDe(Sol(h, d), p); }
     // The tip's shadow for the sun in the direction s (east, north, up).
     bool SombraDe(TV s, TPunto2& p) const {
         const double sn = Punto(s, Normal());
-        if (sn <= 1e-9) return false;  // behind the wall
+        if (sn <= 1e-9 || s.z <= 0.0) return false;  // behind the wall, or below the horizon
         const TV x = Punta() - (Punto(Punta(), Normal()) / sn) * s;
         p = {centroX + Punto(x, Derecha()), -x.z};
         return true;

@@ -290,7 +290,8 @@ TEST(Marco, TitleCutAndWithoutSummerAutumn) {
     EXPECT_EQ(r.TextosDe("leyenda")[2].texto, "Invierno - Primavera");
 }
 
-// The number at the noon line and the numbers of the morning hours, for both offsets.
+// The number at the noon line and the numbers of the morning hours, for both offsets. At six
+// the sun never lights a wall facing south (behind it in summer, set in winter): no number.
 TEST(HourNumbers, WithOneAndTwoHoursAhead) {
     struct TCaso {
         const char* nombre;
@@ -298,11 +299,12 @@ TEST(HourNumbers, WithOneAndTwoHoursAhead) {
         const char* mediodia;
         const char* menosUna;
         const char* menosDos;
-        const char* menosSeis;
+        const char* menosCinco;
+        const char* seis;  // six in the morning and six in the evening
     };
     const TCaso casos[] = {
-        {"+ 1 hora", true, "1", "12", "11", "7"},
-        {"+ 2 horas", false, "2", "1", "12", "8"},
+        {"+ 1 hora", true, "1", "12", "11", "8", "7"},
+        {"+ 2 horas", false, "2", "1", "12", "9", "8"},
     };
     for (const TCaso& c : casos) {
         PreparaDiseno(TParametrosReloj{});
@@ -323,7 +325,8 @@ TEST(HourNumbers, WithOneAndTwoHoursAhead) {
         for (const TTrazo& t : textos) ++cuenta[t.texto];
         EXPECT_EQ(cuenta[c.menosUna], 2) << c.nombre;
         EXPECT_EQ(cuenta[c.menosDos], 2) << c.nombre;
-        EXPECT_GE(cuenta[c.menosSeis], 1) << c.nombre;
+        EXPECT_GE(cuenta[c.menosCinco], 1) << c.nombre;
+        EXPECT_EQ(cuenta[c.seis], 0) << c.nombre;
         for (const TTrazo& t : textos) EXPECT_EQ(t.brocha, Colores::Blanco);
     }
 }

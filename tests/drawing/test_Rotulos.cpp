@@ -111,7 +111,7 @@ TEST(Rotulos, CadaLineaSuRotuloSinTaparOtrasLineas) {
 
 // On the screen, the date line nearest above or below each label's middle is the one it
 // names: walking away from the label, the model's declination first reaches that of the
-// label's days.
+// label's days where a sun above the horizon casts it (no line is drawn where it does not).
 TEST(Rotulos, CadaRotuloNombraSuLinea) {
     for (bool sur : {false, true}) {
         PreparaDiseno(Escaso(sur));
@@ -121,13 +121,17 @@ TEST(Rotulos, CadaRotuloNombraSuLinea) {
         ASSERT_TRUE(DibujaReloj(EDestino::Pantalla, d));
         const TPared pared{Datos.Latitud, Datos.Declinacion, Datos.LongitudGnomon, Datos.CentroX};
         // A southern face is its northern twin's mirror, with the declinations turned over.
-        auto declinacion = [&](double x, double y) {
+        auto enCara = [&](double x, double y) {
             x -= Datos.MarcoIzquierda;
             y -= Datos.MarcoArriba;
             if (sur) x = Datos.MarcoAncho - x;
-            const double delta = RadAGrados(pared.DeclinacionDe({x, y}));
+            return TPunto2{x, y};
+        };
+        auto declinacion = [&](double x, double y) {
+            const double delta = RadAGrados(pared.DeclinacionDe(enCara(x, y)));
             return sur ? -delta : delta;
         };
+        auto conSol = [&](double x, double y) { return pared.SolDe(enCara(x, y)).z > 0.0; };
         const auto rotulos = Rotulos(g);
         ASSERT_EQ(rotulos.size(), Declinaciones.size());
         for (const TTrazo& t : rotulos) {
@@ -136,6 +140,7 @@ TEST(Rotulos, CadaRotuloNombraSuLinea) {
             std::string primera;
             for (double paso = 0.5; paso < 400.0 && primera.empty(); paso += 0.5) {
                 for (double lado : {-1.0, 1.0}) {
+                    if (!conSol(x, y + lado * (paso - 0.5)) || !conSol(x, y + lado * paso)) continue;
                     const double a = declinacion(x, y + lado * (paso - 0.5)), b = declinacion(x, y + lado * paso);
                     for (const auto& [texto, delta] : Declinaciones)
                         if ((a - delta) * (b - delta) <= 0.0 && primera.empty()) primera = texto;
