@@ -71,26 +71,43 @@ TCajaRotulo TLienzoEspia::CajaTexto(double x, double y, const std::string& texto
     return {x, y, x + ancho, y + 1.2 * em};
 }
 
-int TLienzoEspia::Cruces(const TCajaRotulo& caja) const {
+namespace {
+// Whether the line crosses the box. A line wholly on one side of it, by more than the
+// rounding of the cut could blur, is not cut at all.
+bool Cruza(const TCajaRotulo& caja, double x1, double y1, double x2, double y2) {
+    const double margen = 1e-6 * (1.0 + std::fabs(caja.x1) + std::fabs(caja.x2) + std::fabs(caja.y1) + std::fabs(caja.y2));
+    if (std::max(x1, x2) < caja.x1 - margen || std::min(x1, x2) > caja.x2 + margen ||
+        std::max(y1, y2) < caja.y1 - margen || std::min(y1, y2) > caja.y2 + margen)
+        return false;
+    return AcotaSegmento(x1, y1, x2, y2, caja.x1, caja.x2, caja.y1, caja.y2);
+}
+}  // namespace
+
+int TLienzoEspia::Cruces(const TCajaRotulo& caja, int tope) const {
     int n = 0;
-    std::vector<std::size_t> vistos;
+    // A line in several cells of the box counts once: marked with this question's number.
+    visto_.resize(tramos_.size(), 0);
+    if (++vuelta_ == 0) {
+        std::fill(visto_.begin(), visto_.end(), 0);
+        vuelta_ = 1;
+    }
+    for (const TCajaRotulo& b : cajas_)
+        if (Solapan(b, caja) && ++n >= tope) return n;
+    for (std::size_t k : largos_) {
+        const TTramo& t = tramos_[k];
+        if (Cruza(caja, t.x1, t.y1, t.x2, t.y2) && ++n >= tope) return n;
+    }
     for (long long i = Celda(caja.x1, lado_); i <= Celda(caja.x2, lado_); ++i)
         for (long long j = Celda(caja.y1, lado_); j <= Celda(caja.y2, lado_); ++j) {
             const auto c = celdas_.find({i, j});
             if (c == celdas_.end()) continue;
             for (std::size_t k : c->second) {
-                if (std::find(vistos.begin(), vistos.end(), k) != vistos.end()) continue;
-                vistos.push_back(k);
-                TTramo t = tramos_[k];
-                if (AcotaSegmento(t.x1, t.y1, t.x2, t.y2, caja.x1, caja.x2, caja.y1, caja.y2)) ++n;
+                if (visto_[k] == vuelta_) continue;
+                visto_[k] = vuelta_;
+                const TTramo& t = tramos_[k];
+                if (Cruza(caja, t.x1, t.y1, t.x2, t.y2) && ++n >= tope) return n;
             }
         }
-    for (std::size_t k : largos_) {
-        TTramo t = tramos_[k];
-        if (AcotaSegmento(t.x1, t.y1, t.x2, t.y2, caja.x1, caja.x2, caja.y1, caja.y2)) ++n;
-    }
-    for (const TCajaRotulo& b : cajas_)
-        if (Solapan(b, caja)) ++n;
     return n;
 }
 
@@ -141,8 +158,9 @@ void RotulaLinea(TContextoDibujo& c, TLienzoEspia& espia, const TCajaRotulo& mar
                 if (caja.x1 < marco.x1 + holgura || caja.x2 > marco.x2 - holgura || caja.y1 < marco.y1 + holgura ||
                     caja.y2 > marco.y2 - holgura)
                     continue;
+                // Counted only as far as the best spot so far: more cannot be better.
                 const int cruces =
-                    espia.Cruces({caja.x1 - holgura, caja.y1 - holgura, caja.x2 + holgura, caja.y2 + holgura});
+                    espia.Cruces({caja.x1 - holgura, caja.y1 - holgura, caja.x2 + holgura, caja.y2 + holgura}, menos);
                 if (cruces < menos) {
                     menos = cruces;
                     mejor = caja;

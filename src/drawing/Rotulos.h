@@ -5,6 +5,7 @@
 // target's canvas unchanged and keeps the lines' places.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -47,8 +48,8 @@ public:
     // The box a text of the current letters takes, measured where the target can.
     TCajaRotulo CajaTexto(double x, double y, const std::string& texto) const;
 
-    // How many lines and boxes seen so far cross the box.
-    int Cruces(const TCajaRotulo& caja) const;
+    // How many lines and boxes seen so far cross the box, counted up to `tope` at most.
+    int Cruces(const TCajaRotulo& caja, int tope = std::numeric_limits<int>::max()) const;
     void AnadeCaja(const TCajaRotulo& caja) { cajas_.push_back(caja); }
 
 private:
@@ -64,6 +65,8 @@ private:
     std::vector<TTramo> tramos_;
     std::map<std::pair<long long, long long>, std::vector<std::size_t>> celdas_;
     std::vector<std::size_t> largos_;  // lines across too many cells, tested every time
+    mutable std::vector<unsigned> visto_;
+    mutable unsigned vuelta_ = 0;
     std::vector<TCajaRotulo> cajas_;
 };
 

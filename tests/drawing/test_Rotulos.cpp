@@ -150,3 +150,21 @@ TEST(Rotulos, CadaRotuloNombraSuLinea) {
         }
     }
 }
+
+TEST(Rotulos, ElEspiaCuentaCadaLineaUnaVezYHastaElTope) {
+    TLienzoGrabador g;
+    TLienzoEspia espia(g, 1.0);  // cells of 24 units
+    espia.Linea(0, 50, 1000, 50);        // across the box and many cells: once
+    espia.Linea(150, 0, 150, 1000);      // down through it
+    espia.LineaReal(90.0, 40.0, 110.0, 40.0);   // along its top edge: touching counts
+    espia.LineaReal(90.0, 39.5, 300.0, 39.5);   // just above it
+    espia.Linea(300, 0, 300, 1000);      // beside it
+    espia.LineaReal(1e12, 0.0, 1e12, 1.0);      // far outside any canvas
+    espia.AnadeCaja({190.0, 55.0, 260.0, 70.0});  // a label already set inside it
+    espia.AnadeCaja({0.0, 0.0, 10.0, 10.0});      // one elsewhere
+    const TCajaRotulo caja{100.0, 40.0, 200.0, 80.0};
+    EXPECT_EQ(espia.Cruces(caja), 4);
+    for (int tope = 1; tope <= 6; ++tope) EXPECT_EQ(espia.Cruces(caja, tope), std::min(tope, 4)) << tope;
+    EXPECT_EQ(espia.Cruces({400.0, 400.0, 500.0, 450.0}), 0);
+    EXPECT_EQ(espia.Cruces({400.0, 40.0, 500.0, 60.0}), 1);
+}
