@@ -26,19 +26,23 @@ QString Nombre(const QTimeZone& tz, const QDateTime& cuando) {
 }
 }  // namespace
 
-TNombresZona NombresDeZona(const std::string& zona) {
+TNombresZona NombresDeZona(const std::string& zona, int anio) {
     TNombresZona r;
     const QByteArray id = QByteArray::fromStdString(zona);
     if (zona.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return r;
     const QTimeZone tz(id);
     if (!tz.isValid()) return r;
-    const QDateTime enero(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
-    const QDateTime julio(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
-    const bool eneroEstandar = tz.offsetFromUtc(enero) <= tz.offsetFromUtc(julio);
-    const QDateTime& estandar = eneroEstandar ? enero : julio;
-    const QDateTime& verano = eneroEstandar ? julio : enero;
+    // the year's lowest offset is its standard time, the highest its summer time, as the zone
+    // picker fills the hours ahead: the instant each begins gives its letters
+    const int a = anio > 0 ? anio : QDate::currentDate().year();
+    const QDateTime inicio(QDate(a, 1, 1), QTime(0, 0), Qt::UTC);
+    QDateTime estandar = inicio, verano = inicio;
+    for (const QTimeZone::OffsetData& t : tz.transitions(inicio, QDateTime(QDate(a + 1, 1, 1), QTime(0, 0), Qt::UTC).addSecs(-1))) {
+        if (t.offsetFromUtc < tz.offsetFromUtc(estandar)) estandar = t.atUtc;
+        if (t.offsetFromUtc > tz.offsetFromUtc(verano)) verano = t.atUtc;
+    }
     r.conocida = true;
-    r.conVerano = tz.offsetFromUtc(enero) != tz.offsetFromUtc(julio);
+    r.conVerano = tz.offsetFromUtc(estandar) != tz.offsetFromUtc(verano);
     r.estandar = Nombre(tz, estandar);
     r.verano = r.conVerano ? Nombre(tz, verano) : r.estandar;
     return r;

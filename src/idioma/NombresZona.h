@@ -14,9 +14,10 @@ struct TNombresZona {
     QString verano;          // "BST UTC+1"; the standard one again without summer time
 };
 
-// Taken from the zone's offsets in mid-January and mid-July 2026, the smaller being its
-// standard time (southern zones included), as the zone picker fills the hours ahead.
-TNombresZona NombresDeZona(const std::string& zona);
+// Taken from the lowest and highest offset the zone keeps in the year `anio` (0: the current
+// year), the lower being its standard time (southern zones included), as the zone picker fills
+// the hours ahead.
+TNombresZona NombresDeZona(const std::string& zona, int anio = 0);
 
 // "GMT UTC+0 / BST UTC+1", or "CST UTC-6" without summer time; empty for an unknown zone.
 QString TextoNombresZona(const std::string& zona);
