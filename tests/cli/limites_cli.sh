@@ -13,6 +13,10 @@ falla() { echo "$*"; exit 1; }
 chmod 755 "$dir"
 if [ "$(id -u)" = 0 ]; then
     chown 65534:65534 "$dir"
+    # nor the build: the programs go along too
+    cp "$cli" "$dir/orvanto-cli.prueba" && cli="$dir/orvanto-cli.prueba"
+    if [ -n "$gui" ]; then cp "$gui" "$dir/orvanto.prueba" && gui="$dir/orvanto.prueba"; fi
+    chmod a+rx "$dir"/*.prueba
     usuario() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
 else
     usuario() { "$@"; }
@@ -25,7 +29,12 @@ limitado() {
     usuario timeout 120 bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done
         ulimit '"$limite"' && exec "$@"' orvanto-cli "$cli" "$@"
 }
-ejemplos="$(dirname "$0")/../../examples"
+# The designs go with the test into its folder: the user it runs as may not reach the checkout
+# (a root's clone under /root, mode 700).
+ejemplos="$dir/ejemplos"
+mkdir "$ejemplos"
+cp "$(dirname "$0")"/../../examples/*.sol "$ejemplos/"
+chmod -R a+rX "$ejemplos"
 # A sanitizer's run needs its own threads (the leak check at exit) and terabytes of address
 # space: under it, no leak check in the limited runs, and no address-space limit at all.
 sanitizado=no
