@@ -134,7 +134,11 @@ void Rotulos(TContextoDibujo& c, const TAnalematico& a) {
     using namespace Analematico;
     Capa(c, "rotulos");
     PonPlumaCurva(c, 1, Colores::Negro, 1);
-    const int puntos = Letra(c, AltoFecha * a.M);
+    // Far north or south the scale shortens with cos(latitude): its names shrink with it, so that
+    // six of them still fit each side.
+    const double largo = std::fabs(PosicionGnomonAnalematico(a.M, a.latitud, GradosARad(a.declinacionMax)).y -
+                                   PosicionGnomonAnalematico(a.M, a.latitud, GradosARad(a.declinacionMin)).y);
+    const int puntos = Letra(c, std::min(AltoFecha * a.M, largo / 10.0));
     for (const TFechaAnalematica& f : a.fechas) {
         const TPuntoSuelo p = f.punto;
         if (f.tipo == EFechaAnalematica::PrimeroDeMes) {
