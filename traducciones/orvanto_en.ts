@@ -886,6 +886,14 @@ For scripts and batch work: orvanto-cli --help.
         <source>FECHAS no válidas. (Hasta 6 fechas dd-mm separadas por comas, p. ej. 15-03,04-07)</source>
         <translation>DATES not valid. (Up to 6 dates dd-mm separated by commas, e.g. 15-03,04-07)</translation>
     </message>
+    <message>
+        <source>No se puede crear el DXF de taller: %1</source>
+        <translation>Cannot make the workshop DXF: %1</translation>
+    </message>
+    <message>
+        <source>el DXF no se ha podido preparar entero</source>
+        <translation>the DXF could not be prepared whole</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

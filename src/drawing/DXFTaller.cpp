@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DXFTaller.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "data/Mensajes.h"
 #include "drawing/DXFTallerFichero.h"
 #include "drawing/DibujoInterno.h"
+#include "drawing/FicheroMemoria.h"
 #include "drawing/Plantilla.h"
 #include "dl_dxf.h"
 #include "dl_writer_ascii.h"
@@ -178,14 +177,13 @@ TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetr
 }
 
 std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& capas) {
-    // dxflib writes to a named file only: a private folder holds it while it is made.
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw EErrorES(MensajeTaller::Dxf);
-    const QString ruta = carpeta.filePath("taller.dxf");
+    // dxflib writes to a named file only, and checks none of its writes: a private file holds
+    // it while it is made, and only a whole drawing counts.
+    const TFicheroMemoria fichero(MensajeTaller::Dxf);
     {
         DL_Dxf dxf;
         const DL_Codes::version version = DL_Codes::AC1015;
-        DL_WriterA* dw = dxf.out(ruta.toLocal8Bit().constData(), version);
+        DL_WriterA* dw = dxf.out(fichero.Ruta().c_str(), version);
         if (!dw) throw EErrorES(MensajeTaller::Dxf);
         dxf.writeHeader(*dw);
         dw->dxfString(9, "$INSUNITS");
@@ -260,11 +258,11 @@ std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& 
         dw->close();
         delete dw;
     }
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) throw EErrorES(MensajeTaller::Dxf);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw EErrorES(MensajeTaller::Dxf);
-    return bytes.toStdString();
+    std::string bytes = fichero.Lee();
+    const std::string fin = "\n  0\nEOF\n";
+    if (bytes.size() < fin.size() || bytes.compare(bytes.size() - fin.size(), fin.size(), fin) != 0)
+        throw EErrorES(fichero.Falta(bytes, "el DXF no se ha podido preparar entero"));
+    return bytes;
 }
 
 bool HazDXFTaller(const TDiseno& diseno, std::string& bytes, const TEnlaceVentanas* enlace) {

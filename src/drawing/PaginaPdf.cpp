@@ -7,31 +7,11 @@
 
 #include <QPrinter>
 #include <QString>
-#include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include "data/ErrorSistema.h"
 #include "data/Escritura.h"
+#include "drawing/FicheroMemoria.h"
 
 namespace {
-
-std::string LeeDescriptor(int fd) {
-    std::string s;
-    if (::lseek(fd, 0, SEEK_SET) < 0) return s;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return s;
-        s.append(buf, static_cast<std::size_t>(n));
-    }
-}
 
 // Reads the decimal number at `p`; npos when there is none.
 std::size_t Numero(const std::string& s, std::size_t p) {
@@ -84,51 +64,21 @@ bool PdfCompleto(const std::string& pdf) {
 bool ImprimePdfEnMemoria(QPrinter& impresora, const std::function<bool()>& dibuja, const std::string& nombre,
                          std::string& bytes) {
     const QString propio = impresora.outputFileName();
-    // A file that lives in memory only; where the system has none, a temporary folder, whose
-    // file is then checked whole before it counts.
-    const int memoria = ::memfd_create("orvanto-pagina", MFD_CLOEXEC);
-    QTemporaryDir carpeta;
-    QString salida;
-    if (memoria >= 0 && ::access(("/proc/self/fd/" + std::to_string(memoria)).c_str(), W_OK) == 0)
-        salida = QString::fromStdString("/proc/self/fd/" + std::to_string(memoria));
-    else if (carpeta.isValid())
-        salida = carpeta.filePath(QStringLiteral("pagina.pdf"));
-    if (salida.isEmpty()) {
-        if (memoria >= 0) ::close(memoria);
-        throw EErrorES("No se puede escribir \"" + nombre + "\": no hay sitio para preparar la página");
-    }
-    impresora.setOutputFileName(salida);
+    const TFicheroMemoria pagina("No se puede escribir \"" + nombre + "\"");
+    impresora.setOutputFileName(QString::fromStdString(pagina.Ruta()));
     bool dibujado = false;
     try {
         dibujado = dibuja();
     } catch (...) {
         impresora.setOutputFileName(propio);
-        if (memoria >= 0) ::close(memoria);
         throw;
     }
     impresora.setOutputFileName(propio);
-    if (salida.startsWith(QStringLiteral("/proc/"))) {
-        bytes = LeeDescriptor(memoria);
-    } else {
-        bytes.clear();
-        const std::string ruta = salida.toStdString();
-        if (FILE* f = std::fopen(ruta.c_str(), "rb")) {
-            char buf[65536];
-            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-            std::fclose(f);
-        }
-    }
-    if (memoria >= 0) ::close(memoria);
+    bytes = pagina.Lee();
     if (!dibujado) return false;
     FijaFechaPdf(bytes);
-    if (!PdfCompleto(bytes)) {
-        // Qt says nothing of why; a page cut at the process's file-size limit is that limit.
-        struct rlimit limite {};
-        if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY &&
-            bytes.size() >= limite.rlim_cur)
-            throw EErrorES("No se puede escribir \"" + nombre + "\": " + TextoErrorSistema(EFBIG));
-        throw EErrorES("No se puede escribir \"" + nombre + "\": la página no se ha podido preparar entera");
-    }
+    // Qt says nothing of a write that failed: a page cut short is found here.
+    if (!PdfCompleto(bytes)) throw EErrorES(pagina.Falta(bytes, "la página no se ha podido preparar entera"));
     return true;
 }
 

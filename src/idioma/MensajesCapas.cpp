@@ -91,6 +91,8 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "La plantilla a tamaño real no cabe en 1000 hojas; use la plantilla SVG. Hojas: %1"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear la plantilla PDF"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller"),
+    QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller: %1"),
+    QT_TRANSLATE_NOOP("Mensaje", "el DXF no se ha podido preparar entero"),
     QT_TRANSLATE_NOOP("Mensaje", "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj"),
     QT_TRANSLATE_NOOP("Mensaje", "Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que "
                                  "da la ventana de parámetros"),

@@ -8,7 +8,7 @@ set -eu
 cli="$1"
 gui="${2:-}"
 dir=$(mktemp -d)
-trap 'umount "$dir/lleno" 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap 'umount "$dir/lleno" "$dir/tmp-lleno" 2>/dev/null || true; rm -rf "$dir"' EXIT
 falla() { echo "$*"; exit 1; }
 chmod 755 "$dir"
 if [ "$(id -u)" = 0 ]; then
@@ -64,31 +64,81 @@ if [ -n "$gui" ]; then
         falla "ulimit -u 1, the windows: exit $estado: $(cat "$dir/g.err")"
 fi
 
-# A file-size limit (20 KiB) below every output: status 3 naming the file and the reason;
-# the old file whole under both its names, nothing beside it. A new file is not left either.
-for salida in --dxf --pdf --png --plantilla; do
+# A file-size limit below every output (20 KiB; 8 KiB for the style's SVG, none at all for a
+# design): status 3 naming the file and the reason; the old file whole under both its names,
+# nothing beside it. A new file is not left either.
+for salida in --dxf --pdf --png --plantilla --svg --cad --estilo:pdf --estilo:svg --guarda; do
+    limite=20
+    case "$salida" in --estilo:svg) limite=8 ;; --guarda) limite=0 ;; esac
+    opcion=${salida%%:*}
+    fin=
+    [ "$salida" = --estilo:svg ] && fin=.svg
     for enlazado in no si; do
-        d="$dir/f$salida$enlazado"
+        d="$dir/f${salida#--}$enlazado"
         usuario mkdir "$d"
-        printf 'antiguo contenido\n' > "$d/a"
-        chown --reference="$dir" "$d/a"
-        [ "$enlazado" = si ] && usuario ln "$d/a" "$d/b"
-        estado=0
-        limitado "-f 20" --lienzo 1600x1000 $salida "$d/a" > /dev/null 2> "$d.err" || estado=$?
+        printf 'antiguo contenido\n' > "$d/a$fin"
+        chown --reference="$dir" "$d/a$fin"
+        [ "$enlazado" = si ] && usuario ln "$d/a$fin" "$d/b"
+        # the messages through a pipe: under no limit at all a file could not take them
+        limitado "-f $limite" --lienzo 1600x1000 $opcion "$d/a$fin" 2>&1 > /dev/null | cat > "$d.err"
+        estado=${PIPESTATUS[0]}
         [ "$estado" = 3 ] || falla "ulimit -f, $salida, link $enlazado: exit $estado: $(cat "$d.err")"
-        grep -q "\"$d/a\": Fichero demasiado grande" "$d.err" || falla "$salida: message $(cat "$d.err")"
-        [ "$(cat "$d/a")" = "antiguo contenido" ] || falla "ulimit -f, $salida, link $enlazado: the old file changed"
+        grep -F "$d/a$fin" "$d.err" | grep -q "Fichero demasiado grande" || falla "$salida: message $(cat "$d.err")"
+        [ "$(cat "$d/a$fin")" = "antiguo contenido" ] || falla "ulimit -f, $salida, link $enlazado: the old file changed"
         if [ "$enlazado" = si ]; then
             [ "$(cat "$d/b")" = "antiguo contenido" ] || falla "ulimit -f, $salida: the other name changed"
-            [ "$(ls -A "$d")" = "$(printf 'a\nb')" ] || falla "ulimit -f, $salida: left $(ls -A "$d")"
+            [ "$(ls -A "$d")" = "$(printf 'a%s\nb' "$fin")" ] || falla "ulimit -f, $salida: left $(ls -A "$d")"
         else
-            [ "$(ls -A "$d")" = a ] || falla "ulimit -f, $salida: left $(ls -A "$d")"
+            [ "$(ls -A "$d")" = "a$fin" ] || falla "ulimit -f, $salida: left $(ls -A "$d")"
         fi
-        estado=0
-        limitado "-f 20" --lienzo 1600x1000 $salida "$d/nuevo" > /dev/null 2> "$d.err" || estado=$?
-        [ "$estado" = 3 ] && [ ! -e "$d/nuevo" ] || falla "ulimit -f, new file by $salida: exit $estado"
+        limitado "-f $limite" --lienzo 1600x1000 $opcion "$d/nuevo$fin" 2>&1 > /dev/null | cat > "$d.err"
+        estado=${PIPESTATUS[0]}
+        [ "$estado" = 3 ] && [ ! -e "$d/nuevo$fin" ] || falla "ulimit -f, new file by $salida: exit $estado"
     done
 done
+# A ".svg" name makes the style's template an SVG drawing.
+[ "$(head -c 5 "$dir/festilo:svgno/a.svg")" = antig ] || falla "the style's SVG case wrote nothing"
+
+# The temporary folder plays no part in any output: one the user cannot write (and, as root,
+# one that is full) changes nothing, and nothing is left in it, even by a run that is killed.
+todas() {
+    local d="$1"
+    echo "--abre $ejemplos/sydney.sol --lienzo 640x400 --png $d/o.png --pdf $d/o.pdf --dxf $d/o.dxf
+          --plantilla $d/o-p.pdf --svg $d/o.svg --cad $d/o-c.dxf --estilo $d/o-e.pdf --estilo $d/o-e.svg
+          --guarda $d/o.sol"
+}
+usuario mkdir "$dir/ref-todas" "$dir/tmp-todas" "$dir/sin-tmp" "$dir/run"
+chmod 700 "$dir/run"
+# Qt's own runtime folder would default to one in the temporary folder.
+export XDG_RUNTIME_DIR="$dir/run"
+usuario $cli $(todas "$dir/ref-todas") > /dev/null
+chmod 555 "$dir/sin-tmp"
+comprueba_tmp() {
+    local que="$1" tmp="$2" antes
+    antes=$(ls -A "$tmp")
+    estado=0
+    usuario env TMPDIR="$tmp" $cli $(todas "$dir/tmp-todas") > /dev/null 2> "$dir/tmp.err" || estado=$?
+    [ "$estado" = 0 ] || falla "$que: exit $estado: $(cat "$dir/tmp.err")"
+    for f in "$dir/ref-todas"/*; do
+        case "$f" in *.pdf) continue ;; esac  # each PDF has the time it was made
+        cmp -s "$f" "$dir/tmp-todas/${f##*/}" || falla "$que: another ${f##*/}"
+    done
+    [ "$(ls -A "$tmp")" = "$antes" ] || falla "$que: left $(ls -A "$tmp")"
+    for senal in 0.05 0.15 0.3 0.6; do
+        usuario env TMPDIR="$tmp" timeout -s KILL $senal $cli $(todas "$dir/tmp-todas") > /dev/null 2>&1 || true
+        [ "$(ls -A "$tmp")" = "$antes" ] || falla "$que, killed after $senal s: left $(ls -A "$tmp")"
+    done
+}
+comprueba_tmp "a temporary folder the user cannot write" "$dir/sin-tmp"
+mkdir "$dir/tmp-lleno"
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$dir/tmp-lleno" 2>/dev/null; then
+    chmod 1777 "$dir/tmp-lleno"
+    head -c 100000 /dev/zero > "$dir/tmp-lleno/relleno" 2>/dev/null || true
+    comprueba_tmp "a full temporary folder" "$dir/tmp-lleno"
+    umount "$dir/tmp-lleno"
+else
+    echo "skipped: the full temporary folder, which needs a small file system mounted as root"
+fi
 
 # A full disk, where a small file system can be made (as root): the same as the size limit.
 mkdir "$dir/lleno"
