@@ -894,6 +894,30 @@ For scripts and batch work: orvanto-cli --help.
         <source>el DXF no se ha podido preparar entero</source>
         <translation>the DXF could not be prepared whole</translation>
     </message>
+    <message>
+        <source>el fichero ha cambiado mientras se leía</source>
+        <translation>the file changed while it was being read</translation>
+    </message>
+    <message>
+        <source>nadie escribe en la tubería</source>
+        <translation>nobody is writing to the pipe</translation>
+    </message>
+    <message>
+        <source>tiene %1 bytes y un diseño necesita al menos 504</source>
+        <translation>it has %1 bytes and a design needs at least 504</translation>
+    </message>
+    <message>
+        <source>un guardado interrumpido lo dejó a medio escribir; su contenido anterior está en &quot;%1&quot;</source>
+        <translation>a save that was stopped left it half written; its previous content is in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Un guardado interrumpido había dejado &quot;%1&quot; a medio escribir: tiene de nuevo su contenido anterior</source>
+        <translation>A save that was stopped had left &quot;%1&quot; half written: it has its previous content again</translation>
+    </message>
+    <message>
+        <source>%1; el contenido anterior queda en &quot;%2&quot;</source>
+        <translation>%1; the previous content stays in &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

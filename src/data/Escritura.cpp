@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Escritura.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <csignal>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -241,18 +244,6 @@ std::string NombreReal(int fd) {
     return std::string(buf, static_cast<std::size_t>(n));
 }
 
-std::string LeeTodo(int fd) {
-    std::string s;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw errno;
-        if (n == 0) return s;
-        s.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
 // Content, size and durability of an open regular file at offset 0; the errno, or 0.
 int Reescribe(int fd, const std::string& contenido, const char* paso = nullptr) {
     if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
@@ -276,57 +267,252 @@ void SincronizaCarpeta(int carpeta) {
     ::close(fd);
 }
 
+// The previous content of a file being rewritten in place waits beside it under
+// ".name.~r" and 16 hex digits, the fingerprint of the new content: a run that finds it
+// left by a writer that died can tell a whole new file (the fingerprint's), a whole old one
+// (the copy's) and one left half written (neither).
+constexpr std::size_t CifrasRespaldo = 16;
+
+std::string PrefijoRespaldo(const std::string& nombre) {
+    std::string prefijo(1, '.');
+    prefijo.append(nombre, 0, NAME_MAX - 4 - CifrasRespaldo);
+    return prefijo.append(".~r");
+}
+
+std::uint64_t Huella(const std::string& s) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+std::string NombreRespaldo(const std::string& nombre, const std::string& nuevo) {
+    char cifras[CifrasRespaldo + 1];
+    std::snprintf(cifras, sizeof cifras, "%016llx", static_cast<unsigned long long>(Huella(nuevo)));
+    return PrefijoRespaldo(nombre) + cifras;
+}
+
+// The fingerprint a copy's name ends with (".~r" and 16 hex digits).
+bool HuellaDeCopia(const std::string& candidato, std::uint64_t& huella) {
+    const std::size_t n = candidato.size();
+    if (n < 4 + CifrasRespaldo || candidato.compare(n - CifrasRespaldo - 3, 3, ".~r") != 0) return false;
+    huella = 0;
+    for (std::size_t i = n - CifrasRespaldo; i < n; ++i) {
+        const char c = candidato[i];
+        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
+        huella = huella * 16 + static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return true;
+}
+
+bool EsRespaldoDe(const std::string& candidato, const std::string& nombre, std::uint64_t& huella) {
+    const std::string prefijo = PrefijoRespaldo(nombre);
+    return candidato.size() == prefijo.size() + CifrasRespaldo && candidato.compare(0, prefijo.size(), prefijo) == 0 &&
+           HuellaDeCopia(candidato, huella);
+}
+
+std::string EnCarpetaDe(const std::string& ruta, const std::string& nombre) {
+    return CarpetaDe(ruta) == "." ? nombre : CarpetaDe(ruta) + "/" + nombre;
+}
+
+std::string LeeDesde0(int fd) {
+    std::string s;
+    char buf[65536];
+    for (off_t donde = 0;;) {
+        const ssize_t n = ::pread(fd, buf, sizeof buf, donde);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw errno;
+        if (n == 0) return s;
+        s.append(buf, static_cast<std::size_t>(n));
+        donde += n;
+    }
+}
+
+bool HayRespaldo(int carpeta, const std::string& nombre) {
+    const int fd = ::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    bool hay = false;
+    std::uint64_t huella = 0;
+    while (const dirent* e = ::readdir(d))
+        if ((hay = EsRespaldoDe(e->d_name, nombre, huella))) break;
+    ::closedir(d);
+    return hay;
+}
+
+// The file itself says where the copy of an unfinished rewrite is, so that it is found
+// through any of its names, in any folder.
+constexpr const char* AtributoCopia = "user.orvanto.copia";
+
+// The copy the file names; "" when none. `sinAtributos` when the file system keeps none.
+std::string CopiaAnotada(int fd, bool& sinAtributos) {
+    char buf[PATH_MAX + 1];
+    const ssize_t n = ::fgetxattr(fd, AtributoCopia, buf, PATH_MAX);
+    sinAtributos = n < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP);
+    return n > 0 && buf[0] == '/' ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+// What a writer that died while it rewrote the file in place left: copies named by the file
+// (any folder) or beside `nombre`. The caller holds the writers' lock on the file, so no
+// living writer has a copy there. Only copies made by this user or by the file's owner
+// `dueno` count. With `soloQuita` (the file has just been written whole) this user's go.
+// Else a copy goes when the file, read through `lectura`, is whole, old or new, and when the
+// file does not name it while it could (its rewrite ended, and another has been made since);
+// when the file was left half written this user's copy is put back through `escritura` (or
+// -1) and goes. Returns the name of a copy that could not be put back (or read), and sets
+// `repuesto` when one was.
+std::string Recupera(int carpeta, const std::string& nombre, uid_t dueno, int lectura, int escritura, bool& repuesto,
+                     bool soloQuita = false) {
+    repuesto = false;
+    bool sinAtributos = false;
+    const std::string anotada = lectura >= 0 ? CopiaAnotada(lectura, sinAtributos) : std::string();
+    struct TCopia {
+        int carpeta;
+        std::string nombre, mostrado;
+        std::uint64_t huella;
+        bool anotada;
+    };
+    std::vector<TCopia> copias;
+    TDescriptor otraCarpeta;
+    std::uint64_t huella = 0;
+    if (!anotada.empty() && HuellaDeCopia(NombreDe(anotada), huella)) {
+        otraCarpeta.fd = ::open(CarpetaDe(anotada).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (otraCarpeta.fd >= 0) copias.push_back({otraCarpeta.fd, NombreDe(anotada), anotada, huella, true});
+    }
+    if (const int fd = ::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        if (DIR* d = ::fdopendir(fd)) {
+            while (const dirent* e = ::readdir(d))
+                if (EsRespaldoDe(e->d_name, nombre, huella)) copias.push_back({carpeta, e->d_name, e->d_name, huella, false});
+            ::closedir(d);
+        } else {
+            ::close(fd);
+        }
+    }
+    auto olvida = [&](const TCopia& c) {
+        ::unlinkat(c.carpeta, c.nombre.c_str(), 0);
+        if (c.anotada && escritura >= 0) ::fremovexattr(escritura, AtributoCopia);
+    };
+    std::string queda;
+    std::vector<struct stat> vistas;
+    for (const TCopia& c : copias) {
+        struct stat s {};
+        if (::fstatat(c.carpeta, c.nombre.c_str(), &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode) ||
+            (s.st_uid != ::geteuid() && s.st_uid != dueno) ||
+            std::any_of(vistas.begin(), vistas.end(), [&](const struct stat& v) { return MismoFichero(v, s); }))
+            continue;
+        vistas.push_back(s);
+        const bool propia = s.st_uid == ::geteuid();
+        if (soloQuita || (!c.anotada && !sinAtributos && lectura >= 0)) {
+            if (propia) olvida(c);
+            continue;
+        }
+        TDescriptor copia(::openat(c.carpeta, c.nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        std::string antes, ahora;
+        try {
+            if (copia.fd < 0 || !SigueAhi(c.carpeta, c.nombre, copia.fd)) throw errno;
+            antes = LeeDesde0(copia.fd);
+            ahora = LeeDesde0(lectura);
+        } catch (int) {
+            queda = c.mostrado;
+            continue;
+        }
+        if (ahora == antes || Huella(ahora) == c.huella) {
+            if (propia) olvida(c);
+            continue;
+        }
+        Marca("recuperando");
+        if (propia && escritura >= 0 && Reescribe(escritura, antes) == 0) {
+            olvida(c);
+            repuesto = true;
+            continue;
+        }
+        queda = c.mostrado;
+    }
+    return queda;
+}
+
 // A file with several names, or one whose owner the process cannot give a new file: written
-// in place, after a complete backup copy beside it that is removed once the new content is in.
+// in place, after a complete copy of its previous content beside it, named for the new
+// content, that goes once the new content is in. A kill on the way leaves the copy, and the
+// next writer or reader of the file puts it back if the file was left half written.
 void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nombre, const struct stat& previo,
                     const std::string& contenido) {
-    TDescriptor fichero(::openat(carpeta, nombre.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    TDescriptor fichero(::openat(carpeta, nombre.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fichero.fd < 0) Lanza(ruta, errno);
     struct stat ahora {};
     if (::fstat(fichero.fd, &ahora) != 0) Lanza(ruta, errno);
     if (!MismoFichero(ahora, previo)) Rechaza(ruta, "el fichero ha cambiado mientras se guardaba");
+    // What an earlier writer left half done is put right first, so that the copy is whole.
+    bool repuesto = false;
+    if (const std::string queda = Recupera(carpeta, nombre, ahora.st_uid, fichero.fd, fichero.fd, repuesto); !queda.empty())
+        Rechaza(ruta, "un guardado interrumpido lo dejó a medio escribir; su contenido anterior está en \"" +
+                          EnCarpetaDe(ruta, queda) + "\"");
     std::string antes;
     try {
-        antes = LeeTodo(fichero.fd);
+        antes = LeeDesde0(fichero.fd);
     } catch (int err) {
         Lanza(ruta, err);
     }
 
-    std::string copia;
-    TDescriptor respaldo(CreaConNombre(carpeta, nombre, 0600, copia));
+    std::string temporal;
+    TDescriptor respaldo(CreaConNombre(carpeta, nombre, 0600, temporal));
     if (respaldo.fd < 0) Lanza(ruta, errno);
     Marca("respaldo creado");
     int err = EscribeTodo(respaldo.fd, antes);
     if (err == 0 && ::fsync(respaldo.fd) != 0) err = errno;
+    const std::string copia = NombreRespaldo(nombre, contenido);
+    if (err == 0) Marca("respaldo escrito");
+    // Only a whole copy takes the name that makes it one; it stays locked while we live.
+    if (err == 0 && ::renameat(carpeta, temporal.c_str(), carpeta, copia.c_str()) != 0) err = errno;
     if (err != 0) {
-        ::unlinkat(carpeta, copia.c_str(), 0);
+        ::unlinkat(carpeta, temporal.c_str(), 0);
         Lanza(ruta, err);
     }
-    Marca("respaldo escrito");
+    SincronizaCarpeta(carpeta);
+    Marca("respaldo nombrado");
+    // The file names its copy for whoever reaches it through another name; where the file
+    // system keeps no such note, the copy is found beside this name only.
+    const std::string donde = NombreReal(respaldo.fd);
+    const bool anotado = !donde.empty() && ::fsetxattr(fichero.fd, AtributoCopia, donde.data(), donde.size(), 0) == 0;
+    if (anotado) {
+        ::fsync(fichero.fd);
+        Marca("respaldo anotado");
+    }
+    auto olvidaCopia = [&] {
+        if (anotado) ::fremovexattr(fichero.fd, AtributoCopia);
+        ::unlinkat(carpeta, copia.c_str(), 0);
+    };
     if ((err = Reserva(fichero.fd, contenido.size())) != 0) {
         // Back to the old length; the old bytes were never touched, so a failure here loses nothing.
         if (::ftruncate(fichero.fd, static_cast<off_t>(antes.size())) != 0) {
         }
-        ::unlinkat(carpeta, copia.c_str(), 0);
+        olvidaCopia();
         Lanza(ruta, err);
     }
+    Marca("reservado");
 
     err = Reescribe(fichero.fd, contenido, "reescrito");
     if (err == 0) {
+        Marca("sincronizado");
+        if (anotado) ::fremovexattr(fichero.fd, AtributoCopia);
+        Marca("nota quitada");
         if (int e = fichero.Cierra(); e == 0) {
             ::unlinkat(carpeta, copia.c_str(), 0);
+            Marca("respaldo quitado");
             return;
         } else {
             err = e;
         }
     }
-    // Put the old content back; only if that fails too does the backup stay.
+    // Put the old content back; only if that fails too does the copy stay.
     if (fichero.fd >= 0 && Reescribe(fichero.fd, antes) == 0) {
-        ::unlinkat(carpeta, copia.c_str(), 0);
+        olvidaCopia();
         Lanza(ruta, err);
     }
-    Rechaza(ruta, TextoErrorSistema(err) + "; el contenido anterior queda en \"" +
-                      (CarpetaDe(ruta) == "." ? copia : CarpetaDe(ruta) + "/" + copia) + "\"");
+    Rechaza(ruta, TextoErrorSistema(err) + "; el contenido anterior queda en \"" + EnCarpetaDe(ruta, copia) + "\"");
 }
 
 // Replaces the regular file `nombre` of the folder (or creates it, when previo is null) by a
@@ -517,12 +703,48 @@ bool IntentaEscribir(const std::string& ruta, const std::string& contenido) {
         SincronizaCarpeta(carpeta.fd);
     } else {
         Reemplaza(ruta, carpeta.fd, nombre, &previo, contenido);
+        // The file is whole and new: a copy a killed writer left of an older one has had its day.
+        bool repuesto = false;
+        Recupera(carpeta.fd, nombre, previo.st_uid, -1, -1, repuesto, true);
     }
     BarreTemporales(carpeta.fd, nombre, &bloqueado);
     return true;
 }
 
 }  // namespace
+
+std::string RecuperaGuardadoInterrumpido(const std::string& ruta) {
+    TDescriptor lectura(::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat s {};
+    if (lectura.fd < 0 || ::fstat(lectura.fd, &s) != 0 || !S_ISREG(s.st_mode)) return {};
+    const std::string real = NombreReal(lectura.fd);
+    if (real.empty()) return {};
+    TDescriptor carpeta(::open(CarpetaDe(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (carpeta.fd < 0) return {};
+    const std::string nombre = NombreDe(real);
+    bool sinAtributos = false;
+    if (CopiaAnotada(lectura.fd, sinAtributos).empty() && !HayRespaldo(carpeta.fd, nombre)) return {};
+    // Only with the writers' lock: one at work puts right what it finds itself. It is held
+    // for a moment only, so a short wait is enough.
+    bool bloqueado = false;
+    for (int intento = 0; intento < 40 && !bloqueado; ++intento) {
+        bloqueado = ::flock(lectura.fd, LOCK_EX | LOCK_NB) == 0;
+        if (!bloqueado && errno != EWOULDBLOCK && errno != EINTR) return {};
+        if (!bloqueado) ::usleep(50000);
+    }
+    if (!bloqueado) return {};
+    TDescriptor escritura(::openat(carpeta.fd, nombre.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat e {};
+    if (escritura.fd >= 0 && (::fstat(escritura.fd, &e) != 0 || !MismoFichero(e, s))) escritura.Cierra();
+    bool repuesto = false;
+    const std::string queda = Recupera(carpeta.fd, nombre, s.st_uid, lectura.fd, escritura.fd, repuesto);
+    if (!queda.empty())
+        throw EErrorES("No se puede leer \"" + ruta + "\": un guardado interrumpido lo dejó a medio escribir; su contenido anterior está en \"" +
+                       EnCarpetaDe(real, queda) + "\"");
+    if (repuesto)
+        return "Un guardado interrumpido había dejado \"" + ruta + "\" a medio escribir: tiene de nuevo su contenido anterior";
+    return {};
+}
 
 void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido) {
     if (ruta.empty()) Lanza(ruta, ENOENT);

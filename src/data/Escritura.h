@@ -17,7 +17,9 @@ public:
 // - A regular file is replaced by a complete new one (an unnamed temporary file linked in,
 //   or a short temporary name beside it), keeping its permissions and, where the process may,
 //   its owner. A file with several names, or one whose owner cannot be kept, is written in
-//   place after a backup copy beside it, so every name keeps the new content.
+//   place after a copy of its previous content beside it, so every name keeps the new
+//   content; a kill on the way leaves the copy, which the next writer (or a reader, through
+//   RecuperaGuardadoInterrumpido) puts back when the file was left half written.
 // - Writers of the same file take turns (an advisory lock on it for the whole write); two
 //   writers creating the same new file both succeed, the last one's content stays.
 // - A temporary file is unnamed where the file system allows it, else hidden beside the
@@ -27,6 +29,12 @@ public:
 //   loop are refused. A link is never resolved by hand: the kernel opens what it points to.
 // - A pipe or a character device is written in place, the whole stream, waiting as needed.
 void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);
+
+// For a reader of `ruta`: what a writer killed while it rewrote the file in place (a file with
+// several names) left is put right: a file left half written gets its previous content back
+// from the copy beside it. Returns the message that says so, or "" when there was nothing to
+// do; throws EErrorES naming the copy when the file cannot be put right.
+std::string RecuperaGuardadoInterrumpido(const std::string& ruta);
 
 // Writes all of contenido to an open descriptor, waiting while it cannot take more; throws
 // EErrorES naming `nombre`.

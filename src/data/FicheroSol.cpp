@@ -8,12 +8,14 @@
 #include <cstring>
 #include <vector>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/Diseno.h"
 #include "data/Mensajes.h"
 #include "data/ErrorSistema.h"
+#include "data/Escritura.h"
 
 namespace {
 TCompruebaZona compruebaZona = nullptr;
@@ -46,31 +48,72 @@ std::string Falla(const std::string& que, const std::string& ruta, int err) {
 
 void EstableceCompruebaZona(TCompruebaZona comprueba) { compruebaZona = comprueba; }
 
-void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
-    struct stat estado {};
-    const bool regular = ::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode);
-    // The record and room for the block that may follow it.
+namespace {
+// The bytes of the file, the record and room for the block: a regular file to its end (up to
+// that room), a pipe or a device only up to the record, as they may never end. An empty text
+// in `porque` is a read that went well.
+std::vector<unsigned char> LeeBytes(int fd, bool regular, std::string& porque) {
     std::vector<unsigned char> leido(sizeof(TDatosReloj) + MaximoBloque);
-    auto* p = leido.data();
     std::size_t total = 0;
-    int err = 0;
     while (total < leido.size()) {
-        const ssize_t n = ::read(fd, p + total, leido.size() - total);
+        const ssize_t n = ::read(fd, leido.data() + total, leido.size() - total);
         if (n < 0) {
             if (errno == EINTR) continue;
-            err = errno;
+            if (errno == EAGAIN) {
+                // A pipe whose writer has not written yet: its stream is waited for.
+                pollfd espera{fd, POLLIN, 0};
+                if (::poll(&espera, 1, -1) >= 0 || errno == EINTR) continue;
+            }
+            porque = TextoErrorSistema(errno);
             break;
         }
         if (n == 0) break;
         total += static_cast<std::size_t>(n);
-        // A pipe or a device may never end: past the record, only a regular file is read on.
         if (total >= sizeof(TDatosReloj) && !regular) break;
     }
+    leido.resize(total);
+    return leido;
+}
+
+bool MismoEstado(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+}  // namespace
+
+void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
+    // What a save killed half way left is put right, or named, before anything is read.
+    if (const std::string aviso = RecuperaGuardadoInterrumpido(ruta); !aviso.empty()) MuestraMensaje(aviso);
+    // Never waiting at the open: a FIFO nobody writes to is refused at once below.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
+    struct stat antes {};
+    const bool regular = ::fstat(fd, &antes) == 0 && S_ISREG(antes.st_mode);
+    std::string porque;
+    std::vector<unsigned char> leido;
+    // A file another program rewrites while it is read is read again, a few times.
+    for (int vez = 0;; ++vez) {
+        porque.clear();
+        if (regular && ::lseek(fd, 0, SEEK_SET) != 0) porque = TextoErrorSistema(errno);
+        if (porque.empty()) leido = LeeBytes(fd, regular, porque);
+        struct stat despues {};
+        if (!regular || !porque.empty() || (::fstat(fd, &despues) == 0 && MismoEstado(antes, despues))) break;
+        if (vez == 4) {
+            porque = "el fichero ha cambiado mientras se leía";
+            break;
+        }
+        antes = despues;
+        ::usleep(20000);
+    }
+    const bool fifo = S_ISFIFO(antes.st_mode);
     ::close(fd);
-    if (total < sizeof(TDatosReloj)) throw EErrorES(Falla("No se puede leer", ruta, err));
-    TomaRegistro(p, total, d);
+    if (!porque.empty()) throw EErrorES("No se puede leer \"" + ruta + "\": " + porque);
+    if (leido.size() < sizeof(TDatosReloj)) {
+        if (leido.empty() && fifo) throw EErrorES("No se puede leer \"" + ruta + "\": nadie escribe en la tubería");
+        throw EErrorES("No se puede leer \"" + ruta + "\": tiene " + std::to_string(leido.size()) +
+                       " bytes y un diseño necesita al menos 504");
+    }
+    TomaRegistro(leido.data(), leido.size(), d);
 }
 
 void LeeRegistroSol(const void* bytes, std::size_t n, TDiseno& d) {

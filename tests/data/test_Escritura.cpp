@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -401,6 +402,118 @@ TEST_F(Escritura, AKillDuringAWriteLeavesAWholeFileAndNoTemporary) {
     }
     PruebaEscritura::Paso = nullptr;
     PruebaEscritura::SinAnonimo = false;
+}
+
+// A file with two names, killed at every step of its rewrite in place and at random moments
+// inside it: both names hold the whole old or the whole new content, or the copy of the old
+// one waits beside it and the next reader puts it back (and says so), or, when that reader
+// may not write the file, names the copy. The next write leaves nothing beside either name.
+void MataPronto(int) { ::raise(SIGKILL); }
+
+TEST_F(Escritura, AFileWithTwoNamesIsWholeUnderBothAfterAKillAtAnyStep) {
+    struct Tamanos {
+        std::size_t viejo, nuevo;
+    } tamanos[] = {{300000, 200000}, {1000, 5000}, {504, 600}};
+    int muertes = 0, medias = 0;
+    PruebaEscritura::Paso = AnotaPaso;
+    for (const Tamanos& t : tamanos) {
+        for (bool otraCarpeta : {false, true}) {
+            const std::string viejo = Grande(t.viejo), nuevo(t.nuevo, 'n');
+            const fs::path f = carpeta / "d.sol", otro = otraCarpeta ? carpeta / "otra" / "b.sol" : carpeta / "b.sol";
+            auto prepara = [&] {
+                fs::remove_all(carpeta);
+                fs::create_directories(otro.parent_path());
+                Pon(f, viejo);
+                fs::create_hard_link(f, otro);
+            };
+            auto restos = [&] {
+                std::vector<std::string> r;
+                for (const fs::path& c : {carpeta, otro.parent_path()})
+                    for (const std::string& n : Nombres(c))
+                        if (n != "d.sol" && n != "b.sol" && n != "otra") r.push_back(n);
+                return r;
+            };
+            prepara();
+            std::vector<std::string> pasos;
+            pasosVistos = &pasos;
+            ASSERT_EQ(Error(f, nuevo), "");
+            pasosVistos = nullptr;
+            ASSERT_GE(pasos.size(), 6u);
+            // Every step, then a moment chosen at random inside the write.
+            std::vector<std::pair<std::string, long>> muertesPlan;
+            for (const std::string& p : pasos) muertesPlan.emplace_back(p, 0);
+            for (long us = 1; us <= 300; us += 11) muertesPlan.emplace_back("", us);
+            for (const auto& [paso, us] : muertesPlan) {
+                prepara();
+                const pid_t hijo = ::fork();
+                if (hijo == 0) {
+                    pasoFatal = paso.empty() ? nullptr : paso.c_str();
+                    if (us > 0) {
+                        std::signal(SIGALRM, MataPronto);
+                        itimerval cuando{};
+                        cuando.it_value.tv_usec = us;
+                        ::setitimer(ITIMER_REAL, &cuando, nullptr);
+                    }
+                    try {
+                        EscribeFicheroSeguro(f, nuevo);
+                    } catch (...) {
+                    }
+                    ::_exit(1);
+                }
+                int estado = 0;
+                ::waitpid(hijo, &estado, 0);
+                const std::string donde = std::to_string(t.viejo) + " to " + std::to_string(t.nuevo) +
+                                          (otraCarpeta ? ", other folder, " : ", ") +
+                                          (paso.empty() ? std::to_string(us) + " us" : paso);
+                if (!WIFSIGNALED(estado)) continue;  // the write ended before the moment came
+                ++muertes;
+                const std::string ahora = Lee(f);
+                ASSERT_EQ(Lee(otro), ahora) << donde;
+                const bool entero = ahora == viejo || ahora == nuevo;
+                bool conCopia = false;
+                for (const std::string& r : restos())
+                    if (r.rfind(".d.sol.~r", 0) == 0 && Lee(carpeta / r) == viejo) conCopia = true;
+                EXPECT_TRUE(entero || conCopia) << donde << ": " << ahora.size() << " bytes, left " << restos().size();
+                medias += !entero;
+                // A reader who may not write the file is told where the copy is.
+                if (!entero && ::geteuid() == 0) {
+                    const int leyo = ComoUsuarioCorriente([&] {
+                        try {
+                            RecuperaGuardadoInterrumpido(f);
+                        } catch (const EErrorES& e) {
+                            return std::string(e.what()).find(".d.sol.~r") != std::string::npos ? 0 : 2;
+                        }
+                        return 1;
+                    });
+                    EXPECT_EQ(leyo, 0) << donde;
+                }
+                // Through the other name: the next reader puts the old content back under both,
+                // every other time; else a writer does, and then a reader through the first
+                // name leaves that new content alone.
+                const bool leeOtro = (muertes % 2) == 0;
+                std::string aviso;
+                if (leeOtro) {
+                    ASSERT_NO_THROW(aviso = RecuperaGuardadoInterrumpido(otro)) << donde;
+                    EXPECT_EQ(aviso.empty(), entero) << donde << ": " << aviso;
+                    if (!entero) EXPECT_EQ(Lee(f), viejo) << donde;
+                    EXPECT_TRUE(Lee(f) == viejo || Lee(f) == nuevo) << donde;
+                } else {
+                    EXPECT_EQ(Error(otro, "tercero"), "") << donde;
+                    ASSERT_NO_THROW(aviso = RecuperaGuardadoInterrumpido(f)) << donde;
+                    EXPECT_EQ(aviso, "") << donde;
+                    EXPECT_EQ(Lee(f), "tercero") << donde;
+                }
+                EXPECT_EQ(Lee(otro), Lee(f)) << donde;
+                EXPECT_EQ(Error(f, viejo), "") << donde;
+                EXPECT_EQ(Lee(otro), viejo) << donde;
+                EXPECT_EQ(restos(), std::vector<std::string>{}) << donde;
+            }
+        }
+    }
+    PruebaEscritura::Paso = nullptr;
+    pasoFatal = nullptr;
+    EXPECT_GE(muertes, 200);
+    EXPECT_GT(medias, 0) << "no kill left a file half written: the test proves nothing";
 }
 
 // A temporary a living writer holds is not another writer's to remove.
