@@ -7,15 +7,32 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 #include "idioma/Idioma.h"
 #include "Version.h"
 
 const QString TituloAplicacion = QStringLiteral("orvanto v" ORVANTO_VERSION);
 
-void MuestraCajaMensaje(const QString& texto) {
+namespace {
+QPointer<QWidget> PadreElegido;
+}  // namespace
+
+QWidget* PadreCajaMensaje() {
+    if (PadreElegido && PadreElegido->isVisible()) return PadreElegido;
     QWidget* padre = QApplication::activeModalWidget();
-    if (!padre) padre = QApplication::activeWindow();
+    return padre ? padre : QApplication::activeWindow();
+}
+
+void MuestraSobre(QWidget* ventana, const std::function<void()>& muestra) {
+    const QPointer<QWidget> antes = PadreElegido;
+    PadreElegido = ventana;
+    muestra();
+    PadreElegido = antes;
+}
+
+void MuestraCajaMensaje(const QString& texto) {
+    QWidget* padre = PadreCajaMensaje();
     // the lower layers speak Spanish: their messages are put into the window's language here
     QMessageBox caja(QMessageBox::NoIcon, TituloAplicacion, TraduceMensaje(texto), QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("CajaMensaje"));
@@ -38,19 +55,28 @@ private:
 };
 }  // namespace
 
-void MuestraModal(QWidget* ventana) {
+void MuestraModal(QWidget* ventana, QWidget* sobre) {
     if (!ventana) return;
     // opened from a window that stays on top, it must too, or it would open behind it
     if (QWidget* activa = QApplication::activeWindow();
         activa && activa != ventana && (activa->windowFlags() & Qt::WindowStaysOnTopHint))
         ventana->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (ventana->isVisible()) ventana->hide();  // shown non-modally before: becomes modal now
+    if (sobre && sobre->window()->windowHandle()) {
+        // A window-modal window blocks the windows it is transient for, and no other.
+        ventana->winId();
+        ventana->windowHandle()->setTransientParent(sobre->window()->windowHandle());
+        ventana->setWindowModality(Qt::WindowModal);
+    } else {
+        ventana->setWindowModality(Qt::ApplicationModal);
+    }
     if (auto* d = qobject_cast<QDialog*>(ventana)) {
-        if (d->isVisible()) d->hide();  // shown non-modally before: becomes modal now
+        QPointer<QDialog> guarda(d);
         d->exec();
+        // shown again without this, as at start, it is no modal window
+        if (guarda) guarda->setWindowModality(Qt::NonModal);
         return;
     }
-    if (ventana->isVisible()) ventana->hide();
-    ventana->setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> guarda(ventana);
     QEventLoop bucle;
     TEsperaOculta espera(&bucle);

@@ -527,7 +527,8 @@ void TMainForm::OcultaFondo() {
 
 void TMainForm::MuestraParametros() {
     ColocaParametros();
-    MuestraModal(parametros_);
+    // modal to this window only: the side tools stay usable beside it
+    MuestraModal(parametros_, this);
 }
 
 void TMainForm::Nuevo1Click() {
@@ -687,12 +688,14 @@ void TMainForm::About1Click() {
 void TMainForm::DeclinaClick() {
     // A wall is measured before any dial exists: the tool takes its place from the parameter
     // window and lets the user change it.
-    MuestraMensaje(NotaDeclinacion().toStdString());
+    // The tool first and its note over it: when the note closes, a window manager gives the
+    // focus back to the note's own window, not to this one behind it.
     if (pared_) {
         pared_->show();
         pared_->raise();
         pared_->activateWindow();
     }
+    MuestraSobre(pared_, [] { MuestraMensaje(NotaDeclinacion().toStdString()); });
 }
 
 void TMainForm::tiempoClick() {

@@ -289,7 +289,7 @@ QString Grados2(double v) { return QString::fromStdString(FormateaGeneral(std::n
 
 Tfrm_pared::Tfrm_pared(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frm_pared");
     setWindowTitle(tr("Calculo declinación pared"));
     QFont f("MS Sans Serif");
@@ -724,19 +724,27 @@ void Tfrm_pared::FormDeactivate() { hide(); }
 
 void Tfrm_pared::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    haSidoActiva_ = false;
     // The place follows the parameter window until the user types another one here.
     if (!lugarEditado_) btn_lugarClick();
 }
 
 void Tfrm_pared::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || isActiveWindow() || !isVisible()) return;
-    // Only another window of the program hides the tool: not another program, nor a
-    // message box or popup of the tool itself.
+    if (e->type() != QEvent::ActivationChange || !isVisible()) return;
+    if (isActiveWindow()) {
+        haSidoActiva_ = true;
+        return;
+    }
+    // Only the user leaving the tool for the main window hides it. A window manager may hand
+    // the focus to the main window when a message over the tool closes, before the tool has
+    // it again: that hides nothing. Neither does another program, another tool or a dialog.
     QWidget* activa = QApplication::activeWindow();
-    if (activa == nullptr || activa == this) return;
+    const bool habiaSidoActiva = haSidoActiva_;
+    haSidoActiva_ = false;
+    if (!habiaSidoActiva || activa == nullptr || activa == this) return;
     for (QWidget* w = activa; w != nullptr; w = w->parentWidget())
         if (w == this) return;
-    if (activa->isModal() && activa->parentWidget() == nullptr) return;
+    if (activa->isModal() || !activa->inherits("QMainWindow")) return;
     FormDeactivate();
 }

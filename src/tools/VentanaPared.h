@@ -97,6 +97,7 @@ private:
 
     TCaracteristicas* parametros_ = nullptr;
     bool lugarEditado_ = false;
+    bool haSidoActiva_ = false;  // active since it was last shown
     std::vector<TObservacionPared> observaciones_;
     std::vector<TResultadoPared> resultados_;
 };

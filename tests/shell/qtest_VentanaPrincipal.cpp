@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QtTest>
 
@@ -37,6 +38,7 @@
 #include "shell/About.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayuda.h"
+#include "shell/Dialogos.h"
 #include "shell/VentanaPrincipal.h"
 #include "shell/Presentacion.h"
 #include "shell/Ventanas.h"
@@ -81,6 +83,8 @@ private slots:
     void imprimirYExportarUnRegistroSinComprobar();
     void declinacionAntesDeCalcular();
     void declinacionDespuesDeCalcular();
+    void herramientaVisibleBajoGestorDeVentanas();
+    void herramientasUsablesConLosParametrosAbiertos();
     void ayudaAbreElContenido();
     void acercaDe();
     void salirCierraLaPresentacion();
@@ -551,6 +555,90 @@ void PruebaVentanaPrincipal::declinacionDespuesDeCalcular() {
     QCOMPARE(lineas, esperadas);
     QVERIFY(frm_pared->isVisible());
     frm_pared->hide();
+}
+
+void PruebaVentanaPrincipal::herramientaVisibleBajoGestorDeVentanas() {
+    // Its note opens over the tool, which is visible and active by then: when the note closes,
+    // a window manager gives the focus back to the tool, not to the main window behind it.
+    bool visibleConLaNota = false;
+    QWidget* activaConLaNota = nullptr;
+    EstableceFuncionMensaje([&](const std::string& t) {
+        mensajes.push_back(t);
+        visibleConLaNota = frm_pared->isVisible();
+        activaConLaNota = PadreCajaMensaje();
+    });
+    MainForm->DeclinaClick();
+    QVERIFY(visibleConLaNota);
+    QCOMPARE(activaConLaNota, frm_pared);
+    // Above the maximized main window, whichever window the manager activates.
+    QVERIFY(frm_pared->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(frm_pared->isVisible());
+
+    // A window manager that hands the focus to the main window when a message over the tool
+    // closes, before the tool has it again, leaves the tool shown.
+    QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
+    QMessageBox caja(QMessageBox::NoIcon, QString(), QStringLiteral("nota"), QMessageBox::Ok, frm_pared);
+    caja.show();
+    caja.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&caja));
+    caja.hide();
+    MainForm->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainForm));
+    QTest::qWait(20);
+    QVERIFY(frm_pared->isVisible());
+    // The user leaving the tool for the main window hides it, as before.
+    frm_pared->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
+    MainForm->activateWindow();
+    QTRY_VERIFY(!frm_pared->isVisible());
+    // Another tool or the parameter window becoming active hides nothing.
+    frm_pared->show();
+    frm_pared->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
+    frm_Tiempo->show();
+    frm_Tiempo->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), frm_Tiempo);
+    QVERIFY(frm_pared->isVisible());
+    frm_Tiempo->hide();
+    frm_pared->hide();
+}
+
+void PruebaVentanaPrincipal::herramientasUsablesConLosParametrosAbiertos() {
+    // The tools open beside the parameter window, which blocks only the main window; closing
+    // a tool leaves the parameter window open. The clicks go through the window system, where
+    // a modal window blocks them, not straight to the button.
+    const auto clic = [](QAbstractButton* b) {
+        QWindow* w = b->window()->windowHandle();
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, b->mapTo(b->window(), b->rect().center()));
+    };
+    auto* pared = static_cast<Tfrm_pared*>(frm_pared);
+    pared->show();
+    frm_Tiempo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pared));
+    // Without the parameter window, a click reaches the main window's help button.
+    clic(MainForm->findChild<QAbstractButton*>(QStringLiteral("btnHelp")));
+    QVERIFY(MainForm->VentanaAyuda && MainForm->VentanaAyuda->isVisible());
+    MainForm->VentanaAyuda->hide();
+    bool calcula = false, ayuda = true, parametrosAbiertos = false, modal = false;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget() == Caracteristicas;
+        pared->lb_sol->clear();
+        clic(pared->btn_calcula);
+        calcula = !pared->lb_sol->text().isEmpty();
+        pared->close();
+        frm_Tiempo->close();
+        parametrosAbiertos = Caracteristicas->isVisible();
+        clic(MainForm->findChild<QAbstractButton*>(QStringLiteral("btnHelp")));
+        ayuda = MainForm->VentanaAyuda->isVisible();
+        Caracteristicas->BitBtn2->click();
+    });
+    MainForm->OptionbtnClick();
+    QVERIFY(modal);
+    QVERIFY(calcula);               // the tool's click computed
+    QVERIFY(parametrosAbiertos);    // closing the tools left it open
+    QVERIFY(!ayuda);                // the main window was blocked
+    QVERIFY(!Caracteristicas->isVisible());
 }
 
 void PruebaVentanaPrincipal::ayudaAbreElContenido() {

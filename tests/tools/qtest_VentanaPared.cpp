@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QMainWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -307,13 +308,25 @@ private slots:
         QVERIFY(!oscuro(manana, polar({212, 150}, 120, 118)));
     }
 
-    void seOcultaAlActivarOtraVentana() {
+    void seOcultaAlActivarLaVentanaPrincipal() {
+        // Leaving it for the main window hides it; for another tool or the parameter window
+        // (any other window) it stays, usable beside them.
         Tfrm_pared v;
-        QWidget principal;
+        QMainWindow principal;
         principal.setWindowTitle("principal");
         principal.resize(200, 100);
+        QWidget otra;
+        otra.setWindowTitle("otra");
+        otra.resize(200, 100);
         principal.show();
+        otra.show();
         v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        QTest::qWait(20);
+        QVERIFY(v.isVisible());
         v.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         principal.activateWindow();
