@@ -918,6 +918,22 @@ For scripts and batch work: orvanto-cli --help.
         <source>%1; el contenido anterior queda en &quot;%2&quot;</source>
         <translation>%1; the previous content stays in &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Los decimales se leen ahora tal como se escriben (&quot;05&quot; es 0,05): este diseño se lee distinto que cuando se guardó. Se toma la lectura nueva; el fichero no cambia mientras no se guarde.</source>
+        <translation>Decimals are now read as they are written (&quot;05&quot; is 0.05): this design reads differently than when it was saved. The new reading is taken; the file does not change until it is saved.</translation>
+    </message>
+    <message>
+        <source>Latitud: decimales &quot;%1&quot;, antes %2°, ahora %3°</source>
+        <translation>Latitude: decimals &quot;%1&quot;, before %2°, now %3°</translation>
+    </message>
+    <message>
+        <source>Longitud: decimales &quot;%1&quot;, antes %2°, ahora %3°</source>
+        <translation>Longitude: decimals &quot;%1&quot;, before %2°, now %3°</translation>
+    </message>
+    <message>
+        <source>Declinación: decimales &quot;%1&quot;, antes %2°, ahora %3°</source>
+        <translation>Declination: decimals &quot;%1&quot;, before %2°, now %3°</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

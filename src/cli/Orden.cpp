@@ -672,6 +672,8 @@ int Ejecuta(const std::vector<std::string>& args) {
             throw TError{SalidaAbre, Mensaje::FicheroCorrompido};
         }
         CopiaDisenoAParametros(abierto, p);
+        const std::string aviso = AvisoDecimales(DecimalesCambiados(abierto));
+        if (!aviso.empty()) std::cerr << U(TraduceMensaje(aviso)) << '\n';
     }
     bool zonaElegida = false;
     for (const auto& [campo, valor] : o.asignaciones) {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -56,6 +58,75 @@ bool LeeEntero(const std::string& texto, int& valor) {
     return true;
 }
 
+bool LeeDecimalesAntiguos(const std::string& texto, double& fraccion) {
+    int d = 0;
+    if (!LeeEntero(texto, d)) return false;
+    fraccion = ParteDecimal(std::fabs(static_cast<double>(d)));
+    return true;
+}
+
+bool LeeDecimales(const std::string& texto, double& fraccion) {
+    if (!LeeDecimalesAntiguos(texto, fraccion)) return false;
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    // A hexadecimal number has no digits to read as typed: its value's, as before.
+    if (texto.find_first_not_of("0123456789", i) != std::string::npos) return true;
+    // The value over ten to the digits typed, as the value over ten to its own digits was
+    // read before: the same number where no zero leads.
+    double valor = 0.0, k = 1.0;
+    for (std::size_t j = i; j < texto.size(); ++j) {
+        valor = 10.0 * valor + (texto[j] - '0');
+        k = 10.0 * k;
+    }
+    const double f = valor / k;
+    fraccion = f;
+    return true;
+}
+
+std::vector<TDecimalesCambiados> DecimalesCambiados(const TDiseno& d) {
+    std::vector<TDecimalesCambiados> v;
+    const TDatosReloj& r = d.reloj;
+    if (r.Latitud == 0.0) return v;  // never computed: nothing was read the old way
+    // A field counts when the record holds what the old reading gave: saved with the new one,
+    // it holds that, and says nothing.
+    const auto mira = [&v](const char* campo, const std::string& uni, const std::string& dec, double guardado) {
+        int u = 0;
+        double antes = 0.0, ahora = 0.0;
+        if (!LeeEntero(uni, u) || !LeeDecimalesAntiguos(dec, antes) || !LeeDecimales(dec, ahora)) return;
+        const double g = std::fabs(static_cast<double>(u));
+        if (antes == ahora || std::fabs(std::fabs(guardado) - (g + antes)) > 1e-9) return;
+        v.push_back({campo, dec, g + antes, g + ahora});
+    };
+    const double latitud = r.Latitud, longitud = r.Longitud, declinacion = r.Declinacion;
+    mira("Latitud", LeeCadena(r.LatitudUni), LeeCadena(r.LatitudDec), RadAGrados(latitud));
+    mira("Longitud", LeeCadena(r.LongitudUni), LeeCadena(r.LongitudDec), longitud);
+    mira("Declinacion", LeeCadena(r.DeclinacionUni), LeeCadena(r.DeclinacionDec), RadAGrados(declinacion));
+    return v;
+}
+
+std::string AvisoDecimales(const std::vector<TDecimalesCambiados>& cambios) {
+    if (cambios.empty()) return {};
+    std::string t =
+        "Los decimales se leen ahora tal como se escriben (\"05\" es 0,05): este diseño se lee distinto que "
+        "cuando se guardó. Se toma la lectura nueva; el fichero no cambia mientras no se guarde.";
+    for (const TDecimalesCambiados& c : cambios) {
+        // each value with the digits it was read with
+        const auto cifras = [](double v) {
+            char b[48];
+            for (int d = 1; d < 12; ++d) {
+                std::snprintf(b, sizeof b, "%.*f", d, v);
+                if (std::strtod(b, nullptr) == v) break;
+            }
+            return std::string(b);
+        };
+        const char* nombre = c.campo == "Latitud" ? "Latitud" : c.campo == "Longitud" ? "Longitud" : "Declinación";
+        t += "\n" + std::string(nombre) + ": decimales \"" + c.decimales + "\", antes " + cifras(c.antes) +
+             "°, ahora " + cifras(c.ahora) + "°";
+    }
+    return t;
+}
+
 namespace {
 using TError = ECampoRechazado;
 
@@ -82,12 +153,13 @@ const char* TextoDe(TError e) {
     return Mensaje::Generico;
 }
 
-// |u| + ParteDecimal(|d|) of a whole-degrees box and its decimals box.
+// |u| and the decimals as typed, of a whole-degrees box and its decimals box.
 double LeeAngulo(const std::string& uni, const std::string& dec, TError error) {
-    int u = 0, d = 0;
+    int u = 0;
+    double f = 0.0;
     if (!LeeEntero(uni, u)) throw EValorNoValido{error};
-    if (!LeeEntero(dec, d)) throw EValorNoValido{error};
-    return std::fabs(static_cast<double>(u)) + ParteDecimal(std::fabs(static_cast<double>(d)));
+    if (!LeeDecimales(dec, f)) throw EValorNoValido{error};
+    return std::fabs(static_cast<double>(u)) + f;
 }
 
 std::int32_t Satura(std::int64_t v) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/Diseno.h"
 
@@ -83,6 +84,28 @@ struct TParametrosReloj {
 // The whole-number parse of every numeric box: leading spaces, an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x", "0X"; the whole text, 32-bit signed range.
 bool LeeEntero(const std::string& texto, int& valor);
+
+// A decimals box read as typed: its digits after the point, "05" -> 0.05, "5" -> 0.5,
+// "50" -> 0.50. It accepts what LeeEntero accepts (blanks, a sign, which counts for
+// nothing, a hexadecimal number, which keeps the reading of its value's digits); false
+// otherwise.
+bool LeeDecimales(const std::string& texto, double& fraccion);
+// The reading before the digits were taken as typed: the value's own digits, so that "05"
+// and "005" were 0.5.
+bool LeeDecimalesAntiguos(const std::string& texto, double& fraccion);
+
+// A field of an opened design whose decimals box now reads differently than when the design
+// was computed (its record holds the old reading): the field's name ("Latitud", "Longitud",
+// "Declinacion"), the box's text, and the angle in degrees read both ways (without sign).
+struct TDecimalesCambiados {
+    std::string campo;
+    std::string decimales;
+    double antes = 0.0, ahora = 0.0;
+};
+std::vector<TDecimalesCambiados> DecimalesCambiados(const TDiseno& d);
+// What an opened design says once when its decimals read differently now: a line for the
+// change and one for each field with both values; empty when nothing changed.
+std::string AvisoDecimales(const std::vector<TDecimalesCambiados>& cambios);
 
 // Which input a refusal is about, in the order the computation checks them.
 enum class ECampoRechazado {

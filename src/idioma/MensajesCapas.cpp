@@ -35,6 +35,13 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje",
                       "Los datos de hemisferio, meridiano y zona horaria del fichero están dañados y se ignoran: "
                       "el diseño se abre como un reloj del hemisferio norte en el meridiano de Greenwich."),
+    // a design whose decimals read differently now
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "Los decimales se leen ahora tal como se escriben (\"05\" es 0,05): este diseño se lee distinto que "
+                      "cuando se guardó. Se toma la lectura nueva; el fichero no cambia mientras no se guarde."),
+    QT_TRANSLATE_NOOP("Mensaje", "Latitud: decimales \"%1\", antes %2°, ahora %3°"),
+    QT_TRANSLATE_NOOP("Mensaje", "Longitud: decimales \"%1\", antes %2°, ahora %3°"),
+    QT_TRANSLATE_NOOP("Mensaje", "Declinación: decimales \"%1\", antes %2°, ahora %3°"),
     // files
     QT_TRANSLATE_NOOP("Mensaje", "No se puede escribir \"%1\": %2"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede escribir \"%1\""),

@@ -187,6 +187,7 @@ void Tcarga::Button1Click() {
     bool aceptado = true;
     if (parametros_) {
         parametros_->CopiaDatosAVentana();
+        if (principal_) principal_->AvisaDecimales();
         aceptado = parametros_->CalculaReloj();
         parametros_->ActualizaBarraEstado();
     }

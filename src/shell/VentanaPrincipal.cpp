@@ -560,8 +560,14 @@ bool TMainForm::AbreFichero(const QString& ruta) {
     RecuerdaCarpeta(ruta);
     parametros_->CopiaDatosAVentana();
     DisenoAbierto(ruta);
+    AvisaDecimales();
     MuestraParametros();
     return true;
+}
+
+void TMainForm::AvisaDecimales() {
+    const std::string aviso = AvisoDecimales(DecimalesCambiados(diseno_));
+    if (!aviso.empty()) MuestraMensaje(aviso);
 }
 
 void TMainForm::DiceFallo(const QString& que, const EErrorES& e) {

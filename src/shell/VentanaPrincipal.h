@@ -155,6 +155,8 @@ public:
 
     // The commands once their dialog has named the file or printer.
     bool AbreFichero(const QString& ruta);     // false when the file could not be read
+    // Once for an opened design whose decimals read differently now, with both values.
+    void AvisaDecimales();
     bool GuardaFichero(const QString& ruta);
     bool ImprimeEn(QPrinter& impresora);
     bool ExportaDXF(const QString& ruta);

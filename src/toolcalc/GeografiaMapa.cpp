@@ -49,11 +49,8 @@ TGradosPartidos PartePosicion(double grados) {
     std::string decimales;
     if (fraccion % 10 == 0) {
         decimales = std::to_string(fraccion / 10);
-    } else if (fraccion < 10) {
-        // 0.01 .. 0.09 cannot be typed: the nearest tenth, halves to even.
-        decimales = std::to_string(static_cast<long long>(std::nearbyint(fraccion / 10.0)));
     } else {
-        decimales = std::to_string(fraccion);
+        decimales = (fraccion < 10 ? "0" : "") + std::to_string(fraccion);
     }
     return {std::to_string(unidades), decimales};
 }

@@ -35,8 +35,7 @@ std::string FormateaPosicion(double grados);
 bool LeePosicion(const std::string& texto, double& grados);
 
 // A position as the parameter window's boxes hold it: whole degrees of |grados| and the
-// digits of its fraction to two decimals. The decimals box reads its digits as a fraction
-// (5 -> 0.5, 47 -> 0.47) and so cannot hold 0.01 .. 0.09: those go to the nearest tenth.
+// digits of its fraction to the hundredth, as typed (0.05 -> "05", 0.5 -> "5", 0.47 -> "47").
 struct TGradosPartidos {
     std::string Unidades;
     std::string Decimales;

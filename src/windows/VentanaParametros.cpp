@@ -24,7 +24,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/Mensajes.h"
@@ -40,13 +42,19 @@ namespace {
 // fraction box has digits, and the side; a text that is no number is shown as typed.
 QString GradosConLado(const QLineEdit* uni, const QLineEdit* dec, const QString& lado) {
     int u = 0, d = 0;
-    if (!LeeEntero(uni->text().toStdString(), u) || !LeeEntero(dec->text().toStdString(), d))
+    double fraccion = 0.0;
+    const std::string decimales = dec->text().toStdString();
+    if (!LeeEntero(uni->text().toStdString(), u) || !LeeEntero(decimales, d) || !LeeDecimales(decimales, fraccion))
         return uni->text() + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
-    const double fraccion = std::fabs(static_cast<double>(d));
     int cifras = 1;
-    for (double x = fraccion; x >= 10.0; x = std::floor(x / 10.0)) ++cifras;
-    const double grados = std::fabs(static_cast<double>(u)) + ParteDecimal(fraccion);
-    return QString::number(grados, 'f', cifras) + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
+    const QString t = dec->text().trimmed();
+    const QString digitos = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
+    if (!digitos.isEmpty() && digitos.count(QRegularExpression(QStringLiteral("[0-9]"))) == digitos.size())
+        cifras = int(digitos.size());
+    else
+        for (double x = std::fabs(static_cast<double>(d)); x >= 10.0; x = std::floor(x / 10.0)) ++cifras;
+    const double grados = std::fabs(static_cast<double>(u)) + fraccion;
+    return QString::number(grados, 'f', std::min(cifras, 12)) + TCaracteristicas::tr("º") + QLatin1Char(' ') + lado;
 }
 }  // namespace
 

@@ -141,6 +141,43 @@ TEST_F(CommandLine, SavesAndOpensADesign) {
     EXPECT_NEAR(Datos.Latitud, GradosARad(50.5), 1e-12);
 }
 
+TEST_F(CommandLine, DecimalsAsTypedAndAnOldDesignThatReadsThemDifferently) {
+    // "05" is five hundredths: the stylar angle of a south wall is the colatitude.
+    auto r = Ejecuta({"EdLatitudUni=40", "EdLatitudDec=05"});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(r.Lineas().at(0), "   49.9500");
+    EXPECT_EQ(r.errores, "");
+    // A design saved when "05" was half a degree: its record still holds 40.5.
+    const fs::path sol = carpeta / "antiguo.sol";
+    r = Ejecuta({"EdLatitudUni=40", "EdLatitudDec=5", "--guarda", sol});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    std::string bytes = Lee(sol);
+    TDatosReloj d;
+    std::memcpy(&d, bytes.data(), sizeof d);
+    PonCadena(d.LatitudDec, "05");
+    std::ofstream(sol, std::ios::binary).write(reinterpret_cast<const char*>(&d), sizeof d);
+    const std::string antes = Lee(sol);
+    r = Ejecuta({"--abre", sol});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    // said once, with both values, and the new reading computed
+    EXPECT_NE(r.errores.find("Latitud: decimales \"05\", antes 40.5°, ahora 40.05°"), std::string::npos) << r.errores;
+    EXPECT_EQ(r.errores.find("Latitud:"), r.errores.rfind("Latitud:"));
+    EXPECT_EQ(r.Lineas().at(0), "   49.9500");
+    EXPECT_NEAR(Datos.Latitud, GradosARad(40.05), 1e-12);
+    // the file keeps its bytes until it is saved
+    EXPECT_EQ(Lee(sol), antes);
+    {
+        TEnIngles ingles;
+        r = Ejecuta({"--abre", sol});
+        EXPECT_NE(r.errores.find("Latitude: decimals \"05\", before 40.5°, now 40.05°"), std::string::npos) << r.errores;
+    }
+    // A design written with the decimals as typed says nothing.
+    r = Ejecuta({"--abre", sol, "--guarda", sol});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    r = Ejecuta({"--abre", sol});
+    EXPECT_EQ(r.errores.find("Latitud:"), std::string::npos) << r.errores;
+}
+
 TEST_F(CommandLine, AnUnreadableDesign) {
     const fs::path corto = carpeta / "corto.sol";
     std::ofstream(corto) << "0123456789";

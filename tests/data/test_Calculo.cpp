@@ -10,6 +10,7 @@
 #include "data/Datos.h"
 #include "data/Mensajes.h"
 #include "data/Geometria.h"
+#include "formulas/formulas.h"
 #include "RegistroPrueba.h"
 
 namespace {
@@ -42,6 +43,89 @@ TEST(LeeEntero, TheWholeNumberParse) {
         EXPECT_EQ(LeeEntero(c.texto, v), c.vale) << '"' << c.texto << '"';
         if (c.vale) EXPECT_EQ(v, c.valor) << c.texto;
     }
+}
+
+TEST(LeeDecimales, TheDigitsAsTyped) {
+    struct Caso { const char* texto; bool vale; double fraccion; } casos[] = {
+        {"05", true, 0.05}, {"5", true, 0.5}, {"50", true, 0.5}, {"005", true, 0.005}, {"0", true, 0.0},
+        {"00", true, 0.0}, {"45", true, 0.45}, {"7038", true, 0.7038}, {"  05", true, 0.05},
+        {"-05", true, 0.05}, {"+05", true, 0.05},
+        // a hexadecimal number keeps the reading of its value's digits
+        {"$1F", true, 0.31}, {"0x10", true, 0.16},
+        {"", false, 0}, {"0,5", false, 0}, {"5 ", false, 0}, {"1e3", false, 0}};
+    for (const auto& c : casos) {
+        double f = -1;
+        EXPECT_EQ(LeeDecimales(c.texto, f), c.vale) << '"' << c.texto << '"';
+        if (c.vale) EXPECT_DOUBLE_EQ(f, c.fraccion) << c.texto;
+    }
+    // Without a leading zero the reading is the same number, bit for bit: today's designs keep
+    // their results.
+    for (const char* t : {"4", "45", "40", "4168", "7038", "999999999", "12", "1"}) {
+        double nuevo = 0, antiguo = 0;
+        ASSERT_TRUE(LeeDecimales(t, nuevo));
+        ASSERT_TRUE(LeeDecimalesAntiguos(t, antiguo));
+        EXPECT_EQ(nuevo, antiguo) << t;
+    }
+}
+
+TEST_F(Calculo, DecimalsWithALeadingZeroAreHundredths) {
+    TParametrosReloj p;
+    p.EdLatitudUni = "40";
+    p.EdLatitudDec = "05";
+    p.EdLongitudUni = "3";
+    p.EdLongitudDec = "005";
+    p.EdDeclinacionUni = "12";
+    p.EdDeclinacionDec = "09";
+    ASSERT_TRUE(CalculaReloj(p));
+    EXPECT_NEAR(RadAGrados(Datos.Latitud), 40.05, 1e-12);
+    EXPECT_NEAR(Datos.Longitud, -3.005, 1e-12);
+    EXPECT_NEAR(RadAGrados(Datos.Declinacion), 12.09, 1e-12);
+    // The place the tools read is the same.
+    double la = 0, lo = 0;
+    ASSERT_TRUE(LeeLugar(p, la, lo));
+    EXPECT_NEAR(la, 40.05, 1e-12);
+    EXPECT_NEAR(lo, -3.005, 1e-12);
+}
+
+TEST(DecimalesCambiados, SaidWithBothValuesOnlyWhereTheRecordHoldsTheOldReading) {
+    // A design computed when "05" was read as 0.5: its record holds 40.5 with the text "05".
+    TParametrosReloj p;
+    p.EdLatitudUni = "40";
+    p.EdLatitudDec = "5";
+    p.EdLongitudUni = "3";
+    p.EdLongitudDec = "70";
+    p.EdDeclinacionUni = "8";
+    p.EdDeclinacionDec = "5";
+    p.WD = true;
+    p.ED = false;
+    const TCalculo c = CalculaDiseno(p, TDiseno{});
+    ASSERT_TRUE(c.aceptado);
+    TDiseno viejo = c.diseno;
+    PonCadena(viejo.reloj.LatitudDec, "05");
+    PonCadena(viejo.reloj.DeclinacionDec, "005");
+    const auto cambios = DecimalesCambiados(viejo);
+    ASSERT_EQ(cambios.size(), 2u);
+    EXPECT_EQ(cambios[0].campo, "Latitud");
+    EXPECT_DOUBLE_EQ(cambios[0].antes, 40.5);
+    EXPECT_DOUBLE_EQ(cambios[0].ahora, 40.05);
+    EXPECT_EQ(cambios[1].campo, "Declinacion");
+    EXPECT_DOUBLE_EQ(cambios[1].antes, 8.5);
+    EXPECT_DOUBLE_EQ(cambios[1].ahora, 8.005);
+    const std::string aviso = AvisoDecimales(cambios);
+    EXPECT_NE(aviso.find("\nLatitud: decimales \"05\", antes 40.5°, ahora 40.05°"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("\nDeclinación: decimales \"005\", antes 8.5°, ahora 8.005°"), std::string::npos) << aviso;
+    EXPECT_EQ(aviso.find("Longitud"), std::string::npos);
+    // Computed (and saved) with the new reading, it says nothing; nor does a design never
+    // computed, whose record holds no reading at all.
+    p.EdLatitudDec = "05";
+    p.EdDeclinacionDec = "005";
+    const TCalculo nuevo = CalculaDiseno(p, TDiseno{});
+    ASSERT_TRUE(nuevo.aceptado);
+    EXPECT_TRUE(DecimalesCambiados(nuevo.diseno).empty());
+    TDiseno nunca;
+    PonCadena(nunca.reloj.LatitudDec, "05");
+    EXPECT_TRUE(DecimalesCambiados(nunca).empty());
+    EXPECT_TRUE(AvisoDecimales({}).empty());
 }
 
 TEST_F(Calculo, DefaultsGiveTheKnownDial) {
@@ -102,7 +186,7 @@ struct CasoAngulo {
 };
 
 TEST_F(Calculo, LatitudeDigitsAfterTheComma) {
-    const CasoAngulo casos[] = {{"45", "40", 45.4}, {"45", "4", 45.4}, {"45", "04", 45.4},
+    const CasoAngulo casos[] = {{"45", "40", 45.4}, {"45", "4", 45.4}, {"45", "04", 45.04},
                                 {"45", "1", 45.1},  {"45", "10", 45.1}, {"-45", "40", 45.4},
                                 {"80", "0", 80.0},  {" 30", "-5", 30.5}, {"$1E", "0", 30.0}};
     for (const auto& c : casos) {

@@ -768,8 +768,9 @@ void PruebaDocumento::barraDeEstadoConDecimalesYLado_data() {
     QTest::addColumn<QString>("panel");
     QTest::newRow("23.5 W") << "23" << "5" << true << QStringLiteral("Dec: 23.5º W");
     QTest::newRow("12.25 E") << "12" << "25" << false << QStringLiteral("Dec: 12.25º E");
-    // the fraction box reads "05" as 5, so half a degree
-    QTest::newRow("leading zero") << "8" << "05" << true << QStringLiteral("Dec: 8.5º W");
+    // the fraction box reads its digits as typed
+    QTest::newRow("leading zero") << "8" << "05" << true << QStringLiteral("Dec: 8.05º W");
+    QTest::newRow("trailing zero") << "8" << "50" << true << QStringLiteral("Dec: 8.50º W");
     QTest::newRow("whole") << "30" << "0" << false << QStringLiteral("Dec: 30.0º E");
 }
 

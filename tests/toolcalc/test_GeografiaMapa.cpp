@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/Calculo.h"
 #include "toolcalc/GeografiaMapa.h"
 
 TEST(GeografiaMapa, CornersAndBeyond) {
@@ -61,6 +62,10 @@ TEST(GeografiaMapa, WhatIsShownIsWhatIsRead) {
         EXPECT_EQ(p.Unidades, e.substr(0, e.find('.')));
         const std::string dec = e.substr(e.find('.') + 1);
         EXPECT_EQ(p.Decimales, dec[1] == '0' ? dec.substr(0, 1) : dec);
+        // and reads back, as the parameter window reads it, as the hundredth shown
+        double f = 0;
+        ASSERT_TRUE(LeeDecimales(p.Decimales, f));
+        EXPECT_NEAR(std::stoi(p.Unidades) + f, std::fabs(leido), 1e-9);
     }
     double v = 0;
     EXPECT_TRUE(LeePosicion(" 40,47 ", v));
@@ -76,8 +81,9 @@ TEST(GeografiaMapa, SplitPositionForTheParameterWindow) {
     } casos[] = {
         {"latitud de Madrid", 40.4168, "40", "42"}, {"longitud de Madrid", -3.7038, "3", "7"},
         {"una décima entera", 44.5, "44", "5"},    {"grados enteros", -11.0, "11", "0"},
-        {"redondea al grado", 39.996, "40", "0"},  {"0.03: la décima más cercana es 0", 38.03, "38", "0"},
-        {"0.07: la décima más cercana es 0.1", 38.07, "38", "1"}, {"mostrado -7.97", -7.97, "7", "97"},
+        {"redondea al grado", 39.996, "40", "0"},  {"0.03, con su cero", 38.03, "38", "03"},
+        {"0.07, con su cero", 38.07, "38", "07"}, {"mostrado -7.97", -7.97, "7", "97"},
+        {"41.05 a la centésima", 41.049, "41", "05"}, {"0.005 redondea a 0.00", 2.004, "2", "0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

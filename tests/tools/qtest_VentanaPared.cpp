@@ -29,6 +29,7 @@
 #include "windows/VentanaParametros.h"
 #include "formulas/formulas.h"
 #include "tools/VentanaPared.h"
+#include "toolcalc/GeografiaMapa.h"
 
 class PruebaPared : public QObject {
     Q_OBJECT
@@ -200,12 +201,15 @@ private slots:
 
         // The mean into the parameter window, and the dial computed from it declines 35° west.
         QTest::mouseClick(v.btn_copia, Qt::LeftButton);
+        // to the hundredth, its decimals as typed ("01" for 0.01)
+        const double media = std::nearbyint(ResumePared(v.Resultados()).media * 100.0) / 100.0;
+        const TGradosPartidos partes = PartePosicion(media);
         QCOMPARE(parametros.EdDeclinacionUni->text(), QString("35"));
-        QCOMPARE(parametros.EdDeclinacionDec->text(), QString("0"));
+        QCOMPARE(parametros.EdDeclinacionDec->text(), QString::fromStdString(partes.Decimales));
         QVERIFY(parametros.WD->isChecked());
         parametros.CalculaReloj();
         QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
-        QVERIFY(std::fabs(RadAGrados(parametros.Diseno().reloj.Declinacion) + 35.0) < 1e-9);
+        QVERIFY(std::fabs(RadAGrados(parametros.Diseno().reloj.Declinacion) - media) < 1e-9);
 
         // Removing: the selected row, then the last one when none is selected.
         v.tabla->selectRow(0);
