@@ -58,6 +58,9 @@ endif()
 
 file(GLOB ORVANTO_EJEMPLOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.sol)
 install(FILES ${ORVANTO_EJEMPLOS} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanto/ejemplos)
+# the World Magnetic Model 2025 for the compass tool, as GeographicLib reads it
+install(FILES ${CMAKE_SOURCE_DIR}/resources/magnetico/wmm2025.wmm ${CMAKE_SOURCE_DIR}/resources/magnetico/wmm2025.wmm.cof
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanto/magnetico)
 # The package's copyright file (the program, and the font and map data compiled into it) and
 # its changelog, compressed with no time stamp so that a build gives the same bytes.
 configure_file(${ORVANTO_ESCRITORIO}/copyright ${ORVANTO_GENERADOS}/copyright @ONLY)

@@ -24,6 +24,8 @@ PROGRAMA=(
   liberfa-dev
   # the workshop DXF is written with dxflib
   libdxflib-dev
+  # the compass tool's magnetic declination: the World Magnetic Model read by GeographicLib
+  libgeographiclib-dev
   # DejaVu Sans (the drawings) and DejaVu Sans Condensed (the parameter window's tabs) are
   # compiled into the program from these; the windows' own letters come from the core set
   fonts-dejavu-core fonts-dejavu-extra
@@ -54,6 +56,8 @@ CI=(
 CAPTURA=(
   # screenshots of real windows under a window manager (scripts/captura.sh)
   xvfb xauth x11-apps openbox
+  # the menus and buttons clicked in those screenshots
+  xdotool
   xdg-utils libfile-mimeinfo-perl
 )
 

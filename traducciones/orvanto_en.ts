@@ -934,6 +934,70 @@ For scripts and batch work: orvanto-cli --help.
         <source>Declinación: decimales &quot;%1&quot;, antes %2°, ahora %3°</source>
         <translation>Declination: decimals &quot;%1&quot;, before %2°, now %3°</translation>
     </message>
+    <message>
+        <source>el largo del clavo debe ser mayor que cero</source>
+        <translation>the nail&apos;s length must be greater than zero</translation>
+    </message>
+    <message>
+        <source>ningún plano recibe esa sombra a esa hora: revise las medidas (altura del sol %1°)</source>
+        <translation>no plane receives that shadow at that time: check the measurements (sun&apos;s altitude %1°)</translation>
+    </message>
+    <message>
+        <source>se esperaba la cabecera fecha,hora,zona,latitud,longitud,largo,derecha,abajo</source>
+        <translation>expected the header fecha,hora,zona,latitud,longitud,largo,derecha,abajo</translation>
+    </message>
+    <message>
+        <source>se esperaban 8 campos separados por comas y hay %1</source>
+        <translation>expected 8 comma-separated fields and there are %1</translation>
+    </message>
+    <message>
+        <source>largo no válido &quot;%1&quot; (una longitud, con punto decimal)</source>
+        <translation>length not valid &quot;%1&quot; (a length, with a decimal point)</translation>
+    </message>
+    <message>
+        <source>derecha no válido &quot;%1&quot; (una longitud, con punto decimal)</source>
+        <translation>right not valid &quot;%1&quot; (a length, with a decimal point)</translation>
+    </message>
+    <message>
+        <source>abajo no válido &quot;%1&quot; (una longitud, con punto decimal)</source>
+        <translation>down not valid &quot;%1&quot; (a length, with a decimal point)</translation>
+    </message>
+    <message>
+        <source>largo no válido &quot;%1&quot; (mayor que cero)</source>
+        <translation>length not valid &quot;%1&quot; (greater than zero)</translation>
+    </message>
+    <message>
+        <source>la fecha queda fuera del modelo magnético WMM2025 (de 2025 a 2029)</source>
+        <translation>the date lies outside the WMM2025 magnetic model (2025 to 2029)</translation>
+    </message>
+    <message>
+        <source>el lugar no es válido</source>
+        <translation>the place is not valid</translation>
+    </message>
+    <message>
+        <source>no se puede leer el modelo magnético WMM2025</source>
+        <translation>the WMM2025 magnetic model cannot be read</translation>
+    </message>
+    <message>
+        <source>cerca del polo magnético la brújula no señala el norte</source>
+        <translation>near the magnetic pole a compass does not point north</translation>
+    </message>
+    <message>
+        <source>el rumbo no es un número</source>
+        <translation>the bearing is not a number</translation>
+    </message>
+    <message>
+        <source>se esperaba la cabecera fecha,zona,latitud,longitud,rumbo</source>
+        <translation>expected the header fecha,zona,latitud,longitud,rumbo</translation>
+    </message>
+    <message>
+        <source>se esperaban 5 campos separados por comas y hay %1</source>
+        <translation>expected 5 comma-separated fields and there are %1</translation>
+    </message>
+    <message>
+        <source>rumbo no válido &quot;%1&quot; (grados de 0 a 360 desde el norte magnético)</source>
+        <translation>bearing not valid &quot;%1&quot; (degrees from 0 to 360 from magnetic north)</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -1189,25 +1253,6 @@ horizon or behind the wall (not printed when an output goes to standard output).
         <translation>Malformed value for EdAnio: &quot;%1&quot; (0, or a year 1000 to 3000)</translation>
     </message>
     <message>
-        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
-                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
-                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]
-                 [--guarda FICHERO.sol]
-     orvanto-cli --pared OBSERVACIONES.csv
-     orvanto-cli --help | --version
-
-</source>
-        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
-                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg|FILE.dxf]
-                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
-       orvanto-cli --pared OBSERVACIONES.csv
-       orvanto-cli --help | --version
-
-</translation>
-    </message>
-    <message>
         <source>--estilo escribe la plantilla de corte del estilo a tamaño real: el triángulo de estilo,
 subestilo y soporte con el ángulo estilar, las longitudes en mm, dónde se apoya el pie
 del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF), un dibujo SVG o un DXF en
@@ -1254,6 +1299,65 @@ ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
     <message>
         <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
         <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
+                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]
+                 [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --clavo MARCAS.csv
+     orvanto-cli --brujula LECTURAS.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg|FILE.dxf]
+                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --clavo MARCAS.csv
+       orvanto-cli --brujula LECTURAS.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>--clavo lee marcas de la sombra de la punta de un clavo clavado en ángulo recto en el
+plano (cabecera fecha,hora,zona,latitud,longitud,largo,derecha,abajo: el largo del clavo
+y dónde cae la sombra desde su pie, a la derecha y hacia abajo, en una misma unidad) y
+escribe la declinación y la inclinación del plano de cada una, cuánto las mueve 1 mm de
+error, y luego su media, su dispersión y cuántas son.
+</source>
+        <translation>--clavo reads marks of the shadow of the tip of a nail driven square into the
+plane (header fecha,hora,zona,latitud,longitud,largo,derecha,abajo: the nail&apos;s length
+and where the shadow falls from its foot, to the right and down, in one unit) and
+writes each one&apos;s declination and inclination of the plane, how far 1 mm of error
+moves them, and then their mean, their spread and how many there are.
+</translation>
+    </message>
+    <message>
+        <source>--brujula lee rumbos de brújula de la dirección a la que mira la cara de la pared
+(cabecera fecha,zona,latitud,longitud,rumbo) y escribe la declinación de la pared de
+cada uno con la declinación magnética aplicada (modelo WMM2025, de 2025 a 2029), y
+luego su media, su dispersión y cuántas son. El hierro y los teléfonos cercanos desvían
+la brújula varios grados.
+</source>
+        <translation>--brujula reads compass bearings of the direction the wall&apos;s face looks to
+(header fecha,zona,latitud,longitud,rumbo) and writes each one&apos;s wall declination
+with the magnetic declination applied (WMM2025 model, 2025 to 2029), and then
+their mean, their spread and how many there are. Iron and phones nearby turn
+the compass by several degrees.
+</translation>
+    </message>
+    <message>
+        <source>--clavo toma un fichero y nada más</source>
+        <translation>--clavo takes one file and nothing else</translation>
+    </message>
+    <message>
+        <source>--brujula toma un fichero y nada más</source>
+        <translation>--brujula takes one file and nothing else</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
 #include "cli/Salida.h"
+#include "toolcalc/DeclinacionBrujula.h"
+#include "toolcalc/DeclinacionClavo.h"
 #include "toolcalc/DeclinacionPared.h"
 #include "Version.h"
 
@@ -74,6 +77,8 @@ std::string Uso() {
                           "                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]\n"
                           "                 [--guarda FICHERO.sol]\n"
                           "     orvanto-cli --pared OBSERVACIONES.csv\n"
+                          "     orvanto-cli --clavo MARCAS.csv\n"
+                          "     orvanto-cli --brujula LECTURAS.csv\n"
                           "     orvanto-cli --help | --version\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Orden",
@@ -145,6 +150,18 @@ std::string Uso() {
                           "--pared lee observaciones de la sombra (cabecera fecha,hora,zona,latitud,longitud,mu)\n"
                           "y escribe la declinación de la pared de cada una, y luego su media, su dispersión y\n"
                           "cuántas son.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--clavo lee marcas de la sombra de la punta de un clavo clavado en ángulo recto en el\n"
+                          "plano (cabecera fecha,hora,zona,latitud,longitud,largo,derecha,abajo: el largo del clavo\n"
+                          "y dónde cae la sombra desde su pie, a la derecha y hacia abajo, en una misma unidad) y\n"
+                          "escribe la declinación y la inclinación del plano de cada una, cuánto las mueve 1 mm de\n"
+                          "error, y luego su media, su dispersión y cuántas son.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--brujula lee rumbos de brújula de la dirección a la que mira la cara de la pared\n"
+                          "(cabecera fecha,zona,latitud,longitud,rumbo) y escribe la declinación de la pared de\n"
+                          "cada uno con la declinación magnética aplicada (modelo WMM2025, de 2025 a 2029), y\n"
+                          "luego su media, su dispersión y cuántas son. El hierro y los teléfonos cercanos desvían\n"
+                          "la brújula varios grados.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "\n"
                           "--lienzo es la imagen de --png (1280x800 si no se dice), de 1 a 20000 píxeles por\n"
@@ -575,55 +592,87 @@ private:
     char buf_[65536];
 };
 
+// A CSV file of observations, opened for reading: "-" is standard input, and standard input
+// that cannot go back is copied to an unnamed file, so that it can be read twice.
+class TEntradaCsv {
+public:
+    explicit TEntradaCsv(const std::string& ruta)
+        : ruta_(ruta), falla_(U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))) {
+        if (ruta != "-") {
+            fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat e {};
+            if (fd_ < 0 || ::fstat(fd_, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla_};
+        } else if (::lseek(fd_, 0, SEEK_CUR) < 0) {
+            const std::string sinSitio = U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)));
+            copia_ = std::tmpfile();
+            if (!copia_) throw TError{SalidaAbre, sinSitio};
+            char buf[65536];
+            for (;;) {
+                const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) throw TError{SalidaAbre, falla_};
+                if (n == 0) break;
+                if (std::fwrite(buf, 1, static_cast<std::size_t>(n), copia_) != static_cast<std::size_t>(n))
+                    throw TError{SalidaAbre, sinSitio};
+            }
+            if (std::fflush(copia_) != 0) throw TError{SalidaAbre, sinSitio};
+            fd_ = ::fileno(copia_);
+            if (::lseek(fd_, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla_};
+        }
+        lector_ = std::make_unique<TLectorDescriptor>(fd_);
+        entrada_ = std::make_unique<std::istream>(lector_.get());
+        // What stops a read (no memory for a long line, say) reaches the caller, not a silent end.
+        entrada_->exceptions(std::ios::badbit);
+    }
+    ~TEntradaCsv() {
+        entrada_.reset();
+        lector_.reset();
+        if (copia_) std::fclose(copia_);
+        else if (fd_ != STDIN_FILENO && fd_ >= 0) ::close(fd_);
+    }
+    TEntradaCsv(const TEntradaCsv&) = delete;
+    TEntradaCsv& operator=(const TEntradaCsv&) = delete;
+    std::istream& Flujo() { return *entrada_; }
+    // A read that failed is an unreadable file, not a short one.
+    void Comprueba() const {
+        if (lector_->fallo) throw TError{SalidaAbre, falla_};
+    }
+    void Rebobina() {
+        entrada_->clear();
+        if (!entrada_->seekg(0)) throw TError{SalidaAbre, falla_};
+    }
+    // A malformed file: its name and the line.
+    [[noreturn]] void Rechaza(const std::string& error) const {
+        throw TError{SalidaRechazo, ruta_ + ": " + U(TraduceMensaje(error))};
+    }
+
+private:
+    std::string ruta_, falla_;
+    int fd_ = STDIN_FILENO;
+    std::FILE* copia_ = nullptr;
+    std::unique_ptr<TLectorDescriptor> lector_;
+    std::unique_ptr<std::istream> entrada_;
+};
+
+std::string DosDecimales(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return std::string(b) == "-0.00" ? "0.00" : b;
+}
+
 // One line per observation, then the mean, the spread and the count of the accepted ones.
 // The file is read twice and nothing kept: once to refuse a malformed one before anything is
-// printed, once to compute. Standard input that cannot go back is copied to an unnamed file.
+// printed, once to compute.
 int EjecutaPared(const std::string& ruta) {
-    const std::string falla = U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)));
-    // "-" reads the observations from standard input.
-    int fd = STDIN_FILENO;
-    std::FILE* copia = nullptr;
-    struct TCierra {
-        int& fd;
-        std::FILE*& copia;
-        ~TCierra() {
-            if (copia) std::fclose(copia);
-            else if (fd != STDIN_FILENO) ::close(fd);
-        }
-    } cierra{fd, copia};
-    if (ruta != "-") {
-        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat e {};
-        if (fd < 0 || ::fstat(fd, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla};
-    } else if (::lseek(fd, 0, SEEK_CUR) < 0) {
-        copia = std::tmpfile();
-        if (!copia) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
-        char buf[65536];
-        for (;;) {
-            const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw TError{SalidaAbre, falla};
-            if (n == 0) break;
-            if (std::fwrite(buf, 1, static_cast<std::size_t>(n), copia) != static_cast<std::size_t>(n))
-                throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
-        }
-        if (std::fflush(copia) != 0) throw TError{SalidaAbre, U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)))};
-        fd = ::fileno(copia);
-        if (::lseek(fd, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla};
-    }
-    TLectorDescriptor lector(fd);
-    std::istream entrada(&lector);
-    // What stops a read (no memory for a long line, say) reaches the caller, not a silent end.
-    entrada.exceptions(std::ios::badbit);
+    TEntradaCsv entrada(ruta);
     std::string error;
-    const bool bien = RecorreCsvPared(entrada, [](const TObservacionPared&) {}, error);
-    if (lector.fallo) throw TError{SalidaAbre, falla};
-    if (!bien) throw TError{SalidaRechazo, ruta + ": " + U(TraduceMensaje(error))};
-    entrada.clear();
-    if (!entrada.seekg(0)) throw TError{SalidaAbre, falla};
+    const bool bien = RecorreCsvPared(entrada.Flujo(), [](const TObservacionPared&) {}, error);
+    entrada.Comprueba();
+    if (!bien) entrada.Rechaza(error);
+    entrada.Rebobina();
     TAcumuladoPared acumulado;
     RecorreCsvPared(
-        entrada,
+        entrada.Flujo(),
         [&](const TObservacionPared& o) {
             const TResultadoPared r = CalculaObservacion(o);
             acumulado.Suma(r);
@@ -633,7 +682,7 @@ int EjecutaPared(const std::string& ruta) {
                 std::cout << "rechazada: " << r.motivo << '\n';
         },
         error);
-    if (lector.fallo) throw TError{SalidaAbre, falla};
+    entrada.Comprueba();
     const TResumenPared s = acumulado.Resumen();
     if (s.aceptadas == 0) {
         std::cout << "media: ninguna observación aceptada, 0 de " << acumulado.total << '\n' << std::flush;
@@ -647,10 +696,80 @@ int EjecutaPared(const std::string& ruta) {
     return 0;
 }
 
+// The nail's marks: each one's declination and inclination (and how far 1 mm of measuring
+// moves them), then their mean, spread and count.
+int EjecutaClavo(const std::string& ruta) {
+    std::vector<TMarcaClavo> marcas;
+    {
+        TEntradaCsv entrada(ruta);
+        std::string error;
+        const bool bien = LeeCsvClavo(entrada.Flujo(), marcas, error);
+        entrada.Comprueba();
+        if (!bien) entrada.Rechaza(error);
+    }
+    const auto resultados = CalculaMarcas(marcas);
+    for (const TResultadoClavo& r : resultados) {
+        if (r.aceptada)
+            std::cout << FormateaDeclinacion(r.plano.declinacion) << ' ' << FormateaInclinacion(r.plano.inclinacion)
+                      << " (" << DosDecimales(r.porMilimetro) << "° por mm)\n";
+        else
+            std::cout << "rechazada: " << r.motivo << '\n';
+    }
+    const TResumenClavo s = ResumeClavo(resultados);
+    if (s.aceptadas == 0) {
+        std::cout << "media: ninguna marca aceptada, 0 de " << resultados.size() << '\n' << std::flush;
+        return SalidaRechazo;
+    }
+    std::cout << "media: " << FormateaDeclinacion(s.media.declinacion) << ' ' << FormateaInclinacion(s.media.inclinacion)
+              << ", dispersión: " << DosDecimales(s.dispersionDeclinacion) << ' ' << DosDecimales(s.dispersionInclinacion)
+              << ", marcas: " << s.aceptadas << " de " << resultados.size() << '\n'
+              << std::flush;
+    return 0;
+}
+
+// The compass readings: each one's wall declination and the magnetic declination applied,
+// then their mean, spread and count.
+int EjecutaBrujula(const std::string& ruta) {
+    std::vector<TLecturaBrujula> lecturas;
+    {
+        TEntradaCsv entrada(ruta);
+        std::string error;
+        const bool bien = LeeCsvBrujula(entrada.Flujo(), lecturas, error);
+        entrada.Comprueba();
+        if (!bien) entrada.Rechaza(error);
+    }
+    std::vector<TResultadoBrujula> resultados;
+    for (const TLecturaBrujula& l : lecturas) {
+        const TResultadoBrujula r = CalculaLectura(l);
+        resultados.push_back(r);
+        if (r.aceptada)
+            std::cout << FormateaDeclinacion(r.declinacion) << ", magnética: " << FormateaDeclinacion(r.magnetica) << '\n';
+        else
+            std::cout << "rechazada: " << r.motivo << '\n';
+    }
+    const TResumenBrujula s = ResumeBrujula(resultados);
+    if (s.aceptadas == 0) {
+        std::cout << "media: ninguna lectura aceptada, 0 de " << resultados.size() << '\n' << std::flush;
+        return SalidaRechazo;
+    }
+    std::cout << "media: " << FormateaDeclinacion(s.media) << ", dispersión: " << DosDecimales(s.dispersion)
+              << ", lecturas: " << s.aceptadas << " de " << resultados.size() << '\n'
+              << std::flush;
+    return 0;
+}
+
 int Ejecuta(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "--pared") {
         if (args.size() != 2) throw TError{SalidaUso, U(Orden::tr("--pared toma un fichero y nada más"))};
         return EjecutaPared(args[1]);
+    }
+    if (!args.empty() && args[0] == "--clavo") {
+        if (args.size() != 2) throw TError{SalidaUso, U(Orden::tr("--clavo toma un fichero y nada más"))};
+        return EjecutaClavo(args[1]);
+    }
+    if (!args.empty() && args[0] == "--brujula") {
+        if (args.size() != 2) throw TError{SalidaUso, U(Orden::tr("--brujula toma un fichero y nada más"))};
+        return EjecutaBrujula(args[1]);
     }
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << Uso();

@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
     // file-size limit is a write error with its message.
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_IGN);
-    // The wall tool draws nothing: it runs without the drawing system and its plugins.
-    const bool dibuja = !(argc > 1 && std::strcmp(argv[1], "--pared") == 0);
+    // The wall tools draw nothing: it runs without the drawing system and its plugins.
+    const bool dibuja = !(argc > 1 && (std::strcmp(argv[1], "--pared") == 0 || std::strcmp(argv[1], "--clavo") == 0 ||
+                                       std::strcmp(argv[1], "--brujula") == 0));
     try {
         std::optional<QGuiApplication> app;
         if (dibuja) app.emplace(argc, argv);

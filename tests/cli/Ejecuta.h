@@ -59,7 +59,8 @@ inline std::string Lee(const std::filesystem::path& p) {
 inline Resultado Ejecuta(std::vector<std::string> args) {
     ReiniciaDatos();
     CorreccionHoraria = 0.0;
-    const bool modoDiseno = args.empty() || (args[0] != "--pared" && args[0] != "--help" && args[0] != "--version");
+    const bool modoDiseno = args.empty() || (args[0] != "--pared" && args[0] != "--clavo" && args[0] != "--brujula" &&
+                                             args[0] != "--help" && args[0] != "--version");
     const std::string propio =
         (std::filesystem::path("/tmp") / ("orvanto-ejecuta-" + std::to_string(::getpid()) + ".sol")).string();
     std::filesystem::remove(propio);
