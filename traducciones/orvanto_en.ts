@@ -1299,6 +1299,8 @@ ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
     <message>
         <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
         <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
+        <source>Valor mal formado para %1: &quot;%2&quot; (milímetros, p. ej. 12.5)</source>
+        <translation>Malformed value for %1: &quot;%2&quot; (millimetres, e.g. 12.5)</translation>
     </message>
     <message>
         <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
@@ -1864,6 +1866,54 @@ Zone: </translation>
     <message>
         <source>Comentario :</source>
         <translation>Comment :</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Altura del texto :</source>
+        <translation>Text height :</translation>
+    </message>
+    <message>
+        <source>automática</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Altura de los números y rótulos a tamaño real (DXF de taller, plantilla, SVG); automática: un 1 % de la altura del reloj</source>
+        <translation>Height of the numbers and labels at real size (workshop DXF, template, SVG); automatic: about 1 % of the dial&apos;s height</translation>
+    </message>
+    <message>
+        <source>Textos como contornos</source>
+        <translation>Texts as outlines</translation>
+    </message>
+    <message>
+        <source>Los textos del DXF de taller y del SVG como contornos cerrados de las letras, para grabarlos con láser o fresa</source>
+        <translation>The texts of the workshop DXF and of the SVG as the letters&apos; closed outlines, to engrave them with a laser or a router</translation>
+    </message>
+    <message>
+        <source>Grosor del estilo :</source>
+        <translation>Style thickness :</translation>
+    </message>
+    <message>
+        <source>fino</source>
+        <translation>thin</translation>
+    </message>
+    <message>
+        <source>Grosor de la chapa del estilo: cada mitad del reloj, partido por el subestilo, se dibuja desde el borde de la chapa de su lado</source>
+        <translation>Thickness of the style&apos;s plate: each half of the dial, split along the substyle, is drawn from the plate&apos;s edge on its side</translation>
+    </message>
+    <message>
+        <source>Placa 3D :</source>
+        <translation>3-D plate :</translation>
+    </message>
+    <message>
+        <source>5 mm</source>
+        <translation>5 mm</translation>
+    </message>
+    <message>
+        <source>Grosor de la placa del modelo para imprimir en 3D (STL)</source>
+        <translation>Thickness of the plate of the model to print in 3-D (STL)</translation>
     </message>
 </context>
 <context>

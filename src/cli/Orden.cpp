@@ -298,6 +298,20 @@ const std::map<std::string, TAsigna>& Campos() {
                 throw TError{SalidaUso, U(Orden::tr("Valor mal formado para EdAnio: \"%1\" (0, o un año de 1000 a 3000)").arg(Q(v)))};
             p.EdAnio = x;
         };
+        // Millimetres with decimals, brought into their box's range by the computation.
+        auto milimetros = [&m](const char* nombre, double TParametrosReloj::*campo) {
+            std::string n = nombre;
+            m[nombre] = [campo, n](TParametrosReloj& p, const std::string& v) {
+                double x = 0.0;
+                if (!LeeReal(v, x) || !std::isfinite(x))
+                    throw TError{SalidaUso, U(Orden::tr("Valor mal formado para %1: \"%2\" (milímetros, p. ej. 12.5)").arg(Q(n), Q(v)))};
+                p.*campo = x;
+            };
+        };
+        milimetros("EdAlturaTexto", &TParametrosReloj::EdAlturaTexto);
+        milimetros("EdGrosor", &TParametrosReloj::EdGrosor);
+        milimetros("EdGrosorPlaca", &TParametrosReloj::EdGrosorPlaca);
+        casilla("CheckContornos", &TParametrosReloj::CheckContornos);
         // Choosing a zone fills the meridian and the hours ahead, as the zone picker does.
         m["EdZona"] = [](TParametrosReloj& p, const std::string& v) {
             if (!PonZona(p, v))

@@ -202,6 +202,13 @@ bool LeeDecimal(const std::string& texto, double& valor) {
 void ExigeFinito(double x) {
     if (!std::isfinite(x)) throw EValorNoValido{TError::Generico};
 }
+
+// A workshop size in mm to the hundredth, brought into lo..hi as its box does; 0, or anything
+// below half of lo, is the size's default.
+double TamanoTaller(double mm, double lo, double hi) {
+    if (!std::isfinite(mm) || mm < lo / 2.0 || std::nearbyint(mm * 100.0) == 0.0) return 0.0;
+    return std::nearbyint(std::clamp(mm, lo, hi) * 100.0) / 100.0;
+}
 }  // namespace
 
 TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
@@ -343,6 +350,10 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.Babilonicas = p.CheckBabilonicas;
         mundo.Temporarias = p.CheckTemporarias;
         mundo.Fechas = fechas;
+        mundo.AlturaTexto = TamanoTaller(p.EdAlturaTexto, RangoMundo::AlturaTextoMin, RangoMundo::AlturaTextoMax);
+        mundo.Contornos = p.CheckContornos;
+        mundo.Grosor = TamanoTaller(p.EdGrosor, 0.0, RangoMundo::GrosorMax);
+        mundo.GrosorPlaca = TamanoTaller(p.EdGrosorPlaca, RangoMundo::GrosorPlacaMin, RangoMundo::GrosorPlacaMax);
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         if (analematico) {
             const TAnalematico a = GeometriaAnalematica(registro, mundo, correccion, p.UnaHoraMas);
@@ -457,6 +468,10 @@ void CopiaDisenoAParametros(const TDiseno& d, TParametrosReloj& p) {
     p.CheckBabilonicas = d.mundo.Babilonicas;
     p.CheckTemporarias = d.mundo.Temporarias;
     p.EdFechas = TextoFechasPropias(d.mundo.Fechas);
+    p.EdAlturaTexto = d.mundo.AlturaTexto;
+    p.CheckContornos = d.mundo.Contornos;
+    p.EdGrosor = d.mundo.Grosor;
+    p.EdGrosorPlaca = d.mundo.GrosorPlaca;
     p.EdEstilar.clear();
     p.EdSubestilar.clear();
     p.EdGnomon.clear();

@@ -78,6 +78,12 @@ struct TParametrosReloj {
     bool CheckBabilonicas = false;
     bool CheckTemporarias = false;
     std::string EdFechas;
+    // The workshop's outputs (mm; 0 for each one's default): the height of the real-size
+    // texts, the texts as glyph outlines, the style plate's thickness, the printed plate's.
+    double EdAlturaTexto = 0.0;
+    bool CheckContornos = false;
+    double EdGrosor = 0.0;
+    double EdGrosorPlaca = 0.0;
     bool operator==(const TParametrosReloj&) const = default;
 };
 

@@ -10,8 +10,8 @@
 
 namespace {
 constexpr unsigned char Etiqueta[4] = {'O', 'V', 'M', 'U'};
-constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15, CamposV3 = 1, CamposV4 = 2;
-constexpr unsigned BanderasV2 = 0x07, BanderasV4 = 0x1F;
+constexpr std::size_t Cabecera = 8, Cola = 4, CamposV1 = 6, CamposV2 = 15, CamposV3 = 1, CamposV4 = 2, CamposV5 = 13;
+constexpr unsigned BanderasV2 = 0x07, BanderasV4 = 0x1F, BanderasV5 = 0x01;
 
 bool CaracterDeZona(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -66,6 +66,17 @@ bool CabeEnV1(const TDatosMundo& m) {
 }
 
 bool Dentro(int v, int a, int b) { return v >= a && v <= b; }
+
+// True when the fields before version 5 say everything.
+bool CabeEnV4(const TDatosMundo& m) {
+    return Centesimas(m.AlturaTexto) == 0 && !m.Contornos && Centesimas(m.Grosor) == 0 && Centesimas(m.GrosorPlaca) == 0;
+}
+
+// 0, or a size of lo..hi mm, in hundredths.
+bool TamanoValido(double mm, double lo, double hi) {
+    const int c = Centesimas(mm);
+    return c == 0 || Dentro(c, Centesimas(lo), Centesimas(hi));
+}
 }  // namespace
 
 bool TDatosMundo::MismosCampos(const TDatosMundo& o) const {
@@ -140,6 +151,11 @@ std::string TextoSol(const TDatosMundo& m) {
 bool DatosMundoValidos(const TDatosMundo& m) {
     using namespace RangoMundo;
     if (!std::isfinite(m.Meridiano) || !std::isfinite(m.Inclinacion)) return false;
+    for (double v : {m.AlturaTexto, m.Grosor, m.GrosorPlaca})
+        if (!std::isfinite(v) || std::fabs(v) > 1e6) return false;
+    if (!TamanoValido(m.AlturaTexto, AlturaTextoMin, AlturaTextoMax) || !TamanoValido(m.Grosor, 0.0, GrosorMax) ||
+        !TamanoValido(m.GrosorPlaca, GrosorPlacaMin, GrosorPlacaMax))
+        return false;
     if (!Dentro(Centesimas(m.Meridiano), MeridianoMin * 100, MeridianoMax * 100)) return false;
     if (!Dentro(m.AdelantoInviernoMin, AdelantoMinMin, AdelantoMinMax)) return false;
     if (!Dentro(m.AdelantoVeranoMin, AdelantoMinMin, AdelantoMinMax)) return false;
@@ -210,8 +226,9 @@ std::string TextoFechasPropias(const std::vector<TFechaPropia>& fechas) {
 }
 
 std::string CodificaBloqueMundo(const TDatosMundo& m) {
-    if ((m.PorDefecto() && !m.Rotulos && !m.HayLineasPropias()) || !DatosMundoValidos(m)) return {};
-    const bool v1 = CabeEnV1(m);
+    if ((m.PorDefecto() && !m.Rotulos && !m.HayLineasPropias() && CabeEnV4(m)) || !DatosMundoValidos(m)) return {};
+    const bool v5 = !CabeEnV4(m);
+    const bool v1 = !v5 && CabeEnV1(m);
     const bool v3 = m.Tipo != TipoReloj::Polar;
     std::string campos;
     campos += static_cast<char>(m.Sur ? 1 : 0);
@@ -229,7 +246,7 @@ std::string CodificaBloqueMundo(const TDatosMundo& m) {
         Pon16(campos, static_cast<std::uint16_t>(static_cast<std::int16_t>(m.Anio)));
         Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Inclinacion))));
     }
-    const bool v4 = NecesitaV4(m);
+    const bool v4 = v5 || NecesitaV4(m);
     if (v3 || v4) campos += static_cast<char>(m.Tipo);
     if (v4) {
         campos += static_cast<char>(BanderasLineas(m));
@@ -239,8 +256,14 @@ std::string CodificaBloqueMundo(const TDatosMundo& m) {
             campos += static_cast<char>(f.mes);
         }
     }
+    if (v5) {
+        Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.AlturaTexto))));
+        campos += static_cast<char>(m.Contornos ? 1 : 0);
+        Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.Grosor))));
+        Pon32(campos, static_cast<std::uint32_t>(static_cast<std::int32_t>(Centesimas(m.GrosorPlaca))));
+    }
     std::string b(reinterpret_cast<const char*>(Etiqueta), 4);
-    Pon16(b, v4 ? 4 : v3 ? 3 : v1 ? 1 : 2);
+    Pon16(b, v5 ? 5 : v4 ? 4 : v3 ? 3 : v1 ? 1 : 2);
     Pon16(b, static_cast<unsigned>(campos.size()));
     b += campos;
     Pon32(b, Crc(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
@@ -275,7 +298,7 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         const unsigned char* d = c + conocidos;
         const unsigned banderas = d[8];
         // Bits a later version may add mean nothing here; in version 2 they are damage.
-        if (version <= 4 && (banderas & ~BanderasV2) != 0) return TBloqueMundo::Danado;
+        if (version <= 5 && (banderas & ~BanderasV2) != 0) return TBloqueMundo::Danado;
         leido.Meridiano = static_cast<std::int32_t>(Lee32(d)) / 100.0;
         leido.AdelantoInviernoMin = static_cast<std::int16_t>(Lee16(d + 4));
         leido.AdelantoVeranoMin = static_cast<std::int16_t>(Lee16(d + 6));
@@ -299,7 +322,7 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         const unsigned char* d = c + conocidos;
         const unsigned banderas = d[0];
         const std::size_t f = d[1];
-        if (version == 4 && (banderas & ~BanderasV4) != 0) return TBloqueMundo::Danado;
+        if (version <= 5 && (banderas & ~BanderasV4) != 0) return TBloqueMundo::Danado;
         if (f > RangoMundo::FechasMax || conocidos + CamposV4 + 2 * f > L) return TBloqueMundo::Danado;
         leido.CorreccionLongitud = (banderas & 1) != 0;
         leido.Mediodia = (banderas & 2) != 0;
@@ -309,6 +332,17 @@ TBloqueMundo DecodificaBloqueMundo(const unsigned char* p, std::size_t n, TDatos
         for (std::size_t i = 0; i < f; ++i) leido.Fechas.push_back({d[2 + 2 * i], d[3 + 2 * i]});
         if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
         conocidos += CamposV4 + 2 * f;
+    }
+    if (version >= 5) {
+        if (conocidos + CamposV5 > L) return TBloqueMundo::Danado;
+        const unsigned char* d = c + conocidos;
+        if (version == 5 && (d[4] & ~BanderasV5) != 0) return TBloqueMundo::Danado;
+        leido.AlturaTexto = static_cast<std::int32_t>(Lee32(d)) / 100.0;
+        leido.Contornos = (d[4] & 1) != 0;
+        leido.Grosor = static_cast<std::int32_t>(Lee32(d + 5)) / 100.0;
+        leido.GrosorPlaca = static_cast<std::int32_t>(Lee32(d + 9)) / 100.0;
+        if (!DatosMundoValidos(leido)) return TBloqueMundo::Danado;
+        conocidos += CamposV5;
     }
     // Fields of a later version, or bytes after the checksum: kept as they came.
     if (conocidos < L || n > Cabecera + L + Cola)

@@ -31,12 +31,19 @@
 //                   mean-time curve alone, bit 2 Italian, bit 3 Babylonian, bit 4 temporary hours
 //             +1 1  F, the number of chosen dates, 0..6
 //             +2 2F each date: day 1..31, month 1..12 (a real day of a leap year)
+//           fields of version 5, after them:
+//             +0 4  height of the real-size texts in hundredths of a mm, 0 (the default) or
+//                   50..100000 (signed)
+//             +4 1  flags: bit 0 the workshop texts as glyph outlines
+//             +5 4  the style plate's thickness in hundredths of a mm, 0..10000 (signed)
+//             +9 4  the printed dial plate's thickness in hundredths of a mm, 0 (the default)
+//                   or 50..20000 (signed)
 //   +8+L 4  CRC-32 (the zlib one) of the bytes +0 .. +8+L
 //
 // The writer writes version 1 when the design needs nothing of version 2 (whole degrees,
 // whole hours, the options off), version 2 when it needs nothing of version 3 (a polar
-// dial), and version 3 when it needs nothing of version 4 (none of its lines), so such files
-// stay as they were. A block whose tag is there
+// dial), version 3 when it needs nothing of version 4 (none of its lines) and version 4 when
+// it needs nothing of version 5 (the workshop's defaults), so such files stay as they were. A block whose tag is there
 // but that is cut, fails its checksum or holds a value out of range is ignored as a whole, with
 // Mensaje::BloqueDanado: the design opens from its record as a northern one at Greenwich. A
 // version-1 reader takes the first fields of a later block and skips the rest, as a version-2
@@ -83,6 +90,15 @@ struct TDatosMundo {
     // Italian, Babylonian and temporary hour lines (CheckItalicas, CheckBabilonicas, CheckTemporarias).
     bool Italicas = false, Babilonicas = false, Temporarias = false;
     std::vector<TFechaPropia> Fechas;  // date lines of the user's own days (EdFechas), up to FechasMax
+    // The workshop's outputs: the height of the hour numbers and labels at real size (mm of the
+    // capitals; 0, today's: about 1 % of the dial's height), every text of the workshop DXF and
+    // the real-size SVG as the glyphs' outlines, the style plate's thickness (mm; 0, a thin
+    // style: each half of the face from one of the plate's edges otherwise), and the printed
+    // dial plate's thickness (mm; 0, RangoMundo::GrosorPlacaPorDefecto).
+    double AlturaTexto = 0.0;
+    bool Contornos = false;
+    double Grosor = 0.0;
+    double GrosorPlaca = 0.0;
     TRestoMundo Resto;
     // The fields without Resto.
     bool MismosCampos(const TDatosMundo& o) const;
@@ -94,6 +110,9 @@ struct TDatosMundo {
         TDatosMundo m = *this;
         m.Rotulos = false;
         m.QuitaLineasPropias();
+        // the workshop's choices are not the clock either
+        m.AlturaTexto = m.Grosor = m.GrosorPlaca = 0.0;
+        m.Contornos = false;
         return m.MismosCampos(TDatosMundo{});
     }
     // The lines chosen beyond the equal hours and the zodiac, and the corrected hour lines: a
@@ -123,6 +142,10 @@ inline constexpr int AnioMin = 1000, AnioMax = 3000;
 inline constexpr std::size_t ZonaMax = 64;
 // A face that looks further down than this sees the sun only within 30 degrees of the horizon.
 inline constexpr double InclinacionMin = -60.0, InclinacionMax = 90.0;
+// The workshop's sizes, mm; 0 is each one's default.
+inline constexpr double AlturaTextoMin = 0.5, AlturaTextoMax = 1000.0;
+inline constexpr double GrosorMax = 100.0;
+inline constexpr double GrosorPlacaMin = 0.5, GrosorPlacaMax = 200.0, GrosorPlacaPorDefecto = 5.0;
 inline constexpr std::size_t FechasMax = 6;
 }  // namespace RangoMundo
 

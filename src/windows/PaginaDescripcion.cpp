@@ -2,6 +2,8 @@
 #include "windows/PaginasParametros.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 
 #include "windows/ControlesParametros.h"
+#include "data/DatosMundo.h"
 
 using namespace Controles;
 
@@ -20,9 +23,9 @@ TPaginaDescripcion::TPaginaDescripcion(QWidget* parent) : QWidget(parent) {
     QWidget* p = this;
     // Laid out by Qt: the labels' column is as wide as the longest in the window's language.
     auto* rejilla = new QGridLayout(p);
-    rejilla->setContentsMargins(10, 20, 14, 20);
+    rejilla->setContentsMargins(10, 10, 14, 6);
     rejilla->setHorizontalSpacing(8);
-    rejilla->setVerticalSpacing(13);
+    rejilla->setVerticalSpacing(7);
     rejilla->setColumnMinimumWidth(0, 146);
     rejilla->setColumnStretch(1, 1);
     int fila = 0;
@@ -41,6 +44,51 @@ TPaginaDescripcion::TPaginaDescripcion(QWidget* parent) : QWidget(parent) {
     campo("Label17", tr("Fecha de diseño :"), Label17, "EdFecha", tr("<FECHA>"), EdFecha);
     campo("Label18", tr("Autor :"), Label18, "EdAutor", tr("<AUTOR>"), EdAutor);
     campo("Label19", tr("Comentario :"), Label19, "EdComentario", QString(), EdComentario);
+
+    // The workshop: what the real-size outputs and the printed model take.
+    auto milimetros = [&](const char* nombre, double paso, double maximo, const QString& cero) {
+        auto* e = new QDoubleSpinBox(p);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setDecimals(2);
+        e->setRange(0.0, maximo);
+        e->setSingleStep(paso);
+        e->setSuffix(tr(" mm"));
+        e->setSpecialValueText(cero);
+        e->setValue(0.0);
+        e->setFixedHeight(21);
+        return e;
+    };
+    LabelAlturaTexto = new QLabel(tr("Altura del texto :"), p);
+    LabelAlturaTexto->setObjectName(QStringLiteral("LabelAlturaTexto"));
+    EdAlturaTexto = milimetros("EdAlturaTexto", 1.0, RangoMundo::AlturaTextoMax, tr("automática"));
+    EdAlturaTexto->setToolTip(tr("Altura de los números y rótulos a tamaño real (DXF de taller, plantilla, SVG); "
+                                 "automática: un 1 % de la altura del reloj"));
+    CheckContornos = new QCheckBox(tr("Textos como contornos"), p);
+    CheckContornos->setObjectName(QStringLiteral("CheckContornos"));
+    CheckContornos->setToolTip(tr("Los textos del DXF de taller y del SVG como contornos cerrados de las letras, "
+                                  "para grabarlos con láser o fresa"));
+    LabelGrosor = new QLabel(tr("Grosor del estilo :"), p);
+    LabelGrosor->setObjectName(QStringLiteral("LabelGrosor"));
+    EdGrosor = milimetros("EdGrosor", 0.5, RangoMundo::GrosorMax, tr("fino"));
+    EdGrosor->setToolTip(tr("Grosor de la chapa del estilo: cada mitad del reloj, partido por el subestilo, "
+                            "se dibuja desde el borde de la chapa de su lado"));
+    LabelGrosorPlaca = new QLabel(tr("Placa 3D :"), p);
+    LabelGrosorPlaca->setObjectName(QStringLiteral("LabelGrosorPlaca"));
+    EdGrosorPlaca = milimetros("EdGrosorPlaca", 0.5, RangoMundo::GrosorPlacaMax, tr("5 mm"));
+    EdGrosorPlaca->setToolTip(tr("Grosor de la placa del modelo para imprimir en 3D (STL)"));
+    auto fila2 = [&](QLabel* et, QWidget* a, QWidget* b, QWidget* c) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(8);
+        h->addWidget(a);
+        if (b) h->addWidget(b);
+        if (c) h->addWidget(c);
+        h->addStretch(1);
+        rejilla->addWidget(et, fila, 0);
+        rejilla->addLayout(h, fila, 1);
+        ++fila;
+    };
+    fila2(LabelAlturaTexto, EdAlturaTexto, CheckContornos, nullptr);
+    fila2(LabelGrosor, EdGrosor, LabelGrosorPlaca, EdGrosorPlaca);
     rejilla->setRowStretch(fila, 1);
 }
 
@@ -49,6 +97,10 @@ void TPaginaDescripcion::Lee(TParametrosReloj& p) const {
     p.EdFecha = Texto(EdFecha);
     p.EdAutor = Texto(EdAutor);
     p.EdComentario = Texto(EdComentario);
+    p.EdAlturaTexto = EdAlturaTexto->value();
+    p.CheckContornos = CheckContornos->isChecked();
+    p.EdGrosor = EdGrosor->value();
+    p.EdGrosorPlaca = EdGrosorPlaca->value();
 }
 
 void TPaginaDescripcion::Escribe(const TParametrosReloj& p) {
@@ -56,4 +108,8 @@ void TPaginaDescripcion::Escribe(const TParametrosReloj& p) {
     EdFecha->setText(Q(p.EdFecha));
     EdAutor->setText(Q(p.EdAutor));
     EdComentario->setText(Q(p.EdComentario));
+    EdAlturaTexto->setValue(p.EdAlturaTexto);
+    CheckContornos->setChecked(p.CheckContornos);
+    EdGrosor->setValue(p.EdGrosor);
+    EdGrosorPlaca->setValue(p.EdGrosorPlaca);
 }

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QFrame;
 class QDialog;
 class QLabel;
@@ -124,6 +125,10 @@ public:
     // They live in a box of their own ("Otras líneas..."), the page being full.
     QPushButton* BotonLineas;
     QDialog* DialogoLineas;
+    // The workshop's outputs, mm (0 shows as each one's default), and the texts as outlines.
+    QLabel *LabelAlturaTexto, *LabelGrosor, *LabelGrosorPlaca;
+    QDoubleSpinBox *EdAlturaTexto, *EdGrosor, *EdGrosorPlaca;
+    QCheckBox* CheckContornos;
     // The year as the design takes it: 0 for the mean one, else at least the first year allowed.
     int Anio() const;
 };
@@ -138,6 +143,10 @@ public:
 
     QLabel *Label16, *Label17, *Label18, *Label19;
     QLineEdit *EdLugar, *EdFecha, *EdAutor, *EdComentario;
+    // The workshop's outputs, mm (0 shows as each one's default), and the texts as outlines.
+    QLabel *LabelAlturaTexto, *LabelGrosor, *LabelGrosorPlaca;
+    QDoubleSpinBox *EdAlturaTexto, *EdGrosor, *EdGrosorPlaca;
+    QCheckBox* CheckContornos;
 };
 
 // "Horas Adelanto": the hours ahead of solar time, and the dial's clock: the zone picker,

@@ -49,6 +49,8 @@ void TCaracteristicas::CreaVistaPrevia() {
         connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     // the dial's clock too: a zone chosen mends a longitude that was too far from the meridian
     connect(EdMeridiano, &QDoubleSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
+    // the style's thickness splits the face on the screen too
+    connect(Pagina4->EdGrosor, &QDoubleSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     for (QSpinBox* g : {static_cast<QSpinBox*>(EdAdelantoInvierno), static_cast<QSpinBox*>(EdAdelantoVerano), EdAnio})
         connect(g, &QSpinBox::valueChanged, this, &TCaracteristicas::ProgramaVistaPrevia);
     // Cancel, Esc and the close box: the dial from before the preview comes back.

@@ -478,14 +478,65 @@ TEST_F(WorldBlock, ADamagedVersion2BlockOpensAsAPlainRecord) {
     }
 }
 
-// A block of a later version 5: version 3's fields (a polar dial), version 4's (no lines
-// chosen), then "abc" this version does not know.
+// A block of a later version 6: version 3's fields (a polar dial), version 4's (no lines
+// chosen), version 5's (the workshop's defaults), then "abc" this version does not know.
 std::string Version5() {
     std::string b = CodificaBloqueMundo(Kolkata());
     b.resize(b.size() - 4);
-    b[4] = 5;
-    b[6] = static_cast<char>(b[6] + 1 + 2 + 3);
-    return ConCrc(b + std::string(3, '\0') + "abc");
+    b[4] = 6;
+    b[6] = static_cast<char>(b[6] + 1 + 2 + 13 + 3);
+    return ConCrc(b + std::string(1 + 2 + 13, '\0') + "abc");
+}
+
+// A design of version 5: the workshop's sizes and outlines on top of version 2's fields.
+TDatosMundo Taller() {
+    TDatosMundo m = Kolkata();
+    m.AlturaTexto = 12.5;
+    m.Contornos = true;
+    m.Grosor = 3.0;
+    m.GrosorPlaca = 4.25;
+    return m;
+}
+
+TEST_F(WorldBlock, Version5LayoutAndWhatAnEarlierReaderKeeps) {
+    const std::string b = CodificaBloqueMundo(Taller());
+    const std::string zona = "Asia/Kolkata";
+    ASSERT_EQ(b.size(), 8u + 6u + zona.size() + 15u + 1u + 2u + 13u + 4u);
+    EXPECT_EQ(b[4], 5);
+    const std::size_t c5 = 8 + 6 + zona.size() + 15 + 1 + 2;
+    EXPECT_EQ(b.substr(c5 - 3, 3), std::string(3, '\0'));  // a polar dial, no lines chosen
+    const auto* v5 = reinterpret_cast<const unsigned char*>(b.data()) + c5;
+    auto lee32 = [](const unsigned char* q) { return static_cast<std::int32_t>(q[0] | (q[1] << 8) | (q[2] << 16) | (std::uint32_t{q[3]} << 24)); };
+    EXPECT_EQ(lee32(v5), 1250);
+    EXPECT_EQ(v5[4], 0x01);
+    EXPECT_EQ(lee32(v5 + 5), 300);
+    EXPECT_EQ(lee32(v5 + 9), 425);
+    // Its version-2 fields are version 2's, byte for byte: an earlier reader takes them.
+    const std::string v2 = CodificaBloqueMundo(Kolkata());
+    EXPECT_EQ(b.substr(8, v2.size() - 12), v2.substr(8, v2.size() - 12));
+    // Any one workshop field asks for version 5; none keeps the earlier versions.
+    for (auto pon : std::initializer_list<void (*)(TDatosMundo&)>{
+             [](TDatosMundo& m) { m.AlturaTexto = 8; }, [](TDatosMundo& m) { m.Contornos = true; },
+             [](TDatosMundo& m) { m.Grosor = 0.5; }, [](TDatosMundo& m) { m.GrosorPlaca = 200; }}) {
+        TDatosMundo m;
+        pon(m);
+        EXPECT_EQ(CodificaBloqueMundo(m)[4], 5);
+        EXPECT_TRUE(m.PorDefecto());  // a drawing choice: the legend's clock is today's
+    }
+    EXPECT_EQ(CodificaBloqueMundo(Kolkata())[4], 2);
+    EXPECT_EQ(CodificaBloqueMundo(Sydney())[4], 1);
+    GuardaYAbre(Taller(), 77, carpeta / "v5.sol");
+    EXPECT_TRUE(DatosMundo.Resto.Vacio());
+    // Out of range, with a good checksum: damage, as in the earlier versions.
+    const std::string sinCrc = b.substr(0, b.size() - 4);
+    for (auto [i, v] : std::initializer_list<std::pair<std::size_t, char>>{
+             {c5 + 4, 0x02}, {c5 + 3, static_cast<char>(0x80)}, {c5 + 7, 0x10}, {c5 + 0, 0x10}}) {
+        std::string x = sinCrc;
+        x[i] = v;
+        if (i == c5 + 0) x[c5 + 1] = x[c5 + 2] = 0;  // 16 hundredths: under the least height
+        TDatosMundo m;
+        EXPECT_EQ(Decodifica(ConCrc(x), m), TBloqueMundo::Danado) << i;
+    }
 }
 
 TEST_F(WorldBlock, ALaterVersionWithMoreFieldsIsRead) {
