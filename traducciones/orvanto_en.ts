@@ -1297,8 +1297,6 @@ ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
 </translation>
     </message>
     <message>
-        <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
-        <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
         <source>Valor mal formado para %1: &quot;%2&quot; (milímetros, p. ej. 12.5)</source>
         <translation>Malformed value for %1: &quot;%2&quot; (millimetres, e.g. 12.5)</translation>
     </message>
@@ -1360,6 +1358,10 @@ the compass by several degrees.
     <message>
         <source>--brujula toma un fichero y nada más</source>
         <translation>--brujula takes one file and nothing else</translation>
+    </message>
+    <message>
+        <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
+        <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
     </message>
 </context>
 <context>
