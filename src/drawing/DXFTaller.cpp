@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DXFTaller.h"
+#include "drawing/LineasPropias.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,10 @@ private:
         if (capaDibujo_ == "fechas") return CapaTaller::Fechas;
         if (capaDibujo_ == "horas") return CapaTaller::TiempoMedio;
         if (capaDibujo_ == "rotulos") return CapaTaller::Rotulos;
+        if (capaDibujo_ == "italicas") return CapaTaller::Italicas;
+        if (capaDibujo_ == "babilonicas") return CapaTaller::Babilonicas;
+        if (capaDibujo_ == "temporarias") return CapaTaller::Temporarias;
+        if (capaDibujo_ == "fechas propias") return CapaTaller::FechasPropias;
         if (capaDibujo_ == "horas solares") return color_ == Colores::Azul ? CapaTaller::Fracciones : CapaTaller::Horas;
         return CapaTaller::Estilo;
     }
@@ -141,6 +146,10 @@ const std::vector<TCapaTaller>& CapasTaller() {
         {CapaTaller::Fracciones, Colores::Azul, 5}, {CapaTaller::Fechas, Colores::Negro, 7},
         {CapaTaller::TiempoMedio, Colores::Rojo, 1}, {CapaTaller::Numeros, Colores::Rojo, 1},
         {CapaTaller::Rotulos, Colores::Negro, 7},   {CapaTaller::Estilo, Colores::Negro, 7},
+        // The lines dialists add, in their screen colours.
+        {CapaTaller::Italicas, ColoresLineas::Italicas, 94}, {CapaTaller::Babilonicas, ColoresLineas::Babilonicas, 212},
+        {CapaTaller::Temporarias, ColoresLineas::Temporarias, 32},
+        {CapaTaller::FechasPropias, ColoresLineas::FechasPropias, 134},
     };
     return capas;
 }
@@ -176,7 +185,17 @@ TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetr
     return TTextoTaller{capa, {x, altoMm - (y + 0.93 * alturaLetra)}, 0.73 * alturaLetra, texto};
 }
 
-std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& capas) {
+std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& todas) {
+    // The layers of the lines dialists add are there only when the drawing has them: every
+    // other file stays as it was.
+    std::vector<TCapaTaller> capas;
+    for (const TCapaTaller& c : todas) {
+        const std::string n = c.nombre;
+        const bool propia = n == CapaTaller::Italicas || n == CapaTaller::Babilonicas || n == CapaTaller::Temporarias ||
+                            n == CapaTaller::FechasPropias;
+        const bool usada = std::any_of(d.lineas.begin(), d.lineas.end(), [&](const TPolilineaTaller& l) { return l.capa == n; });
+        if (!propia || usada) capas.push_back(c);
+    }
     // dxflib writes to a named file only, and checks none of its writes: a private file holds
     // it while it is made, and only a whole drawing counts.
     const TFicheroMemoria fichero(MensajeTaller::Dxf);

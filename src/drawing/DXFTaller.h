@@ -20,6 +20,11 @@ inline constexpr const char* TiempoMedio = "TIEMPO_MEDIO";
 inline constexpr const char* Numeros = "NUMEROS";
 inline constexpr const char* Rotulos = "ROTULOS";  // the date lines' labels
 inline constexpr const char* Estilo = "ESTILO";    // substyle, the style's foot, the centre
+// The lines dialists add: Italian, Babylonian and temporary hours, the chosen dates.
+inline constexpr const char* Italicas = "ITALICAS";
+inline constexpr const char* Babilonicas = "BABILONICAS";
+inline constexpr const char* Temporarias = "TEMPORARIAS";
+inline constexpr const char* FechasPropias = "FECHAS_PROPIAS";
 }  // namespace CapaTaller
 
 struct TPuntoMm {

@@ -41,7 +41,7 @@ TPiezas PuntosFechaPropia(const TContextoDibujo& c, const TFechaPropia& f) {
 void DibujaFechasPropias(TContextoDibujo& c) {
     if (c.mundo.Fechas.empty()) return;
     if (c.avisoCapa) c.avisoCapa("fechas propias");
-    PonPlumaCurva(c, 2, TColor{0, 120, 140}, 5);
+    PonPlumaCurva(c, 2, ColoresLineas::FechasPropias, 5);
     if (c.lienzo) c.lienzo->PonEstiloPluma(EEstiloPluma::Continua);
     for (const TFechaPropia& f : c.mundo.Fechas) DibujaPiezas(c, PuntosFechaPropia(c, f));
 }

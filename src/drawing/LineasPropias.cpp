@@ -28,9 +28,9 @@ bool LejosDelBorde(const TDatosReloj& r, TPuntoMarco p) {
 // dashes everywhere, so that a black-and-white page tells them apart too.
 void PlumaSistema(TContextoDibujo& c, ESistemaHorario s) {
     switch (s) {
-    case ESistemaHorario::Italico: PonPlumaCurva(c, 1, TColor{0, 140, 0}, 3); break;
-    case ESistemaHorario::Babilonico: PonPlumaCurva(c, 1, TColor{160, 0, 160}, 3); break;
-    case ESistemaHorario::Temporario: PonPlumaCurva(c, 1, TColor{200, 100, 0}, 3); break;
+    case ESistemaHorario::Italico: PonPlumaCurva(c, 1, ColoresLineas::Italicas, 3); break;
+    case ESistemaHorario::Babilonico: PonPlumaCurva(c, 1, ColoresLineas::Babilonicas, 3); break;
+    case ESistemaHorario::Temporario: PonPlumaCurva(c, 1, ColoresLineas::Temporarias, 3); break;
     }
     if (!c.lienzo) return;
     c.lienzo->PonEstiloPluma(s == ESistemaHorario::Italico     ? EEstiloPluma::Raya

@@ -14,6 +14,14 @@
 #include "formulas/plano_general.h"
 #include "formulas/sistemas_horarios.h"
 
+// The screen's colours of these lines (also the workshop DXF's layers).
+namespace ColoresLineas {
+inline constexpr TColor Italicas{0, 140, 0};
+inline constexpr TColor Babilonicas{160, 0, 160};
+inline constexpr TColor Temporarias{200, 100, 0};
+inline constexpr TColor FechasPropias{0, 120, 140};
+}  // namespace ColoresLineas
+
 // Hours to add to an hour line's own t to get its sun's apparent hour angle (15 degrees an
 // hour): with CorreccionLongitud, the line that the legal clock's whole hour t + hours ahead
 // stands for at the meridian's mean time, the place's longitude from the meridian and the

@@ -24,6 +24,9 @@ DISENOS = [
      900.0, 600.0),
     ("narrow tall dial", ["EdLatitudUni=52", "EdAltura=150", "EdAnchura=40", "EdDeclinacionUni=10", "E=1"],
      400.0, 1500.0),
+    ("the lines dialists add", ["EdLatitudUni=40", "CheckItalicas=1", "CheckBabilonicas=1",
+                                "CheckTemporarias=1", "EdFechas=15-05,04-07", "CheckCorreccionLongitud=1"],
+     1400.0, 1000.0),
 ]
 
 CAPAS = {"MARCO": (192, 192, 192), "HORAS": (255, 0, 0), "FRACCIONES": (0, 0, 255), "FECHAS": (0, 0, 0),
@@ -31,6 +34,11 @@ CAPAS = {"MARCO": (192, 192, 192), "HORAS": (255, 0, 0), "FRACCIONES": (0, 0, 25
 # The SVG's stroke colours each layer's lines may have there: the screen's colours.
 COLORES_SVG = {"MARCO": {"#000000"}, "HORAS": {"#ff0000"}, "FRACCIONES": {"#0000ff"}, "FECHAS": {"#000000"},
                "TIEMPO_MEDIO": {"#ff0000", "#0000ff"}, "ESTILO": {"#000000"}}
+# Their own layers, only in the files of designs that draw them.
+CAPAS_PROPIAS = {"ITALICAS": (0, 140, 0), "BABILONICAS": (160, 0, 160), "TEMPORARIAS": (200, 100, 0),
+                 "FECHAS_PROPIAS": (0, 120, 140)}
+COLORES_SVG.update({"ITALICAS": {"#008c00"}, "BABILONICAS": {"#a000a0"}, "TEMPORARIAS": {"#c86400"},
+                    "FECHAS_PROPIAS": {"#00788c"}})
 TOLERANCIA_SVG = 0.05
 TOLERANCIA_MARCO = 0.1
 
@@ -99,7 +107,11 @@ def comprueba(nombre, args, ancho, alto, carpeta):
     auditoria = doc.audit()
     if auditoria.has_errors:
         falla(nombre, "ezdxf audit: " + "; ".join(e.message for e in auditoria.errors))
-    for capa, rgb in CAPAS.items():
+    propias = any(a.startswith(("CheckItalicas", "EdFechas")) for a in args)
+    for capa in CAPAS_PROPIAS:
+        if (capa in doc.layers) != propias:
+            falla(nombre, f"layer {capa} {'missing' if propias else 'there'}")
+    for capa, rgb in list(CAPAS.items()) + (list(CAPAS_PROPIAS.items()) if propias else []):
         if capa not in doc.layers:
             falla(nombre, f"no layer {capa}")
         elif doc.layers.get(capa).rgb != rgb:
@@ -140,7 +152,8 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         if clave in vistas:
             falla(nombre, f"an entity twice on {capa}")
         vistas.add(clave)
-    for capa in ("MARCO", "HORAS", "FECHAS", "TIEMPO_MEDIO", "NUMEROS", "ESTILO", "ROTULOS"):
+    for capa in ("MARCO", "HORAS", "FECHAS", "TIEMPO_MEDIO", "NUMEROS", "ESTILO", "ROTULOS") + (
+            tuple(CAPAS_PROPIAS) if propias else ()):
         if cuentas[capa] == 0:
             falla(nombre, f"nothing on {capa}")
     extension = (min(xs), min(ys), max(xs), max(ys))
