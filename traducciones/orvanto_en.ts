@@ -2317,6 +2317,22 @@ Zone: </translation>
         <source>Varilla en x = %1, y = %2; su sombra acaba en x = %3, y = %4</source>
         <translation>Rod at x = %1, y = %2; its shadow ends at x = %3, y = %4</translation>
     </message>
+    <message>
+        <source>hora itálica %1</source>
+        <translation>Italian hour %1</translation>
+    </message>
+    <message>
+        <source>hora babilónica %1</source>
+        <translation>Babylonian hour %1</translation>
+    </message>
+    <message>
+        <source>hora temporaria %1</source>
+        <translation>temporary hour %1</translation>
+    </message>
+    <message>
+        <source>Lee: %1</source>
+        <translation>Reads: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Tiempo</name>

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "components/PanelDegradado.h"
+#include "formulas/formulas.h"
 #include "data/Calculo.h"
 #include "data/DatosMundo.h"
 #include "data/Diseno.h"
@@ -492,7 +493,10 @@ void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
         return AdelantoSobreUT(Image1->Dibujo().mundo, diseno_.unaHoraMas);
     };
     sombra_->RelojLegal = [this] {
-        return Tfrm_Sombra::TRelojLegal{Image1->Dibujo().mundo, diseno_.unaHoraMas};
+        const TDibujoPantalla& d = Image1->Dibujo();
+        const double latitud = RadAGrados(d.datos.Latitud);
+        return Tfrm_Sombra::TRelojLegal{d.mundo, diseno_.unaHoraMas, d.mundo.Sur ? -latitud : latitud,
+                                        d.datos.Longitud};
     };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };

@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
+#include <cmath>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include "data/Formato.h"
+#include "data/LecturaHoras.h"
 #include "toolcalc/Zonas.h"
 
 namespace {
@@ -189,6 +192,21 @@ void Tfrm_Sombra::Actualiza() {
         LabelSombra->setText(tr("Sombra de la punta: x = %1, y = %2")
                                  .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),
                                       QString::fromStdString(FormateaFijo(s->y, 2, 1))));
+    }
+    // The old hours the dial draws, as the shadow reads them.
+    if (s && s->HaySol() && !s->varilla && RelojLegal) {
+        const TRelojLegal r = RelojLegal();
+        TLecturaHoras l{};
+        if (LeeHorasSistemas(r.mundo, r.latitud, r.longitud, u.segundosUnix, l)) {
+            QStringList partes;
+            const auto parte = [&partes](double k, const QString& texto) {
+                if (std::isfinite(k)) partes << texto.arg(QString::fromStdString(FormateaFijo(k, 2, 1)));
+            };
+            parte(l.italica, tr("hora itálica %1"));
+            parte(l.babilonica, tr("hora babilónica %1"));
+            parte(l.temporaria, tr("hora temporaria %1"));
+            if (!partes.isEmpty()) LabelSombra->setText(LabelSombra->text() + QStringLiteral("\n") + tr("Lee: %1").arg(partes.join(QStringLiteral(", "))));
+        }
     }
     // A repeated hour: which of the two was taken.
     if (s && !u.aviso.empty()) LabelSombra->setText(TraduceMensaje(u.aviso) + QStringLiteral("\n") + LabelSombra->text());

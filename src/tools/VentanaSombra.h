@@ -32,6 +32,9 @@ public:
     struct TRelojLegal {
         TDatosMundo mundo;
         bool invierno = false;
+        // The real place of the drawn dial (degrees, south and west negative): where the
+        // Italian, Babylonian and temporary hours it draws are read.
+        double latitud = 0.0, longitud = 0.0;
     };
     std::function<TRelojLegal()> RelojLegal;
     // Now, as POSIX seconds (tests put their own clock in).

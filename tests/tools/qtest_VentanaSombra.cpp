@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "data/Formato.h"
+#include "data/LecturaHoras.h"
 #include "tools/VentanaSombra.h"
 
 class PruebaSombra : public QObject {
@@ -183,6 +185,31 @@ private slots:
         t.v.hide();
         t.v.show();
         QCOMPARE(t.v.EdHora->time(), QTime(9, 15));
+    }
+
+    // A dial with the old hours: the window says which of them the shadow reads, as the
+    // accurate sun over the dial's place gives them; the others are not named.
+    void leeLasHorasAntiguas() {
+        TVentana t;
+        TDatosMundo mundo;  // Madrid's clock: UT + 2 in summer
+        mundo.Italicas = mundo.Temporarias = true;
+        t.v.RelojLegal = [&] { return Tfrm_Sombra::TRelojLegal{mundo, false, 40.42, -3.70}; };
+        t.v.show();
+        t.v.PonInstante(TInstanteLegal{2026, 6, 20, 15, 30});  // 13:30 UT
+        TLecturaHoras l{};
+        QVERIFY(LeeHorasSistemas(mundo, 40.42, -3.70, SegundosUnixLegalSeg(TInstanteLegal{2026, 6, 20, 15, 30}, 7200), l));
+        const QString esperado = QStringLiteral("Sombra de la punta: x = 412.35, y = 500.00\nLee: hora itálica %1, hora temporaria %2")
+                                     .arg(QString::fromStdString(FormateaFijo(l.italica, 2, 1)),
+                                          QString::fromStdString(FormateaFijo(l.temporaria, 2, 1)));
+        QCOMPARE(t.v.LabelSombra->text(), esperado);
+        // About 17.7 Italian hours (sunset the day before near 19:48 UT) and 7 temporary ones (the
+        // day from 4:45 to 19:48 UT) at 13:30 UT in Madrid on 20 June.
+        QVERIFY(l.italica > 17.5 && l.italica < 18.0);
+        QVERIFY(l.temporaria > 6.7 && l.temporaria < 7.3);
+        // No sun, nothing to read.
+        t.respuesta = TSombraPunta{};
+        t.v.PonInstante(TInstanteLegal{2026, 6, 20, 23, 30});
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sin sol"));
     }
 };
 
