@@ -22,6 +22,8 @@ PROGRAMA=(
   zlib1g-dev tzdata
   # the sun's accurate position
   liberfa-dev
+  # the command line's PNG, written at zlib's fastest level
+  libpng-dev
   # the workshop DXF is written with dxflib
   libdxflib-dev
   # the compass tool's magnetic declination: the World Magnetic Model read by GeographicLib

@@ -44,6 +44,7 @@
 #include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
+#include "cli/Png.h"
 #include "cli/Salida.h"
 #include "toolcalc/DeclinacionBrujula.h"
 #include "toolcalc/DeclinacionClavo.h"
@@ -502,12 +503,10 @@ std::string DibujaPng(const TOrden& o, TDiseno& diseno, const std::string& ruta)
         QPainter pintor(&imagen);
         PintaSombra(pintor, MarcoSombra(diseno.reloj, diseno.mundo), SombraActual(o, diseno));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (imagen.isNull() || !imagen.save(&buffer, "PNG"))
+    std::string bytes;
+    if (!CodificaPng(imagen, bytes))
         throw TError{SalidaEscritura, U(Orden::tr("No se puede codificar la imagen para \"%1\"").arg(Q(ruta)))};
-    return bytes.toStdString();
+    return bytes;
 }
 
 std::string DibujaPdf(TDiseno& diseno, int ppp, const std::string& ruta) {
