@@ -1363,6 +1363,21 @@ the compass by several degrees.
         <source>Valor mal formado para EdTipo: &quot;%1&quot; (0 reloj de estilo polar, 1 reloj analemático)</source>
         <translation>Malformed value for EdTipo: &quot;%1&quot; (0 polar-style dial, 1 analemmatic dial)</translation>
     </message>
+    <message>
+        <source>CheckCorreccionLongitud=1 dibuja las líneas horarias en la hora media del meridiano,
+numeradas en hora legal; CheckMediodia=1 deja solo la curva de tiempo medio del mediodía.
+CheckItalicas=1, CheckBabilonicas=1 y CheckTemporarias=1 dibujan las horas itálicas
+(desde la puesta del sol), babilónicas (desde la salida) y temporarias (doce partes del
+día), con el horizonte geométrico. EdFechas=15-03,04-07 (hasta 6 fechas dd-mm) dibuja
+la línea de fecha de cada una.
+</source>
+        <translation>CheckCorreccionLongitud=1 draws the hour lines in the meridian&apos;s mean time, numbered
+in legal time; CheckMediodia=1 keeps only the mean-time curve of noon. CheckItalicas=1,
+CheckBabilonicas=1 and CheckTemporarias=1 draw the Italian (since sunset), Babylonian (since
+sunrise) and temporary (twelve parts of the day) hours, with the geometric horizon.
+EdFechas=15-03,04-07 (up to 6 dates dd-mm) draws each one&apos;s date line.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -137,6 +137,13 @@ std::string Uso() {
         QT_TRANSLATE_NOOP("Orden",
                           "CheckDobleEscala=1 numera cada línea horaria en hora legal de invierno y de verano.\n"),
         QT_TRANSLATE_NOOP("Orden",
+                          "CheckCorreccionLongitud=1 dibuja las líneas horarias en la hora media del meridiano,\n"
+                          "numeradas en hora legal; CheckMediodia=1 deja solo la curva de tiempo medio del mediodía.\n"
+                          "CheckItalicas=1, CheckBabilonicas=1 y CheckTemporarias=1 dibujan las horas itálicas\n"
+                          "(desde la puesta del sol), babilónicas (desde la salida) y temporarias (doce partes del\n"
+                          "día), con el horizonte geométrico. EdFechas=15-03,04-07 (hasta 6 fechas dd-mm) dibuja\n"
+                          "la línea de fecha de cada una.\n"),
+        QT_TRANSLATE_NOOP("Orden",
                           "--sombra toma una hora legal como la numera el reloj y escribe, tras las salidas, dónde\n"
                           "cae la sombra de la punta del estilo con el sol real. Con una zona (EdZona, o un diseño\n"
                           "guardado con ella) la hora legal sigue el calendario de verano de la zona: una hora que\n"
