@@ -192,11 +192,14 @@ void DibujaLeyenda(TContextoDibujo& c) {
     l->Texto(70, 100, "ORVANTO v" ORVANTO_VERSION);
     l->Texto(800, 100, LeeCadena(reloj.Lugar));
     // At 2000 dots the season runs off a 300-dpi page: end it inside the title box instead.
-    const std::string estacion = reloj.VeranoOtono ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Verano - Otoño"))
-                                                   : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Invierno - Primavera"));
+    // The half years drawn are the polar dial's; the analemmatic one holds the whole year.
     const int finCaja = c.anchoSuperficie - c.pagina.margenIzquierdo - 20;
-    const int ancho = l->AnchoTexto(estacion);
-    l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
+    if (!analematico) {
+        const std::string estacion = reloj.VeranoOtono ? TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Verano - Otoño"))
+                                                       : TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Invierno - Primavera"));
+        const int ancho = l->AnchoTexto(estacion);
+        l->Texto(ancho > 0 && 2000 + ancho > finCaja ? std::max(800, finCaja - ancho) : 2000, 100, estacion);
+    }
     l->PonTamanoLetra(10);
     const int y0 = c.altoSuperficie - 310;
     l->Texto(1450, y0, textos.gnomon);

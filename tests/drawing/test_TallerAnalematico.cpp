@@ -1,26 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analemmatic dial's workshop DXF read back with dxflib: its layers, and every hour point
-// and date mark within 0.01 mm of the formulas, north and south.
+// and date mark within 0.01 mm of the formulas, north and south; and its page as the window
+// prints it, at a printer's own resolution, read back as text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <QPageSize>
+#include <QPrinter>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "Ayuda.h"
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
 
 #include "data/Analematico.h"
 #include "data/Calculo.h"
 #include "drawing/DXFTallerFichero.h"
+#include "drawing/Dibujo.h"
+#include "drawing/PaginaPdf.h"
 
 namespace {
 constexpr double Grado = 3.14159265358979323846 / 180.0;
 
-struct TPolilinea {
+struct TLineaLeida {
     std::string capa;
     bool cerrada = false;
     std::vector<std::pair<double, double>> v;
@@ -28,7 +40,7 @@ struct TPolilinea {
 
 class TLector : public DL_CreationAdapter {
 public:
-    std::vector<TPolilinea> lineas;
+    std::vector<TLineaLeida> lineas;
     std::map<std::string, int> textos;
     void addPolyline(const DL_PolylineData& d) override {
         lineas.push_back({attributes.getLayer(), (d.flags & 1) != 0, {}});
@@ -79,9 +91,9 @@ TEST(TallerAnalematico, HourPointsAndDateMarksLieOnTheFormulas) {
 
         // The hour points: the centres of the closed marks on HORAS (whole) and FRACCIONES.
         std::vector<std::pair<double, double>> horas, fracciones;
-        TPolilinea eje;
+        TLineaLeida eje;
         std::vector<double> marcas;
-        for (const TPolilinea& l : lector.lineas) {
+        for (const TLineaLeida& l : lector.lineas) {
             if ((l.capa == "HORAS" || l.capa == "FRACCIONES") && l.cerrada && l.v.size() == 24) {
                 double x = 0, y = 0;
                 for (auto [a, b] : l.v) x += a, y += b;
@@ -138,9 +150,49 @@ TEST(TallerAnalematico, HourPointsAndDateMarksLieOnTheFormulas) {
 
         // The other layers: the frame, the numbers and the dates' names.
         int marco = 0;
-        for (const TPolilinea& l : lector.lineas) marco += l.capa == "MARCO";
+        for (const TLineaLeida& l : lector.lineas) marco += l.capa == "MARCO";
         EXPECT_EQ(marco, 1);
         EXPECT_GE(lector.textos["NUMEROS"], 11);
         EXPECT_EQ(lector.textos["ROTULOS"], 15);
     }
+}
+
+TEST(TallerAnalematico, ThePrintedPageAtSixHundredDotsCarriesTheDialAndItsNumbers) {
+    TParametrosReloj p;
+    p.EdTipo = 1;
+    p.EdLatitudUni = "35";
+    p.EdLatitudDec = "0";
+    p.N = false;
+    p.S = true;
+    p.EdAnchura = "400";
+    p.EdAltura = "300";
+    const TCalculo r = CalculaDiseno(p, TDiseno{});
+    ASSERT_TRUE(r.aceptado);
+    TDiseno d = r.diseno;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setResolution(600);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    std::string bytes;
+    ASSERT_TRUE(ImprimePdfEnMemoria(impresora, [&] { return ImprimeReloj(impresora, d); }, "p.pdf", bytes));
+    const std::filesystem::path f = std::filesystem::temp_directory_path() / "orvanto-analematico-pagina.pdf";
+    {
+        std::ofstream o(f, std::ios::binary);
+        o << bytes;
+    }
+    std::string texto;
+    if (FILE* t = popen(("pdftotext -layout " + f.string() + " -").c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, t)) > 0;) texto.append(b, n);
+        pclose(t);
+    }
+    std::filesystem::remove(f);
+    for (const char* esperado : {"Semieje mayor (E-O):", "Semieje menor (N-S):", "Altura del gnomon:", "Reloj analemático horizontal",
+                                 "1 ene", "1 jul", "Solsticio de junio", "Equinoccios", "Hemisferio Sur"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+    // Every whole hour the sun reaches at 35 S, in summer time two hours ahead at 7.66 W.
+    for (int h = 8; h <= 19; ++h)
+        EXPECT_TRUE(std::regex_search(texto, std::regex("(^|\\s)" + std::to_string(h) + "(\\s|$)"))) << h;
+    // The polar dial's half year is not this dial's.
+    EXPECT_EQ(texto.find("Verano - Oto"), std::string::npos);
 }

@@ -59,6 +59,24 @@ private slots:
         QCOMPARE(t.instantes.back(), 1782043200.0);
     }
 
+    // An analemmatic dial's rod: where it stands, and where its shadow ends.
+    void laVarillaDeUnRelojAnalematico() {
+        TVentana t;
+        TSombraPunta s{ESombra::Sol, 300.0, 120.5};
+        s.varilla = true;
+        s.pieX = 533.5;
+        s.pieY = 252.3;
+        t.respuesta = s;
+        t.v.show();
+        t.v.BtnAhora->click();
+        QCOMPARE(t.v.LabelSombra->text(),
+                 QStringLiteral("Varilla en x = 533.50, y = 252.30; su sombra acaba en x = 300.00, y = 120.50"));
+        s.estado = ESombra::Noche;
+        t.respuesta = s;
+        t.v.BtnAhora->click();
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sin sol"));
+    }
+
     void deslizadores() {
         TVentana t;
         t.v.show();
