@@ -998,6 +998,42 @@ For scripts and batch work: orvanto-cli --help.
         <source>rumbo no válido &quot;%1&quot; (grados de 0 a 360 desde el norte magnético)</source>
         <translation>bearing not valid &quot;%1&quot; (degrees from 0 to 360 from magnetic north)</translation>
     </message>
+    <message>
+        <source>es demasiado larga (más de %1 caracteres)</source>
+        <translation>it is too long (more than %1 characters)</translation>
+    </message>
+    <message>
+        <source>nadie lee de la tubería</source>
+        <translation>nobody is reading from the pipe</translation>
+    </message>
+    <message>
+        <source>el enlace no lleva a ningún fichero</source>
+        <translation>the link leads to no file</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>es un enlace de otro usuario en una carpeta compartida</source>
+        <translation>it is another user&apos;s link in a shared folder</translation>
+    </message>
+    <message>
+        <source>los enlaces forman un bucle</source>
+        <translation>the links form a loop</translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>no se encuentra el fichero al que lleva el enlace</source>
+        <translation>the file the link leads to cannot be found</translation>
+    </message>
+    <message>
+        <source>es una tubería de otro usuario en una carpeta compartida</source>
+        <translation>it is another user&apos;s pipe in a shared folder</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 
 #include "data/Calculo.h"
 #include "data/Diseno.h"
+#include "data/ErrorSistema.h"
 #include "data/FicheroSol.h"
 #include "data/Formato.h"
 #include "data/Mensajes.h"
@@ -192,6 +194,21 @@ struct TError {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string U(const QString& s) { return s.toStdString(); }
+
+// A message on standard error in the user's language, each line fit for a terminal: a file's
+// name may hold any byte.
+void Avisa(const std::string& texto) {
+    const std::string t = U(TraduceMensaje(texto));
+    std::string visible;
+    for (std::size_t desde = 0;;) {
+        const std::size_t fin = t.find('\n', desde);
+        visible += TextoVisible(t.substr(desde, fin == std::string::npos ? fin : fin - desde));
+        if (fin == std::string::npos) break;
+        visible += '\n';
+        desde = fin + 1;
+    }
+    std::cerr << visible << '\n';
+}
 
 using TAsigna = std::function<void(TParametrosReloj&, const std::string&)>;
 
@@ -452,7 +469,7 @@ struct TRecogeMensajes {
     TRecogeMensajes() {
         previa = EstableceFuncionMensaje([this](const std::string& t) {
             ultimo = t;
-            std::cerr << U(TraduceMensaje(t)) << '\n';
+            Avisa(t);
         });
     }
     ~TRecogeMensajes() { EstableceFuncionMensaje(previa); }
@@ -592,6 +609,11 @@ protected:
         for (;;) {
             const ssize_t n = ::read(fd_, buf_, sizeof buf_);
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) {
+                // a device opened without waiting: it is waited for now
+                pollfd espera{fd_, POLLIN, 0};
+                if (::poll(&espera, 1, -1) >= 0 || errno == EINTR) continue;
+            }
             if (n <= 0) {
                 fallo = fallo || n < 0;
                 return traits_type::eof();
@@ -618,24 +640,47 @@ class TEntradaCsv {
 public:
     explicit TEntradaCsv(const std::string& ruta)
         : ruta_(ruta), falla_(U(Orden::tr("No se puede leer \"%1\"").arg(Q(ruta)))) {
+        auto porque = [&](const std::string& motivo) {
+            return TError{SalidaAbre, "No se puede leer \"" + ruta + "\": " + motivo};
+        };
+        bool fifo = false;
         if (ruta != "-") {
-            fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+            // Never waiting at the open: a FIFO nobody writes to is refused below, at once.
+            fd_ = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             struct stat e {};
-            if (fd_ < 0 || ::fstat(fd_, &e) != 0 || S_ISDIR(e.st_mode)) throw TError{SalidaAbre, falla_};
-        } else if (::lseek(fd_, 0, SEEK_CUR) < 0) {
+            if (fd_ < 0 || ::fstat(fd_, &e) != 0) throw porque(TextoErrorSistema(errno));
+            if (S_ISDIR(e.st_mode)) throw porque(TextoErrorSistema(EISDIR));
+            fifo = S_ISFIFO(e.st_mode);
+        }
+        if (::lseek(fd_, 0, SEEK_CUR) < 0) {
+            // A pipe cannot go back to its start: its stream is copied to an unnamed file.
             const std::string sinSitio = U(Orden::tr("No se puede leer \"%1\": no hay sitio para una copia").arg(Q(ruta)));
             copia_ = std::tmpfile();
             if (!copia_) throw TError{SalidaAbre, sinSitio};
             char buf[65536];
+            std::size_t copiado = 0;
+            bool esperado = false;
             for (;;) {
-                const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+                const ssize_t n = ::read(fd_, buf, sizeof buf);
+                if (n == 0 && fifo && copiado == 0 && !esperado) {
+                    esperado = true;
+                    if (LlegaEscritor(fd_)) continue;
+                }
                 if (n < 0 && errno == EINTR) continue;
-                if (n < 0) throw TError{SalidaAbre, falla_};
+                if (n < 0 && errno == EAGAIN) {
+                    // a writer that has not written yet
+                    pollfd espera{fd_, POLLIN, 0};
+                    if (::poll(&espera, 1, -1) >= 0 || errno == EINTR) continue;
+                }
+                if (n < 0) throw porque(TextoErrorSistema(errno));
                 if (n == 0) break;
+                copiado += static_cast<std::size_t>(n);
                 if (std::fwrite(buf, 1, static_cast<std::size_t>(n), copia_) != static_cast<std::size_t>(n))
                     throw TError{SalidaAbre, sinSitio};
             }
+            if (copiado == 0 && fifo) throw porque("nadie escribe en la tubería");
             if (std::fflush(copia_) != 0) throw TError{SalidaAbre, sinSitio};
+            if (fd_ != STDIN_FILENO) ::close(fd_);
             fd_ = ::fileno(copia_);
             if (::lseek(fd_, 0, SEEK_SET) != 0) throw TError{SalidaAbre, falla_};
         }
@@ -807,8 +852,9 @@ int Ejecuta(const std::vector<std::string>& args) {
     if (!o.abre.empty()) {
         try {
             LeeFicheroSol(o.abre, abierto);
-        } catch (const EErrorES&) {
-            throw TError{SalidaAbre, Mensaje::FicheroCorrompido};
+        } catch (const EErrorES& e) {
+            // the program's own line, then which file and why
+            throw TError{SalidaAbre, std::string(Mensaje::FicheroCorrompido) + "\n" + e.what()};
         }
         CopiaDisenoAParametros(abierto, p);
         const std::string aviso = AvisoDecimales(DecimalesCambiados(abierto));
@@ -823,7 +869,7 @@ int Ejecuta(const std::vector<std::string>& args) {
     // that of the design's year.
     if (zonaElegida && !p.EdZona.empty())
         if (const std::string cambio = CambioDeHorarioDeZona(p.EdZona, AnioDeLaZona(p)); !cambio.empty())
-            std::cerr << U(TraduceMensaje(cambio)) << '\n';
+            Avisa(cambio);
 
     const TCalculo calculo = CalculaDiseno(p, abierto);
     if (!calculo.aceptado) {
@@ -835,9 +881,9 @@ int Ejecuta(const std::vector<std::string>& args) {
     if (o.haySombra) {
         const THoraUniversal u = HoraDeSombra(o, diseno);
         if (!u.Valida()) throw TError{SalidaRechazo, u.aviso};
-        if (!u.aviso.empty()) std::cerr << U(TraduceMensaje(u.aviso)) << '\n';
+        if (!u.aviso.empty()) Avisa(u.aviso);
     }
-    if (!o.guarda.empty() && PierdeDatosNuevos(diseno)) std::cerr << Mensaje::PierdeDatosNuevos << '\n';
+    if (!o.guarda.empty() && PierdeDatosNuevos(diseno)) Avisa(Mensaje::PierdeDatosNuevos);
     p.EdEstilar = calculo.estilar;
     p.EdSubestilar = calculo.subestilar;
     p.EdGnomon = calculo.gnomon;
@@ -899,7 +945,7 @@ int EjecutaOrden(int argc, char** argv) {
     // A refused input's message, in the installed language.
     struct TMensajesTraducidos {
         TFuncionMensaje previa = EstableceFuncionMensaje(
-            [](const std::string& t) { std::cerr << U(TraduceMensaje(t)) << '\n'; });
+            [](const std::string& t) { Avisa(t); });
         ~TMensajesTraducidos() { EstableceFuncionMensaje(previa); }
     } traducidos;
     // A zone a file names is taken as EdZona= takes it.
@@ -907,7 +953,7 @@ int EjecutaOrden(int argc, char** argv) {
     try {
         return Ejecuta(args);
     } catch (const TError& e) {
-        std::cerr << U(TraduceMensaje(e.texto)) << '\n';
+        Avisa(e.texto);
         if (e.estado == SalidaUso) std::cerr << U(Orden::tr("Pruebe orvanto-cli --help")) << '\n';
         return e.estado;
     } catch (const std::bad_alloc&) {

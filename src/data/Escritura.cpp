@@ -603,9 +603,11 @@ private:
     bool activa_ = false;
 };
 
-// A pipe or a character device: the whole stream, in place; the process waits for a reader.
-void EscribeFlujo(const std::string& ruta, const std::string& contenido) {
-    TDescriptor fd(::open(ruta.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+// A pipe or a character device: the whole stream, in place. With `espera` the process waits
+// for a reader to come; else a pipe nobody reads is refused at once.
+void EscribeFlujo(const std::string& ruta, const std::string& contenido, bool espera) {
+    TDescriptor fd(::open(ruta.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (espera ? 0 : O_NONBLOCK)));
+    if (fd.fd < 0 && errno == ENXIO) Rechaza(ruta, "nadie lee de la tubería");
     if (fd.fd < 0) Lanza(ruta, errno);
     int err = EscribeTodo(fd.fd, contenido);
     if (int e = fd.Cierra(); err == 0) err = e;
@@ -622,6 +624,16 @@ void CompruebaEnlace(const std::string& ruta, const struct stat& enlace) {
 }
 
 }  // namespace
+
+bool LlegaEscritor(int fd) {
+    // A FIFO no writer has ever opened reports nothing to poll until one does.
+    pollfd espera{fd, POLLIN, 0};
+    for (;;) {
+        const int n = ::poll(&espera, 1, 250);
+        if (n < 0 && errno == EINTR) continue;
+        return n > 0;
+    }
+}
 
 void EscribeDescriptor(int fd, const std::string& nombre, const std::string& contenido) {
     if (int err = EscribeTodo(fd, contenido)) Lanza(nombre, err);
@@ -666,7 +678,18 @@ bool IntentaEscribir(const std::string& ruta, const std::string& contenido) {
     if (::fstat(destino.fd, &previo) != 0) Lanza(ruta, errno);
     if (S_ISDIR(previo.st_mode)) Lanza(ruta, EISDIR);
     if (S_ISFIFO(previo.st_mode) || S_ISCHR(previo.st_mode)) {
-        EscribeFlujo(ruta, contenido);
+        // The user's own pipe was named on purpose: its reader is waited for. Another user's
+        // is written only while someone reads it, and never in a shared folder, where anyone
+        // may have put it in the way of the name.
+        const bool propia = S_ISFIFO(previo.st_mode) && previo.st_uid == ::geteuid();
+        if (S_ISFIFO(previo.st_mode) && !propia) {
+            const std::string real = esEnlace ? NombreReal(destino.fd) : ruta;
+            struct stat carpeta {};
+            if (!real.empty() && ::stat(CarpetaDe(real).c_str(), &carpeta) == 0 && (carpeta.st_mode & S_ISVTX) &&
+                previo.st_uid != carpeta.st_uid)
+                Rechaza(ruta, "es una tubería de otro usuario en una carpeta compartida");
+        }
+        EscribeFlujo(ruta, contenido, propia);
         return true;
     }
     if (!S_ISREG(previo.st_mode)) Rechaza(ruta, "no es un fichero normal");

@@ -27,7 +27,9 @@ public:
 //   writer of that file. A file-size limit or a full disk is an error like any other.
 // - A read-only file, a link of another user in a sticky folder, a dangling link and a link
 //   loop are refused. A link is never resolved by hand: the kernel opens what it points to.
-// - A pipe or a character device is written in place, the whole stream, waiting as needed.
+// - A pipe or a character device is written in place, the whole stream. The user's own pipe
+//   is waited on until a reader comes; another user's one nobody reads is refused at once,
+//   and in a sticky folder it is refused whatever reads it (unless it is the folder owner's).
 void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido);
 
 // For a reader of `ruta`: what a writer killed while it rewrote the file in place (a file with
@@ -35,6 +37,11 @@ void EscribeFicheroSeguro(const std::string& ruta, const std::string& contenido)
 // from the copy beside it. Returns the message that says so, or "" when there was nothing to
 // do; throws EErrorES naming the copy when the file cannot be put right.
 std::string RecuperaGuardadoInterrumpido(const std::string& ruta);
+
+// For a reader of a FIFO opened without waiting that found neither data nor a writer: gives a
+// writer on its way (one waiting at its own open is woken by the reader's) a moment to come.
+// True when one came, with data or with its end; false when nobody writes to the pipe.
+bool LlegaEscritor(int fd);
 
 // Writes all of contenido to an open descriptor, waiting while it cannot take more; throws
 // EErrorES naming `nombre`.

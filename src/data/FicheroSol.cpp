@@ -52,9 +52,10 @@ namespace {
 // The bytes of the file, the record and room for the block: a regular file to its end (up to
 // that room), a pipe or a device only up to the record, as they may never end. An empty text
 // in `porque` is a read that went well.
-std::vector<unsigned char> LeeBytes(int fd, bool regular, std::string& porque) {
+std::vector<unsigned char> LeeBytes(int fd, bool regular, bool fifo, std::string& porque) {
     std::vector<unsigned char> leido(sizeof(TDatosReloj) + MaximoBloque);
     std::size_t total = 0;
+    bool esperado = false;
     while (total < leido.size()) {
         const ssize_t n = ::read(fd, leido.data() + total, leido.size() - total);
         if (n < 0) {
@@ -67,7 +68,12 @@ std::vector<unsigned char> LeeBytes(int fd, bool regular, std::string& porque) {
             porque = TextoErrorSistema(errno);
             break;
         }
+        if (n == 0 && fifo && total == 0 && !esperado) {
+            esperado = true;
+            if (LlegaEscritor(fd)) continue;
+        }
         if (n == 0) break;
+        esperado = true;
         total += static_cast<std::size_t>(n);
         if (total >= sizeof(TDatosReloj) && !regular) break;
     }
@@ -89,13 +95,14 @@ void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     if (fd < 0) throw EErrorES(Falla("No se puede abrir", ruta, errno));
     struct stat antes {};
     const bool regular = ::fstat(fd, &antes) == 0 && S_ISREG(antes.st_mode);
+    const bool fifo = S_ISFIFO(antes.st_mode);
     std::string porque;
     std::vector<unsigned char> leido;
     // A file another program rewrites while it is read is read again, a few times.
     for (int vez = 0;; ++vez) {
         porque.clear();
         if (regular && ::lseek(fd, 0, SEEK_SET) != 0) porque = TextoErrorSistema(errno);
-        if (porque.empty()) leido = LeeBytes(fd, regular, porque);
+        if (porque.empty()) leido = LeeBytes(fd, regular, fifo, porque);
         struct stat despues {};
         if (!regular || !porque.empty() || (::fstat(fd, &despues) == 0 && MismoEstado(antes, despues))) break;
         if (vez == 4) {
@@ -105,7 +112,6 @@ void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
         antes = despues;
         ::usleep(20000);
     }
-    const bool fifo = S_ISFIFO(antes.st_mode);
     ::close(fd);
     if (!porque.empty()) throw EErrorES("No se puede leer \"" + ruta + "\": " + porque);
     if (leido.size() < sizeof(TDatosReloj)) {

@@ -556,9 +556,9 @@ void TMainForm::OpenItemClick() {
 bool TMainForm::AbreFichero(const QString& ruta) {
     try {
         LeeFicheroSol(ruta.toStdString(), diseno_);
-    } catch (const std::exception&) {
-        // the design and the window stay as they were
-        MuestraMensaje(Mensaje::FicheroCorrompido);
+    } catch (const std::exception& e) {
+        // the design and the window stay as they were; the message says which file and why
+        MuestraMensaje(std::string(Mensaje::FicheroCorrompido) + "\n" + e.what());
         return false;
     }
     RecuerdaCarpeta(ruta);

@@ -168,6 +168,29 @@ std::string TextoDesfase(int segundos) {
     return b;
 }
 
+namespace {
+// One line of at most `maximo` bytes, its end of line taken; false at the end of the input,
+// and with `larga` when the line goes on past `maximo` (the rest is not read).
+bool LeeLinea(std::istream& entrada, std::string& linea, std::size_t maximo, bool& larga) {
+    linea.clear();
+    larga = false;
+    std::streambuf* b = entrada.rdbuf();
+    for (;;) {
+        const auto c = b->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            entrada.setstate(std::ios::eofbit);
+            return !linea.empty();
+        }
+        if (c == '\n') return true;
+        if (linea.size() == maximo) {
+            larga = true;
+            return true;
+        }
+        linea += static_cast<char>(c);
+    }
+}
+}  // namespace
+
 bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,
                      std::string& error) {
     std::string linea;
@@ -177,8 +200,11 @@ bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObse
         error = "línea " + std::to_string(numero) + ": " + texto;
         return false;
     };
-    while (std::getline(entrada, linea)) {
+    bool larga = false;
+    while (LeeLinea(entrada, linea, LineaMaximaPared, larga)) {
         ++numero;
+        // Its content is not shown: it may be anything, of any size.
+        if (larga) return falla("es demasiado larga (más de " + std::to_string(LineaMaximaPared) + " caracteres)");
         if (numero == 1 && linea.rfind("\xEF\xBB\xBF", 0) == 0) linea.erase(0, 3);
         if (Recorta(linea).empty()) continue;
         std::vector<std::string> campos;

@@ -16,6 +16,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -68,8 +69,12 @@ std::string FormateaDeclinacion(double declinacion);
 // "UTC+02:00", "UTC-03:30".
 std::string TextoDesfase(int segundos);
 
+// The longest line an observations file may have, in bytes: ten times an observation's.
+inline constexpr std::size_t LineaMaximaPared = 1024;
+
 // The observations of a CSV text with the header fecha,hora,zona,latitud,longitud,mu.
-// Blank lines are skipped. False with a message naming the line at the first malformed one.
+// Blank lines are skipped. False with a message naming the line at the first malformed one
+// (a line longer than LineaMaximaPared among them: it is not read to its end).
 bool LeeCsvPared(std::istream& entrada, std::vector<TObservacionPared>& observaciones, std::string& error);
 // The same, handing each observation to `cada` as it is read, so that nothing is kept.
 bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,

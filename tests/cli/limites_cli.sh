@@ -190,12 +190,13 @@ else
         falla "--pared under ulimit -v: $(tail -n 1 "$dir/g.txt")"
     [ "$(grep -c 'no existe ese día' "$dir/g.txt")" = 400000 ] || falla "--pared under ulimit -v: lines missing"
     rm "$dir/grande.csv"
-    # Out of memory (a 40 MB line): status 3 and the reason, not an abort.
+    # A 40 MB line under a memory limit below it: refused by the line's bound, status 1, its
+    # number named and nothing of it echoed.
     { echo "fecha,hora,zona,latitud,longitud,mu"; head -c 40000000 /dev/zero | tr '\0' a; } > "$dir/largo.csv"
     estado=0
     # in English, as a user with an English locale reads it
     (LANGUAGE=en; export LANGUAGE; limitado "-v 100000" --pared "$dir/largo.csv") > /dev/null 2> "$dir/l.err" || estado=$?
-    [ "$estado" = 3 ] && grep -q "Not enough memory" "$dir/l.err" ||
-        falla "--pared, a line beyond the memory: exit $estado: $(cat "$dir/l.err")"
+    [ "$estado" = 1 ] && [ "$(cat "$dir/l.err")" = "$dir/largo.csv: line 2: it is too long (more than 1024 characters)" ] ||
+        falla "--pared, a line beyond the memory: exit $estado: $(head -c 300 "$dir/l.err")"
 fi
 echo ok

@@ -178,15 +178,94 @@ TEST_F(CommandLine, DecimalsAsTypedAndAnOldDesignThatReadsThemDifferently) {
     EXPECT_EQ(r.errores.find("Latitud:"), std::string::npos) << r.errores;
 }
 
-TEST_F(CommandLine, AnUnreadableDesign) {
-    const fs::path corto = carpeta / "corto.sol";
+// Runs the command line in a child that an alarm ends, so that a run that waits for ever
+// fails instead of hanging: its status (-1 when it did not end by itself) and its messages.
+Resultado EjecutaConPlazo(const std::vector<std::string>& args, bool comoNadie = false) {
+    std::string errores;
+    const int estado = EjecutaEnHijo(
+        args,
+        [comoNadie] {
+            ::alarm(10);
+            if (comoNadie && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        },
+        errores);
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, "", errores};
+}
+
+// The program's own line, then which file and why, in the user's language; a name's control
+// characters escaped. A FIFO nobody writes to is refused at once.
+TEST_F(CommandLine, AnUnreadableDesignIsNamedWithItsReason) {
+    const fs::path corto = carpeta / "corto.sol", tubo = carpeta / "tubo.sol";
     std::ofstream(corto) << "0123456789";
-    for (const fs::path& f : {corto, carpeta / "falta.sol"}) {
-        auto r = Ejecuta({"--abre", f});
-        EXPECT_EQ(r.estado, 2);
-        EXPECT_EQ(r.errores, "Fichero Corrompido !!!\n");
-        EXPECT_EQ(r.salida, "");
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0666), 0);
+    const struct Caso {
+        fs::path fichero;
+        const char *espanol, *ingles;
+    } casos[] = {
+        {corto, "No se puede leer \"%1\": tiene 10 bytes y un diseño necesita al menos 504",
+         "Cannot read \"%1\": it has 10 bytes and a design needs at least 504"},
+        {carpeta / "falta.sol", "No se puede abrir \"%1\": No existe el fichero o la carpeta",
+         "Cannot open \"%1\": No such file or folder"},
+        {carpeta, "No se puede leer \"%1\": Es una carpeta", "Cannot read \"%1\": Is a folder"},
+        {tubo, "No se puede leer \"%1\": nadie escribe en la tubería", "Cannot read \"%1\": nobody is writing to the pipe"},
+        {carpeta / "\x1b]0;x\a.sol", "No se puede abrir \"%1\": No existe el fichero o la carpeta",
+         "Cannot open \"%1\": No such file or folder"},
+    };
+    for (const Caso& c : casos) {
+        std::string nombre = c.fichero.string();
+        if (const auto e = nombre.find('\x1b'); e != std::string::npos) nombre.replace(e, 1, "\\x1b");
+        if (const auto a = nombre.find('\a'); a != std::string::npos) nombre.replace(a, 1, "\\x07");
+        for (bool ingles : {false, true}) {
+            std::string esperado = QString::fromUtf8(ingles ? c.ingles : c.espanol).arg(QString::fromStdString(nombre)).toStdString();
+            esperado = std::string(ingles ? "Corrupt file!" : "Fichero Corrompido !!!") + "\n" + esperado + "\n";
+            Resultado r;
+            if (ingles) {
+                const TEnIngles enIngles;
+                r = EjecutaConPlazo({"--abre", c.fichero});
+            } else {
+                r = EjecutaConPlazo({"--abre", c.fichero});
+            }
+            EXPECT_EQ(r.estado, 2) << c.fichero;
+            EXPECT_EQ(r.errores, esperado) << c.fichero;
+        }
     }
+    EXPECT_TRUE(fs::is_fifo(tubo));
+}
+
+// Another user's FIFO in the way of an output is never waited on: refused at once when
+// nobody reads it, and in a shared sticky folder whatever reads it. The user's own FIFO is
+// the stream asked for.
+TEST_F(CommandLine, AnotherUsersFifoIsNeverWaitedOn) {
+    const fs::path tubo = carpeta / "tubo.pdf";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0666), 0);
+    ::chmod(tubo.c_str(), 0666);
+    fs::permissions(carpeta, fs::perms(0755));
+    if (::geteuid() == 0) {
+        // nobody runs the program: the FIFO is root's
+        Resultado r = EjecutaConPlazo({"--pdf", tubo}, true);
+        EXPECT_EQ(r.estado, 3) << r.errores;
+        EXPECT_NE(r.errores.find("\"" + tubo.string() + "\": nadie lee de la tubería"), std::string::npos) << r.errores;
+        // In a shared folder the FIFO of another is refused even with a reader.
+        fs::permissions(carpeta, fs::perms(01777));
+        ASSERT_EQ(::chown(tubo.c_str(), 65534, 65534), 0);
+        const pid_t lector = ::fork();
+        if (lector == 0) {
+            const int fd = ::open(tubo.c_str(), O_RDONLY);
+            char b[4096];
+            while (::read(fd, b, sizeof b) > 0) {
+            }
+            ::_exit(0);
+        }
+        r = EjecutaConPlazo({"--pdf", tubo});
+        EXPECT_EQ(r.estado, 3) << r.errores;
+        EXPECT_NE(r.errores.find("es una tubería de otro usuario en una carpeta compartida"), std::string::npos) << r.errores;
+        const int w = ::open(tubo.c_str(), O_WRONLY);  // lets the reader end
+        ::close(w);
+        ::waitpid(lector, nullptr, 0);
+    } else {
+        GTEST_SKIP() << "another user's FIFO needs root to make";
+    }
+    EXPECT_TRUE(fs::is_fifo(tubo));
 }
 
 TEST_F(CommandLine, AnOutputThatCannotBeWrittenLeavesNothingBehind) {

@@ -12,6 +12,11 @@
 
 #include "cli/Ejecuta.h"
 #include "cli/Orden.h"
+#include "toolcalc/DeclinacionPared.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +89,50 @@ TEST_F(OrdenPared, ABadLineIsNamedAndNothingIsPrinted) {
     EXPECT_EQ(Ejecuta({"--pared", carpeta.string()}).estado, 2);
     EXPECT_EQ(Ejecuta({"--pared"}).estado, 64);
     EXPECT_EQ(Ejecuta({"--pared", ruta, "--png", "x.png"}).estado, 64);
+}
+
+// A line is read only up to a bound: a longer one (or a file that never ends a line) is named
+// by its number, its content not shown, and nothing more of the file is read.
+TEST_F(OrdenPared, ALineLongerThanTheBoundIsNamedAndNotEchoed) {
+    const std::string cabecera = "fecha,hora,zona,latitud,longitud,mu\n";
+    const std::string bien = "2026-06-10,09:00,Europe/Madrid,40.4168,-3.7038,121.2\n";
+    const struct Caso {
+        std::string texto;
+        int linea;
+    } casos[] = {
+        {cabecera + bien + std::string(3000000, 'a') + "\n" + bien, 3},
+        {cabecera + std::string(LineaMaximaPared + 1, 'x'), 2},
+        {std::string(5000000, '\0'), 1},  // as a device of zeros gives them
+    };
+    for (const Caso& c : casos) {
+        const auto r = Ejecuta({"--pared", Escribe(c.texto)});
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(r.salida, "");
+        EXPECT_EQ(r.errores, carpeta.string() + "/obs.csv: línea " + std::to_string(c.linea) +
+                                 ": es demasiado larga (más de 1024 caracteres)\n");
+    }
+    // At the bound it is still a line, read and judged.
+    const auto r = Ejecuta({"--pared", Escribe(cabecera + bien.substr(0, bien.size() - 1) + std::string(LineaMaximaPared - bien.size() + 1, ' ') + "\n")});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+}
+
+// A FIFO nobody writes to is refused at once, naming it and why; one with a writer is read.
+TEST_F(OrdenPared, AFifoIsReadWhileItsWriterLivesAndRefusedWithoutOne) {
+    const fs::path tubo = carpeta / "tubo.csv";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    std::string errores;
+    const int estado = EjecutaEnHijo({"--pared", tubo}, [] { ::alarm(10); }, errores);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 2) << estado;
+    EXPECT_EQ(errores, "No se puede leer \"" + tubo.string() + "\": nadie escribe en la tubería\n");
+    const pid_t escritor = ::fork();
+    if (escritor == 0) {
+        std::ofstream(tubo) << "fecha,hora,zona,latitud,longitud,mu\n2026-06-10,09:00,Europe/Madrid,40.4168,-3.7038,121.2\n";
+        ::_exit(0);
+    }
+    const auto r = Ejecuta({"--pared", tubo.string()});
+    ::waitpid(escritor, nullptr, 0);
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_NE(r.salida.find("observaciones: 1 de 1"), std::string::npos) << r.salida;
 }
 
 // A field the file brings is echoed with its control characters escaped: the file cannot set

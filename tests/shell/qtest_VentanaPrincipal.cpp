@@ -269,7 +269,9 @@ void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     // the computed design is unsaved: its question first, then the dialog
     ContestaPregunta(QMessageBox::Discard, [&](QWidget* w) { EligeEnDialogo(w, ruta); });
     MainForm->OpenItemClick();
-    QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
+    // the program's line, then which file and why
+    QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!\nNo se puede leer \"" + ruta.toStdString() +
+                                                "\": tiene 10 bytes y un diseño necesita al menos 504"});
     QCOMPARE(std::memcmp(&antes, &Documento().reloj, sizeof Documento().reloj), 0);
     QVERIFY(!Caracteristicas->isVisible());
     QCOMPARE(Caracteristicas->EdLugar->text(), QStringLiteral("sin guardar"));
@@ -278,7 +280,9 @@ void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     // a missing file reads the same way
     mensajes.clear();
     QVERIFY(!MainForm->AbreFichero(carpeta.filePath(QStringLiteral("no-existe.sol"))));
-    QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!"});
+    QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!\nNo se puede abrir \"" +
+                                                carpeta.filePath(QStringLiteral("no-existe.sol")).toStdString() +
+                                                "\": No existe el fichero o la carpeta"});
 }
 
 void PruebaVentanaPrincipal::aperturaDeFicheroValidoMuestraLosParametros() {
