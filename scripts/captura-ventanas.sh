@@ -9,7 +9,7 @@ salida=$2
 shift 2
 ventanas=("$@")
 [ ${#ventanas[@]} -gt 0 ] || ventanas=(presentacion parametros1 parametros2 parametros3 parametros4 analematico principal acerca
-  mapa mundo pared pared-tarde tiempo sombra ayuda abrir imprimir mensaje)
+  mapa mundo pared pared-tarde pared-clavo pared-brujula tiempo sombra ayuda abrir imprimir mensaje)
 mkdir -p "$salida"
 raiz="$(cd "$(dirname "$0")" && pwd)"
 for v in "${ventanas[@]}"; do

@@ -1034,6 +1034,14 @@ For scripts and batch work: orvanto-cli --help.
         <source>es una tubería de otro usuario en una carpeta compartida</source>
         <translation>it is another user&apos;s pipe in a shared folder</translation>
     </message>
+    <message>
+        <source>Marca rechazada: %1.</source>
+        <translation>Mark rejected: %1.</translation>
+    </message>
+    <message>
+        <source>Lectura rechazada: %1.</source>
+        <translation>Reading rejected: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -2603,6 +2611,154 @@ that is, the time on
     <message>
         <source>Media: %1   dispersión: %2°   (%3 aceptadas de %4)</source>
         <translation>Mean: %1   spread: %2°   (%3 accepted of %4)</translation>
+    </message>
+    <message>
+        <source>La cara, de frente</source>
+        <translation>The face, from in front</translation>
+    </message>
+    <message>
+        <source>derecha</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>abajo</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>pie del clavo</source>
+        <translation>nail&apos;s foot</translation>
+    </message>
+    <message>
+        <source>sombra de la punta</source>
+        <translation>shadow of the tip</translation>
+    </message>
+    <message>
+        <source>largo</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>de lado</source>
+        <translation>from the side</translation>
+    </message>
+    <message>
+        <source>En un plano horizontal, «abajo» es hacia el lado que se toma como pie.</source>
+        <translation>On a horizontal plane, “down” is towards the side taken as its foot.</translation>
+    </message>
+    <message>
+        <source>cara</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>NM</source>
+        <translation>MN</translation>
+    </message>
+    <message>
+        <source>rumbo</source>
+        <translation>bearing</translation>
+    </message>
+    <message>
+        <source>Rumbo de la dirección a la que mira la cara, leído desde el norte magnético.</source>
+        <translation>Bearing of the direction the face looks to, read from magnetic north.</translation>
+    </message>
+    <message>
+        <source>Clavo</source>
+        <translation>Nail</translation>
+    </message>
+    <message>
+        <source>Largo del clavo:</source>
+        <translation>Nail&apos;s length:</translation>
+    </message>
+    <message>
+        <source>Sombra a la derecha:</source>
+        <translation>Shadow to the right:</translation>
+    </message>
+    <message>
+        <source>Sombra hacia abajo:</source>
+        <translation>Shadow down:</translation>
+    </message>
+    <message>
+        <source>Las tres en la misma unidad; a la izquierda o arriba, negativas.</source>
+        <translation>All three in one unit; to the left or up, negative.</translation>
+    </message>
+    <message>
+        <source>Calcula el plano</source>
+        <translation>Compute the plane</translation>
+    </message>
+    <message>
+        <source>Declinación:</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>Inclinación:</source>
+        <translation>Inclination:</translation>
+    </message>
+    <message>
+        <source>Brújula</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Rumbo de la cara:</source>
+        <translation>Bearing of the face:</translation>
+    </message>
+    <message>
+        <source>Grados desde el norte magnético, en el sentido de las agujas del reloj</source>
+        <translation>Degrees from magnetic north, clockwise</translation>
+    </message>
+    <message>
+        <source>Declinación magnética (WMM2025):</source>
+        <translation>Magnetic declination (WMM2025):</translation>
+    </message>
+    <message>
+        <source>Declinación pared:</source>
+        <translation>Wall declination:</translation>
+    </message>
+    <message>
+        <source>El hierro, los coches, las vigas y los teléfonos cercanos desvían la brújula varios grados: mida lejos de ellos y compare varias lecturas.</source>
+        <translation>Iron, cars, beams and phones nearby turn a compass by several degrees: measure away from them and compare several readings.</translation>
+    </message>
+    <message>
+        <source>1 mm de error mueve el plano hasta %1°.</source>
+        <translation>1 mm of error moves the plane by up to %1°.</translation>
+    </message>
+    <message>
+        <source>Otro plano da la misma sombra: %1, inclinación %2°; otra marca a otra hora decide.</source>
+        <translation>Another plane casts the same shadow: %1, inclination %2°; another mark at another hour decides.</translation>
+    </message>
+    <message>
+        <source>Largo, der., abajo</source>
+        <translation>Length, right, down</translation>
+    </message>
+    <message>
+        <source>%1, inclinación %2°</source>
+        <translation>%1, inclination %2°</translation>
+    </message>
+    <message>
+        <source>Ninguna marca todavía.</source>
+        <translation>No mark yet.</translation>
+    </message>
+    <message>
+        <source>Ninguna marca aceptada.</source>
+        <translation>No mark accepted.</translation>
+    </message>
+    <message>
+        <source>Media: %1, inclinación %2°   dispersión: %3°, %4°   (%5 aceptadas de %6)</source>
+        <translation>Mean: %1, inclination %2°   spread: %3°, %4°   (%5 accepted of %6)</translation>
+    </message>
+    <message>
+        <source>Rumbo</source>
+        <translation>Bearing</translation>
+    </message>
+    <message>
+        <source>Magnética</source>
+        <translation>Magnetic</translation>
+    </message>
+    <message>
+        <source>Ninguna lectura todavía.</source>
+        <translation>No reading yet.</translation>
+    </message>
+    <message>
+        <source>Ninguna lectura aceptada.</source>
+        <translation>No reading accepted.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,8 @@ const char* const Mensajes[] = {
     // the side tools
     QT_TRANSLATE_NOOP("Mensaje", "'%1' no es un número válido."),
     QT_TRANSLATE_NOOP("Mensaje", "Observación rechazada: %1."),
+    QT_TRANSLATE_NOOP("Mensaje", "Marca rechazada: %1."),
+    QT_TRANSLATE_NOOP("Mensaje", "Lectura rechazada: %1."),
     QT_TRANSLATE_NOOP("Mensaje", "No hay ventana de parámetros a la que copiar la declinación."),
     QT_TRANSLATE_NOOP("Mensaje", "No hay ninguna observación aceptada de la que tomar la media."),
     QT_TRANSLATE_NOOP("Mensaje", "La latitud del mapa no es un número: \"%1\""),

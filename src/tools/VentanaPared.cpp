@@ -66,6 +66,8 @@ std::string MensajePared::NoEsNumero(const std::string& texto) {
 }
 
 std::string MensajePared::Rechazada(const std::string& motivo) { return "Observación rechazada: " + motivo + "."; }
+std::string MensajePared::MarcaRechazada(const std::string& motivo) { return "Marca rechazada: " + motivo + "."; }
+std::string MensajePared::LecturaRechazada(const std::string& motivo) { return "Lectura rechazada: " + motivo + "."; }
 
 // --- figures --------------------------------------------------------------------------------
 
@@ -248,6 +250,97 @@ QPixmap DibujaFiguraTarde() {
     p.setFont(Letra(15, true));
     p.drawText(Polar(P, 122, 58) + QPointF(-4, 4), QString::fromUtf8("β"));
     p.drawText(Polar(P, 80, 18) + QPointF(0, 4), QString::fromUtf8("υ"));
+    return pm;
+}
+
+QPixmap DibujaFiguraClavo() {
+    QPixmap pm(236, 257);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The face seen from in front.
+    const QRectF cara(8, 24, 150, 170);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(cara);
+    p.setFont(Letra(11));
+    p.drawText(QPointF(8, 16), Tfrm_pared::tr("La cara, de frente"));
+    const QPointF pie(46, 60), marca(108, 150);
+    p.setBrush(Qt::black);
+    p.drawEllipse(pie, 4, 4);
+    p.setBrush(Qt::NoBrush);
+    // the mark of the tip's shadow
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(marca + QPointF(-5, -5), marca + QPointF(5, 5));
+    p.drawLine(marca + QPointF(-5, 5), marca + QPointF(5, -5));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(pie, marca);
+    // the two distances, to the right and down
+    p.setPen(QPen(Qt::black, 1));
+    Flecha(p, pie, QPointF(marca.x(), pie.y()));
+    Flecha(p, QPointF(marca.x(), pie.y()), marca);
+    p.setFont(Letra(11, true));
+    p.drawText(QPointF(62, 54), Tfrm_pared::tr("derecha"));
+    p.drawText(QPointF(marca.x() + 4, 110), Tfrm_pared::tr("abajo"));
+    p.setFont(Letra(10));
+    p.drawText(QPointF(pie.x() - 34, pie.y() + 18), Tfrm_pared::tr("pie del clavo"));
+    p.drawText(QPointF(marca.x() - 56, marca.y() + 22), Tfrm_pared::tr("sombra de la punta"));
+    // The nail seen from the side, square to the face, and the sun's ray over its tip.
+    const double xc = 196, y0 = 60;
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(xc, 24), QPointF(xc, 194));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(xc, y0), QPointF(xc + 30, y0));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(QPointF(xc + 36, y0 - 24), QPointF(xc, y0 + 60));
+    p.setPen(QPen(Qt::black, 1));
+    Flecha(p, QPointF(xc + 2, y0 - 8), QPointF(xc + 30, y0 - 8));
+    p.setFont(Letra(9, true));
+    p.drawText(QPointF(xc + 3, y0 - 12), Tfrm_pared::tr("largo"));
+    p.setFont(Letra(9));
+    p.drawText(QRectF(162, 198, 74, 16), Qt::AlignHCenter, Tfrm_pared::tr("de lado"));
+    p.setFont(Letra(9));
+    p.drawText(QRectF(4, 216, 228, 40), Qt::TextWordWrap,
+               Tfrm_pared::tr("En un plano horizontal, «abajo» es hacia el lado que se toma como pie."));
+    return pm;
+}
+
+QPixmap DibujaFiguraBrujula() {
+    QPixmap pm(236, 257);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Plan view: the wall along the bottom, its face looking up the picture.
+    const QPointF P(118, 200);
+    p.setPen(QPen(Qt::black, 1));
+    for (int x = 12; x < 226; x += 10) p.drawLine(QPointF(x, 204), QPointF(x + 8, 213));
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(8, 200), QPointF(228, 200));
+    // the compass held flat against the wall, and the direction the face looks to
+    p.setPen(QPen(Qt::black, 2));
+    Flecha(p, P, Polar(P, 150, 90));
+    p.setFont(Letra(11, true));
+    p.drawText(Polar(P, 150, 90) + QPointF(6, 10), Tfrm_pared::tr("cara"));
+    // magnetic north and true north
+    const double mn = 130, nv = 150;
+    p.setPen(QPen(Qt::black, 1.5));
+    Flecha(p, P, Polar(P, 120, mn));
+    p.setFont(Letra(11, true));
+    p.drawText(Polar(P, 124, mn) + QPointF(-10, -6), Tfrm_pared::tr("NM"));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(P, Polar(P, 100, nv));
+    NorteVerdadero(p, Polar(P, 104, nv) + QPointF(-12, -6));
+    // the bearing, clockwise from magnetic north to the face's direction
+    p.setPen(QPen(Qt::black, 1));
+    Arco(p, P, 56, 90, mn);
+    PuntaArco(p, P, 56, 90, false);
+    p.setFont(Letra(11, true));
+    p.drawText(Polar(P, 62, 110) + QPointF(-4, -8), Tfrm_pared::tr("rumbo"));
+    Arco(p, P, 84, mn, nv);
+    p.setFont(Letra(10));
+    p.drawText(Polar(P, 70, 140) + QPointF(-8, 4), QString::fromUtf8("δm"));
+    p.setFont(Letra(9));
+    p.drawText(QRectF(4, 220, 228, 36), Qt::TextWordWrap,
+               Tfrm_pared::tr("Rumbo de la dirección a la que mira la cara, leído desde el norte magnético."));
     return pm;
 }
 
@@ -495,6 +588,202 @@ void Tfrm_pared::CreaPestanas() {
 
     connect(btn_calcula, &QPushButton::clicked, this, &Tfrm_pared::btn_calculaClick);
     connect(t_calcula, &QPushButton::clicked, this, &Tfrm_pared::t_calculaClick);
+    CreaClavo();
+    CreaBrujula();
+    // the table and its mean are the current method's
+    connect(paginas, &QTabWidget::currentChanged, this, [this] {
+        if (tabla) ActualizaTabla();
+    });
+}
+
+namespace {
+// A column of captions and boxes beside a tab's figure, laid out by Qt.
+QGridLayout* Columna(QWidget* pagina, int x) {
+    auto* caja = new QWidget(pagina);
+    caja->setGeometry(x, 4, 420 - x, 250);
+    auto* rejilla = new QGridLayout(caja);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setVerticalSpacing(4);
+    rejilla->setHorizontalSpacing(6);
+    return rejilla;
+}
+
+QLineEdit* Caja(QWidget* padre, const char* nombre, bool soloLectura) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(nombre);
+    e->setReadOnly(soloLectura);
+    e->setFixedWidth(70);
+    return e;
+}
+
+QLabel* Rotulo(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(true);
+    return l;
+}
+}  // namespace
+
+void Tfrm_pared::CreaClavo() {
+    Clavo = new QWidget;
+    Clavo->setObjectName("Clavo");
+    paginas->addTab(Clavo, tr("Clavo"));
+    Image3 = Control<QLabel>(Clavo, "Image3", 0, 0, 236, 257);
+    Image3->setPixmap(DibujaFiguraClavo());
+    Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QGridLayout* g = Columna(Clavo, 244);
+    QWidget* c = g->parentWidget();
+    LabelLargo = Rotulo(c, "LabelLargo", tr("Largo del clavo:"));
+    LabelDerecha = Rotulo(c, "LabelDerecha", tr("Sombra a la derecha:"));
+    LabelAbajo = Rotulo(c, "LabelAbajo", tr("Sombra hacia abajo:"));
+    LabelUnidad = Rotulo(c, "LabelUnidad", tr("Las tres en la misma unidad; a la izquierda o arriba, negativas."));
+    c_largo = Caja(c, "c_largo", false);
+    c_largo->setText("100");
+    c_derecha = Caja(c, "c_derecha", false);
+    c_derecha->setText("0");
+    c_abajo = Caja(c, "c_abajo", false);
+    c_abajo->setText("0");
+    c_calcula = new QPushButton(tr("Calcula el plano"), c);
+    c_calcula->setObjectName("c_calcula");
+    LabelCDelta = Rotulo(c, "LabelCDelta", tr("Declinación:"));
+    LabelCIncl = Rotulo(c, "LabelCIncl", tr("Inclinación:"));
+    c_delta = Caja(c, "c_delta", true);
+    c_incl = Caja(c, "c_incl", true);
+    c_nota = Rotulo(c, "c_nota", QString());
+    {
+        QFont f = c_nota->font();
+        f.setPixelSize(10);
+        c_nota->setFont(f);
+        LabelUnidad->setFont(f);
+    }
+    g->addWidget(LabelLargo, 0, 0);
+    g->addWidget(c_largo, 0, 1);
+    g->addWidget(LabelDerecha, 1, 0);
+    g->addWidget(c_derecha, 1, 1);
+    g->addWidget(LabelAbajo, 2, 0);
+    g->addWidget(c_abajo, 2, 1);
+    g->addWidget(LabelUnidad, 3, 0, 1, 2);
+    g->addWidget(c_calcula, 4, 0, 1, 2);
+    g->addWidget(LabelCDelta, 5, 0);
+    g->addWidget(c_delta, 5, 1);
+    g->addWidget(LabelCIncl, 6, 0);
+    g->addWidget(c_incl, 6, 1);
+    g->addWidget(c_nota, 7, 0, 1, 2);
+    g->setRowStretch(8, 1);
+    connect(c_calcula, &QPushButton::clicked, this, &Tfrm_pared::c_calculaClick);
+}
+
+void Tfrm_pared::CreaBrujula() {
+    Brujula = new QWidget;
+    Brujula->setObjectName("Brujula");
+    paginas->addTab(Brujula, tr("Brújula"));
+    Image4 = Control<QLabel>(Brujula, "Image4", 0, 0, 236, 257);
+    Image4->setPixmap(DibujaFiguraBrujula());
+    Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QGridLayout* g = Columna(Brujula, 244);
+    QWidget* c = g->parentWidget();
+    LabelRumbo = Rotulo(c, "LabelRumbo", tr("Rumbo de la cara:"));
+    b_rumbo = Caja(c, "b_rumbo", false);
+    b_rumbo->setText("180");
+    b_rumbo->setToolTip(tr("Grados desde el norte magnético, en el sentido de las agujas del reloj"));
+    b_calcula = new QPushButton(tr("Calcula Declina."), c);
+    b_calcula->setObjectName("b_calcula");
+    LabelMagnetica = Rotulo(c, "LabelMagnetica", tr("Declinación magnética (WMM2025):"));
+    b_magnetica = Caja(c, "b_magnetica", true);
+    LabelBDelta = Rotulo(c, "LabelBDelta", tr("Declinación pared:"));
+    b_delta = Caja(c, "b_delta", true);
+    b_aviso = Rotulo(c, "b_aviso", tr("El hierro, los coches, las vigas y los teléfonos cercanos desvían la brújula "
+                                       "varios grados: mida lejos de ellos y compare varias lecturas."));
+    {
+        QFont f = b_aviso->font();
+        f.setPixelSize(10);
+        b_aviso->setFont(f);
+    }
+    g->addWidget(LabelRumbo, 0, 0);
+    g->addWidget(b_rumbo, 0, 1);
+    g->addWidget(b_calcula, 1, 0, 1, 2);
+    g->addWidget(LabelMagnetica, 2, 0);
+    g->addWidget(b_magnetica, 2, 1);
+    g->addWidget(LabelBDelta, 3, 0);
+    g->addWidget(b_delta, 3, 1);
+    g->addWidget(b_aviso, 4, 0, 1, 2);
+    g->setRowStretch(5, 1);
+    connect(b_calcula, &QPushButton::clicked, this, &Tfrm_pared::b_calculaClick);
+}
+
+Tfrm_pared::EMetodo Tfrm_pared::Metodo() const {
+    if (paginas->currentWidget() == Clavo) return EMetodo::Clavo;
+    if (paginas->currentWidget() == Brujula) return EMetodo::Brujula;
+    return EMetodo::Plomada;
+}
+
+bool Tfrm_pared::Marca(TMarcaClavo& m) const {
+    bool valido = false;
+    m.cuando = Observacion(false, valido);
+    return LeeNumero(c_largo->text().toStdString(), m.largo) && LeeNumero(c_derecha->text().toStdString(), m.derecha) &&
+           LeeNumero(c_abajo->text().toStdString(), m.abajo);
+}
+
+bool Tfrm_pared::Lectura(TLecturaBrujula& l) const {
+    bool valido = false;
+    const TObservacionPared o = Observacion(false, valido);
+    l.fecha = o.fecha;
+    l.zona = o.zona;
+    l.latitud = o.latitud;
+    l.longitud = o.longitud;
+    return LeeNumero(b_rumbo->text().toStdString(), l.rumbo);
+}
+
+namespace {
+QLineEdit* PrimeraNoNumero(std::initializer_list<QLineEdit*> cajas) {
+    for (QLineEdit* e : cajas) {
+        double v = 0;
+        if (!LeeNumero(e->text().toStdString(), v)) return e;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Tfrm_pared::c_calculaClick() {
+    TMarcaClavo m;
+    if (!Marca(m)) {
+        MuestraMensaje(MensajePared::NoEsNumero(PrimeraNoNumero({c_largo, c_derecha, c_abajo})->text().toStdString()));
+        return;
+    }
+    const TResultadoClavo r = CalculaMarcas({m}).front();
+    MuestraSol(r.sol);
+    if (!r.aceptada) {
+        c_delta->clear();
+        c_incl->clear();
+        c_nota->clear();
+        MuestraMensaje(MensajePared::MarcaRechazada(r.motivo));
+        return;
+    }
+    c_delta->setText(QString::fromStdString(FormateaDeclinacion(r.plano.declinacion)));
+    c_incl->setText(Grados2(r.plano.inclinacion));
+    QString nota = tr("1 mm de error mueve el plano hasta %1°.").arg(Grados2(r.porMilimetro));
+    if (r.hayOtro)
+        nota += QLatin1Char(' ') + tr("Otro plano da la misma sombra: %1, inclinación %2°; otra marca a otra hora decide.")
+                                        .arg(QString::fromStdString(FormateaDeclinacion(r.otro.declinacion)),
+                                             Grados2(r.otro.inclinacion));
+    c_nota->setText(nota);
+}
+
+void Tfrm_pared::b_calculaClick() {
+    TLecturaBrujula l;
+    if (!Lectura(l)) {
+        MuestraMensaje(MensajePared::NoEsNumero(b_rumbo->text().toStdString()));
+        return;
+    }
+    const TResultadoBrujula r = CalculaLectura(l);
+    if (!r.aceptada) {
+        b_magnetica->clear();
+        b_delta->clear();
+        MuestraMensaje(MensajePared::LecturaRechazada(r.motivo));
+        return;
+    }
+    b_magnetica->setText(QString::fromStdString(FormateaDeclinacion(r.magnetica)));
+    b_delta->setText(QString::fromStdString(FormateaDeclinacion(r.declinacion)));
 }
 
 void Tfrm_pared::CreaTabla() {
@@ -639,6 +928,30 @@ void Tfrm_pared::btn_lugarClick() {
 }
 
 void Tfrm_pared::btn_anadeClick() {
+    if (Metodo() == EMetodo::Clavo) {
+        TMarcaClavo m;
+        if (!Marca(m)) {
+            MuestraMensaje(MensajePared::NoEsNumero(PrimeraNoNumero({c_largo, c_derecha, c_abajo})->text().toStdString()));
+            return;
+        }
+        marcas_.push_back(m);
+        // each mark's plane is chosen with the others
+        resultadosClavo_ = CalculaMarcas(marcas_);
+        MuestraSol(resultadosClavo_.back().sol);
+        ActualizaTabla();
+        return;
+    }
+    if (Metodo() == EMetodo::Brujula) {
+        TLecturaBrujula l;
+        if (!Lectura(l)) {
+            MuestraMensaje(MensajePared::NoEsNumero(b_rumbo->text().toStdString()));
+            return;
+        }
+        lecturas_.push_back(l);
+        resultadosBrujula_.push_back(CalculaLectura(l));
+        ActualizaTabla();
+        return;
+    }
     const bool tarde = paginas->currentWidget() == Tarde;
     bool muValido = false;
     const TObservacionPared o = Observacion(tarde, muValido);
@@ -653,20 +966,52 @@ void Tfrm_pared::btn_anadeClick() {
 }
 
 void Tfrm_pared::btn_quitaClick() {
-    if (observaciones_.empty()) return;
+    const EMetodo metodo = Metodo();
+    const int n = int(metodo == EMetodo::Clavo     ? marcas_.size()
+                      : metodo == EMetodo::Brujula ? lecturas_.size()
+                                                   : observaciones_.size());
+    if (n == 0) return;
     std::vector<int> filas;
     for (const QModelIndex& i : tabla->selectionModel()->selectedRows()) filas.push_back(i.row());
-    if (filas.empty()) filas.push_back(int(observaciones_.size()) - 1);
+    if (filas.empty()) filas.push_back(n - 1);
     std::sort(filas.rbegin(), filas.rend());
     for (int f : filas) {
-        if (f < 0 || f >= int(observaciones_.size())) continue;
-        observaciones_.erase(observaciones_.begin() + f);
-        resultados_.erase(resultados_.begin() + f);
+        if (f < 0 || f >= n) continue;
+        if (metodo == EMetodo::Clavo) {
+            marcas_.erase(marcas_.begin() + f);
+        } else if (metodo == EMetodo::Brujula) {
+            lecturas_.erase(lecturas_.begin() + f);
+            resultadosBrujula_.erase(resultadosBrujula_.begin() + f);
+        } else {
+            observaciones_.erase(observaciones_.begin() + f);
+            resultados_.erase(resultados_.begin() + f);
+        }
     }
+    if (metodo == EMetodo::Clavo) resultadosClavo_ = CalculaMarcas(marcas_);
     ActualizaTabla();
 }
 
 void Tfrm_pared::btn_copiaClick() {
+    if (Metodo() != EMetodo::Plomada) {
+        const bool clavo = Metodo() == EMetodo::Clavo;
+        const TResumenClavo c = ResumeClavo(resultadosClavo_);
+        const TResumenBrujula b = ResumeBrujula(resultadosBrujula_);
+        if ((clavo ? c.aceptadas : b.aceptadas) == 0) {
+            MuestraMensaje(MensajePared::SinAceptadas);
+            return;
+        }
+        if (parametros_ == nullptr) {
+            MuestraMensaje(MensajePared::SinVentanaParametros);
+            return;
+        }
+        const double media = clavo ? c.media.declinacion : b.media;
+        const double redondeada = std::nearbyint(media * 100.0) / 100.0;
+        const TGradosPartidos g = PartePosicion(redondeada);
+        parametros_->PonDeclinacion(g.Unidades, g.Decimales, FormateaDeclinacion(media).back() == 'O');
+        if (clavo) parametros_->PonInclinacion(FormateaInclinacion(c.media.inclinacion));
+        parametros_->AnunciaCambio(tr("Copiar la media al reloj"));
+        return;
+    }
     const TResumenPared s = ResumePared(resultados_);
     if (s.aceptadas == 0) {
         MuestraMensaje(MensajePared::SinAceptadas);
@@ -684,7 +1029,90 @@ void Tfrm_pared::btn_copiaClick() {
     parametros_->AnunciaCambio(tr("Copiar la media al reloj"));
 }
 
+void Tfrm_pared::ActualizaTablaClavo() {
+    tabla->setHorizontalHeaderLabels({tr("Fecha"), tr("Hora"), tr("Zona"), tr("Largo, der., abajo"), tr("Altura sol"), tr("Resultado")});
+    tabla->setRowCount(int(marcas_.size()));
+    for (int i = 0; i < int(marcas_.size()); ++i) {
+        const TMarcaClavo& m = marcas_[size_t(i)];
+        const TResultadoClavo& r = resultadosClavo_[size_t(i)];
+        const QString celdas[6] = {
+            m.cuando.fecha.toString(Qt::ISODate),
+            m.cuando.hora.toString("HH:mm:ss"),
+            m.cuando.zona,
+            QStringLiteral("%1, %2, %3").arg(QString::fromStdString(FormateaGeneral(m.largo, 6)),
+                                             QString::fromStdString(FormateaGeneral(m.derecha, 6)),
+                                             QString::fromStdString(FormateaGeneral(m.abajo, 6))),
+            r.sol.haySol ? Grados2(r.sol.altura) : QString(),
+            r.aceptada ? tr("%1, inclinación %2°").arg(QString::fromStdString(FormateaDeclinacion(r.plano.declinacion)),
+                                                       Grados2(r.plano.inclinacion))
+                       : tr("rechazada: %1").arg(TraduceMensaje(r.motivo)),
+        };
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(celdas[c]);
+            if (c == 5) item->setToolTip(celdas[c]);
+            tabla->setItem(i, c, item);
+        }
+    }
+    const TResumenClavo s = ResumeClavo(resultadosClavo_);
+    if (s.aceptadas == 0)
+        lb_media->setText(marcas_.empty() ? tr("Ninguna marca todavía.") : tr("Ninguna marca aceptada."));
+    else
+        lb_media->setText(tr("Media: %1, inclinación %2°   dispersión: %3°, %4°   (%5 aceptadas de %6)")
+                              .arg(QString::fromStdString(FormateaDeclinacion(s.media.declinacion)))
+                              .arg(Grados2(s.media.inclinacion))
+                              .arg(s.dispersionDeclinacion, 0, 'f', 2)
+                              .arg(s.dispersionInclinacion, 0, 'f', 2)
+                              .arg(s.aceptadas)
+                              .arg(marcas_.size()));
+    btn_copia->setEnabled(s.aceptadas > 0);
+    btn_quita->setEnabled(!marcas_.empty());
+}
+
+void Tfrm_pared::ActualizaTablaBrujula() {
+    tabla->setHorizontalHeaderLabels({tr("Fecha"), tr("Zona"), tr("Rumbo"), tr("Magnética"), QString(), tr("Resultado")});
+    tabla->setRowCount(int(lecturas_.size()));
+    for (int i = 0; i < int(lecturas_.size()); ++i) {
+        const TLecturaBrujula& l = lecturas_[size_t(i)];
+        const TResultadoBrujula& r = resultadosBrujula_[size_t(i)];
+        const QString celdas[6] = {
+            l.fecha.toString(Qt::ISODate),
+            l.zona,
+            QString::fromStdString(FormateaGeneral(l.rumbo, 8)),
+            r.aceptada ? QString::fromStdString(FormateaDeclinacion(r.magnetica)) : QString(),
+            QString(),
+            r.aceptada ? QString::fromStdString(FormateaDeclinacion(r.declinacion))
+                       : tr("rechazada: %1").arg(TraduceMensaje(r.motivo)),
+        };
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(celdas[c]);
+            if (c == 5 && !r.aceptada) item->setToolTip(celdas[c]);
+            tabla->setItem(i, c, item);
+        }
+    }
+    const TResumenBrujula s = ResumeBrujula(resultadosBrujula_);
+    if (s.aceptadas == 0)
+        lb_media->setText(lecturas_.empty() ? tr("Ninguna lectura todavía.") : tr("Ninguna lectura aceptada."));
+    else
+        lb_media->setText(tr("Media: %1   dispersión: %2°   (%3 aceptadas de %4)")
+                              .arg(QString::fromStdString(FormateaDeclinacion(s.media)))
+                              .arg(s.dispersion, 0, 'f', 2)
+                              .arg(s.aceptadas)
+                              .arg(lecturas_.size()));
+    btn_copia->setEnabled(s.aceptadas > 0);
+    btn_quita->setEnabled(!lecturas_.empty());
+}
+
 void Tfrm_pared::ActualizaTabla() {
+    if (Metodo() == EMetodo::Clavo || Metodo() == EMetodo::Brujula) {
+        tabla->clearContents();
+        if (Metodo() == EMetodo::Clavo)
+            ActualizaTablaClavo();
+        else
+            ActualizaTablaBrujula();
+        for (int c = 0; c < 5; ++c) tabla->resizeColumnToContents(c);
+        return;
+    }
+    tabla->setHorizontalHeaderLabels({tr("Fecha"), tr("Hora"), tr("Zona"), QString::fromUtf8("μ"), tr("Altura sol"), tr("Resultado")});
     tabla->setRowCount(int(observaciones_.size()));
     for (int i = 0; i < int(observaciones_.size()); ++i) {
         const TObservacionPared& o = observaciones_[size_t(i)];

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "toolcalc/DeclinacionBrujula.h"
+#include "toolcalc/DeclinacionClavo.h"
 #include "toolcalc/DeclinacionPared.h"
 
 class QComboBox;
@@ -32,8 +34,11 @@ namespace MensajePared {
 // "'<texto>' no es un número válido." is built around the text of the box.
 std::string NoEsNumero(const std::string& texto);
 std::string Rechazada(const std::string& motivo);
+std::string MarcaRechazada(const std::string& motivo);
+std::string LecturaRechazada(const std::string& motivo);
 inline constexpr const char* SinVentanaParametros = "No hay ventana de parámetros a la que copiar la declinación.";
 inline constexpr const char* SinAceptadas = "No hay ninguna observación aceptada de la que tomar la media.";
+
 }  // namespace MensajePared
 
 class Tfrm_pared : public QWidget {
@@ -53,12 +58,23 @@ public:
     void btn_lugarClick();     // the place of the parameter window
     void btn_anadeClick();     // the observation of the current tab into the table
     void btn_quitaClick();     // the selected rows out of it (the last one when none is)
-    void btn_copiaClick();     // the mean into the parameter window's declination
+    void btn_copiaClick();     // the mean into the parameter window's declination (and inclination)
+    void c_calculaClick();     // the nail's tab
+    void b_calculaClick();     // the compass's tab
     void FormDeactivate();
+
+    // Which method the current tab measures with; the table and its mean are that method's.
+    enum class EMetodo { Plomada, Clavo, Brujula };
+    EMetodo Metodo() const;
 
     // The observation the controls describe, with the mu of the morning or afternoon tab.
     TObservacionPared Observacion(bool tarde, bool& muValido) const;
     const std::vector<TResultadoPared>& Resultados() const { return resultados_; }
+    // The nail's mark and the compass reading the controls describe; false when a box is no number.
+    bool Marca(TMarcaClavo& m) const;
+    bool Lectura(TLecturaBrujula& l) const;
+    const std::vector<TResultadoClavo>& ResultadosClavo() const { return resultadosClavo_; }
+    const std::vector<TResultadoBrujula>& ResultadosBrujula() const { return resultadosBrujula_; }
 
     QLabel *Label8, *Label9, *Label11, *Label12, *Label7, *Label6, *Label4, *Label3, *Label5;
     QLabel *LabelZona, *lb_zona, *LabelLatitud, *LabelLongitud, *lb_sol;
@@ -77,6 +93,14 @@ public:
     QLineEdit *t_beta, *t_mu, *t_delta;
     QLabel* t_signomenos;
     QPushButton* t_calcula;
+    QWidget *Clavo, *Brujula;
+    QLabel *Image3, *Image4;
+    QLabel *LabelLargo, *LabelDerecha, *LabelAbajo, *LabelUnidad, *LabelCDelta, *LabelCIncl, *c_nota;
+    QLineEdit *c_largo, *c_derecha, *c_abajo, *c_delta, *c_incl;
+    QPushButton* c_calcula;
+    QLabel *LabelRumbo, *LabelMagnetica, *LabelBDelta, *b_aviso;
+    QLineEdit *b_rumbo, *b_magnetica, *b_delta;
+    QPushButton* b_calcula;
     QTableWidget* tabla;
     QPushButton *btn_anade, *btn_quita, *btn_copia;
     QLabel* lb_media;
@@ -93,6 +117,10 @@ private:
     void CreaObservacion();
     void CreaLugar();
     void CreaPestanas();
+    void CreaClavo();
+    void CreaBrujula();
+    void ActualizaTablaClavo();
+    void ActualizaTablaBrujula();
     void CreaTabla();
 
     TCaracteristicas* parametros_ = nullptr;
@@ -100,9 +128,19 @@ private:
     bool haSidoActiva_ = false;  // active since it was last shown
     std::vector<TObservacionPared> observaciones_;
     std::vector<TResultadoPared> resultados_;
+    std::vector<TMarcaClavo> marcas_;
+    std::vector<TResultadoClavo> resultadosClavo_;
+    std::vector<TLecturaBrujula> lecturas_;
+    std::vector<TResultadoBrujula> resultadosBrujula_;
 };
 
 // The two plan-view figures, 422 x 256, black on white. Both draw a wall declining east with
 // every angle positive in the sense drawn.
 QPixmap DibujaFiguraManana();
 QPixmap DibujaFiguraTarde();
+// The nail's figure: the face seen from in front with the nail's foot, the mark and the two
+// distances, and beside it the nail seen from the side with its length. 236 x 257.
+QPixmap DibujaFiguraClavo();
+// The compass's figure, a plan view: the wall, the bearing read along the direction the face
+// looks to, from magnetic north, and true north beside it. 236 x 257.
+QPixmap DibujaFiguraBrujula();

@@ -229,6 +229,8 @@ void TCaracteristicas::PonDeclinacion(const std::string& uni, const std::string&
     (oeste ? WD : ED)->setChecked(true);
 }
 
+void TCaracteristicas::PonInclinacion(const std::string& grados) { EdInclinacion->setText(QString::fromStdString(grados)); }
+
 std::string TCaracteristicas::Zona() const { return TabSheet1->Zona(); }
 
 const TDiseno& TCaracteristicas::Diseno() const { return principal_ ? principal_->Diseno() : propio_; }

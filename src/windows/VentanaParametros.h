@@ -71,6 +71,8 @@ public:
     // The wall's declination chosen elsewhere (the wall tool), as the boxes hold it: whole
     // degrees and the digits of the fraction, west or east.
     void PonDeclinacion(const std::string& uni, const std::string& dec, bool oeste);
+    // The plane's inclination box, degrees as the box reads them ("12.40").
+    void PonInclinacion(const std::string& grados);
     // The zone the hours-ahead page names, empty for none.
     std::string Zona() const;
 

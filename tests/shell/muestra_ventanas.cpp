@@ -2,7 +2,8 @@
 // Shows one window of the program as a user meets it, in the language of the environment, for
 // screenshots under Xvfb (not a test):
 //   shell_muestra_ventanas presentacion|parametros1..4|principal|acerca|mapa|mundo|pared|
-//                          pared-tarde|tiempo|sombra|ayuda|abrir|imprimir|mensaje [seconds]
+//                          pared-tarde|pared-clavo|pared-brujula|tiempo|sombra|ayuda|abrir|imprimir|mensaje
+//                          [seconds]
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
@@ -78,8 +79,9 @@ int main(int argc, char** argv) {
         auto* m = static_cast<Tmap*>(VentanaMapa);
         if (que == "mundo") m->MuestraMundo(true);
         muestra(m);
-    } else if (que == "pared" || que == "pared-tarde") {
-        if (que == "pared-tarde") frm_pared->findChild<QTabWidget*>(QStringLiteral("paginas"))->setCurrentIndex(1);
+    } else if (que == "pared" || que == "pared-tarde" || que == "pared-clavo" || que == "pared-brujula") {
+        const int pestana = que == "pared-tarde" ? 1 : que == "pared-clavo" ? 2 : que == "pared-brujula" ? 3 : 0;
+        frm_pared->findChild<QTabWidget*>(QStringLiteral("paginas"))->setCurrentIndex(pestana);
         muestra(frm_pared);
     } else if (que == "tiempo") {
         muestra(frm_Tiempo);

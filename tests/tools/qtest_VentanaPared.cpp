@@ -312,6 +312,85 @@ private slots:
         QVERIFY(!oscuro(manana, polar({212, 150}, 120, 118)));
     }
 
+    void clavoYBrujula() {
+        // The nail's tab: two marks on a wall declining 35° west, made by the tool's own
+        // computation turned round (toolcalc's tests hold it against the 3-D model), into the
+        // table; the mean into both boxes of the parameter window.
+        TCaracteristicas parametros;
+        Tfrm_pared v;
+        v.EstableceVentanaParametros(&parametros);
+        Lugar(v, "40.4168", "-3.7038");
+        v.paginas->setCurrentWidget(v.Clavo);
+        QCOMPARE(v.Metodo(), Tfrm_pared::EMetodo::Clavo);
+        const auto marca = [&](int hora) {
+            Observa(v, QDate(2026, 10, 20), hora, 0);
+            TMarcaClavo m;
+            QVERIFY(v.Marca(m));
+            m.cuando.mu = 90;
+            const TResultadoPared sol = CalculaObservacion(m.cuando);
+            const double b = sol.azimut * M_PI / 180, h = sol.altura * M_PI / 180;
+            // the wall's axes: out of the face, to the right, down
+            const double D = -35 * M_PI / 180;
+            const double se = -std::sin(b) * std::cos(h), sn = -std::cos(b) * std::cos(h), sz = std::sin(h);
+            const double n[3] = {std::sin(D), -std::cos(D), 0}, r[3] = {std::cos(D), std::sin(D), 0};
+            const double sN = se * n[0] + sn * n[1], sR = se * r[0] + sn * r[1];
+            const double largo = 120;
+            v.c_largo->setText("120");
+            v.c_derecha->setText(QString::number(-largo * sR / sN, 'f', 3));
+            v.c_abajo->setText(QString::number(largo * sz / sN, 'f', 3));
+        };
+        marca(15);
+        v.c_calculaClick();
+        QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
+        QCOMPARE(v.c_delta->text(), QString("35.00 O"));
+        QCOMPARE(v.c_incl->text(), QString("0"));
+        QVERIFY2(v.c_nota->text().contains("1 mm"), qPrintable(v.c_nota->text()));
+        QTest::mouseClick(v.btn_anade, Qt::LeftButton);
+        marca(16);
+        QTest::mouseClick(v.btn_anade, Qt::LeftButton);
+        QCOMPARE(v.tabla->rowCount(), 2);
+        QVERIFY2(v.tabla->item(1, 5)->text().startsWith("35.00 O"), qPrintable(v.tabla->item(1, 5)->text()));
+        QVERIFY2(v.lb_media->text().contains("(2 aceptadas de 2)"), qPrintable(v.lb_media->text()));
+        parametros.EdInclinacion->setText("30");
+        QTest::mouseClick(v.btn_copia, Qt::LeftButton);
+        QCOMPARE(parametros.EdDeclinacionUni->text(), QString("35"));
+        QCOMPARE(parametros.EdDeclinacionDec->text(), QString("0"));
+        QVERIFY(parametros.WD->isChecked());
+        QCOMPARE(parametros.EdInclinacion->text(), QString("0.00"));
+        // The plumb line's table is its own, and comes back with its tab.
+        v.paginas->setCurrentWidget(v.Manana);
+        QCOMPARE(v.tabla->rowCount(), 0);
+        QVERIFY(!v.btn_copia->isEnabled());
+
+        // The compass's tab: the magnetic declination of the model, the wall's declination.
+        v.paginas->setCurrentWidget(v.Brujula);
+        QCOMPARE(v.tabla->rowCount(), 0);
+        double magnetica = 0;
+        std::string motivo;
+        QVERIFY(DeclinacionMagnetica(AnioDecimal(QDate(2026, 10, 20), "Europe/Madrid"), 40.4168, -3.7038, magnetica, motivo));
+        v.b_rumbo->setText(QString::number(200.0 - magnetica, 'f', 4));
+        v.b_calculaClick();
+        QVERIFY2(mensajes.empty(), mensajes.empty() ? "" : mensajes[0].c_str());
+        QCOMPARE(v.b_delta->text(), QString("20.00 O"));
+        QCOMPARE(v.b_magnetica->text(), QString::fromStdString(FormateaDeclinacion(magnetica)));
+        QTest::mouseClick(v.btn_anade, Qt::LeftButton);
+        QCOMPARE(v.tabla->rowCount(), 1);
+        QTest::mouseClick(v.btn_copia, Qt::LeftButton);
+        QCOMPARE(parametros.EdDeclinacionUni->text(), QString("20"));
+        // Outside the model's years: refused with the reason.
+        v.fecha->setDate(QDate(2031, 1, 1));
+        v.b_calculaClick();
+        QCOMPARE(int(mensajes.size()), 1);
+        QVERIFY2(QString::fromStdString(mensajes[0]).contains("fuera del modelo magnético"), mensajes[0].c_str());
+        QVERIFY(v.b_delta->text().isEmpty());
+        // A box that holds no number says which.
+        mensajes.clear();
+        v.paginas->setCurrentWidget(v.Clavo);
+        v.c_largo->setText("mucho");
+        v.c_calculaClick();
+        QCOMPARE(mensajes, std::vector<std::string>{"'mucho' no es un número válido."});
+    }
+
     void seOcultaAlActivarLaVentanaPrincipal() {
         // Leaving it for the main window hides it; for another tool or the parameter window
         // (any other window) it stays, usable beside them.
