@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/Diseno.h"
+#include "formulas/plano_general.h"
 
 class QImage;
 class QPrinter;
@@ -76,6 +77,26 @@ struct TPagina {
     int altoUtil = 0;
 };
 
+// The plane of a design's northern twin placed in a frame: its axes, the style's foot and the
+// tip's height over it in frame units.
+struct TPlanoDibujo {
+    bool general = false;  // drawn by sampling the tip's shadow, not by the wall's formulas
+    TEjesPlano ejes;
+    TDisposicionPlano d;
+    double fi = 0.0;
+    // A point relative to the foot per unit height -> frame coordinates.
+    double X(double x) const { return d.pieX + d.altura * x; }
+    double Y(double y) const { return d.pieY + d.altura * y; }
+};
+
+// What the plane's geometry was worked out from, so that it is worked out again only when one
+// of them changes (drawing/DibujoPlano.h).
+struct TClavePlano {
+    double latitud, declinacion, inclinacion, centroX, gnomon, estilar, subestilar;
+    int ancho, alto, horaInicio, horaFinal;
+    bool operator==(const TClavePlano&) const = default;
+};
+
 // One drawing: the design, where it goes, and what the drawing sets up while it runs. The
 // design is a copy: the drawing leaves its frame and the scratch fields of its curves in
 // `reloj`, and the caller decides whether its design keeps them.
@@ -101,6 +122,10 @@ struct TContextoDibujo {
     TEncuadre encuadre;
     double escalaPlantilla = 1.0;  // template: face units per frame unit
     TPagina pagina;
+    // The plane in the current frame, kept by PlanoDelDibujo for every layer.
+    mutable bool hayPlano = false;
+    mutable TClavePlano clavePlano{};
+    mutable TPlanoDibujo plano;
 };
 
 // A drawing of the design on `destino`, with the windows' hooks `enlace` (none by default).

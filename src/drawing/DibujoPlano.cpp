@@ -245,6 +245,7 @@ bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m) {
 
 TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto) {
     TPlanoDibujo p;
+    p.general = true;
     p.fi = r.Latitud;
     p.ejes = EjesPlano({p.fi, r.Declinacion, GradosARad(m.Inclinacion)});
     p.d = DisponPlano(p.ejes, p.fi, std::fabs(ancho), std::fabs(alto), r.HoraInicio, r.HoraFinal);
@@ -255,8 +256,20 @@ TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double an
     return p;
 }
 
-TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c) {
-    return PlanoDeDiseno(c.reloj, c.mundo, c.reloj.MarcoAncho, c.reloj.MarcoAlto);
+const TPlanoDibujo& PlanoDelDibujo(const TContextoDibujo& c) {
+    const TDatosReloj& r = c.reloj;
+    const bool general = EsPlanoGeneral(c);
+    // A plane's layout comes from the frame alone; a wall's from the style the frame step set.
+    const TClavePlano clave{r.Latitud, r.Declinacion, c.mundo.Inclinacion,
+                            general ? 0.0 : r.CentroX, general ? 0.0 : r.LongitudGnomon,
+                            general ? 0.0 : r.AnguloEstilar, general ? 0.0 : r.AnguloSubestilar,
+                            r.MarcoAncho, r.MarcoAlto, general ? r.HoraInicio : 0, general ? r.HoraFinal : 0};
+    if (c.hayPlano && c.clavePlano == clave && c.plano.general == general) return c.plano;
+    c.hayPlano = false;
+    c.plano = general ? PlanoDeDiseno(r, c.mundo, r.MarcoAncho, r.MarcoAlto) : PlanoDeMuro(r);
+    c.clavePlano = clave;
+    c.hayPlano = true;
+    return c.plano;
 }
 
 TPlanoDibujo PlanoDeMuro(const TDatosReloj& r) {

@@ -15,25 +15,17 @@ bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m);
 inline bool EsPlanoGeneral(const TContextoDibujo& c) { return EsPlanoGeneral(c.reloj, c.mundo); }
 
 // The plane of the design's northern twin and where it sits in a frame of ancho x alto.
-struct TPlanoDibujo {
-    TEjesPlano ejes;
-    TDisposicionPlano d;
-    double fi = 0.0;
-    // A point relative to the foot per unit height -> frame coordinates.
-    double X(double x) const { return d.pieX + d.altura * x; }
-    double Y(double y) const { return d.pieY + d.altura * y; }
-};
 TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto);
-// In the frame the drawing holds now.
-TPlanoDibujo PlanoDeMarco(const TContextoDibujo& c);
 // A vertical wall as its own formulas laid it out in the record: the style's tip stands
 // LongitudGnomon * sin(AnguloEstilar) over its foot, which lies down the substyle from the
 // dial centre (CentroX, 0).
 TPlanoDibujo PlanoDeMuro(const TDatosReloj& r);
-// The plane of the drawing, whichever path draws it.
-inline TPlanoDibujo PlanoDelDibujo(const TContextoDibujo& c) {
-    return EsPlanoGeneral(c) ? PlanoDeMarco(c) : PlanoDeMuro(c.reloj);
-}
+// The plane of the drawing in the frame it holds now, whichever path draws it: worked out
+// once, and again only when the design's plane, style or frame changes.
+const TPlanoDibujo& PlanoDelDibujo(const TContextoDibujo& c);
+// The same for a plane drawn by sampling the shadow (stops the drawing where the sun never
+// lights the face in the design's hours).
+inline const TPlanoDibujo& PlanoDeMarco(const TContextoDibujo& c) { return PlanoDelDibujo(c); }
 // Whether the sun at hour angle h and declination delta (radians) casts the tip's shadow on
 // the face: above the horizon and over the plane.
 bool Iluminado(const TPlanoDibujo& p, double h, double delta);

@@ -106,7 +106,7 @@ std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, doub
     TDatosReloj r = c.reloj;
     PonHiperbolaMes(r, mes, c.mundo.Sur, SolDelDiseno(c));
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
-    const TPlanoDibujo plano = PlanoDeMuro(r);
+    const TPlanoDibujo plano = PlanoDelDibujo(c);
     std::vector<std::vector<TPuntoMarco>> tramos(2);
     const int ultima[2] = {140, 160};
     for (int mitad = 0; mitad < 2; ++mitad) {
@@ -122,7 +122,7 @@ std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, doub
 void TrazaHiperbola(TContextoDibujo& c) {
     const TDatosReloj& r = c.reloj;
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);
-    const TPlanoDibujo plano = PlanoDeMuro(r);
+    const TPlanoDibujo plano = PlanoDelDibujo(c);
     // Each half away from the substyle ends at its first sample outside the frame or the lit
     // part of the face. The side of t >= 0 that starts outside the frame has nothing to show
     // (its first sample alone would be a point beside the frame); the other side may enter the

@@ -176,9 +176,7 @@ void DibujaLineaHora(TContextoDibujo& contexto, double t, const TGeometriaFija& 
 void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDelAnio& sol, int primerDia,
                               int ultimoDia, int precision, double horaUT, double W, double H,
                               TPasosHora* grabacion) {
-    const TDatosReloj& r = contexto.reloj;
-    const TGeometriaSombra g = GeometriaSombra(r, contexto.mundo);
-    const double fi = r.Latitud;
+    const TPlanoDibujo plano = PlanoDelDibujo(contexto);
     bool hayPrevio = false;
     double px = 0.0, py = 0.0;
     for (int i = primerDia; i <= ultimoDia; ++i) {
@@ -187,15 +185,14 @@ void DibujaLineaHoraVerdadera(TContextoDibujo& contexto, double t, const TSolDel
         // The apparent hour angle at the place: the mean one, the place's longitude from the
         // meridian and the equation of time (4 minutes to the degree).
         const double h = GradosARad(15.0 * t + contexto.correccion + sol.EcuacionTiempo(instante) / 4.0);
-        const TDireccionSol s{-std::cos(d) * std::sin(h), std::sin(d) * std::cos(fi) - std::cos(d) * std::cos(h) * std::sin(fi),
-                              std::sin(d) * std::sin(fi) + std::cos(d) * std::cos(h) * std::cos(fi)};
-        const TSombraPunta q = SombraPunta(s, g);
-        if (!q.HaySol() || !std::isfinite(q.x) || !std::isfinite(q.y) || std::fabs(q.x) > 1e7 || std::fabs(q.y) > 1e7) {
+        double u = 0.0, v = 0.0;
+        const bool luz = SombraEnPlano(plano.ejes, DireccionSol(h, d, plano.fi), u, v);
+        const double qx = plano.X(u), qy = plano.Y(v);
+        if (!luz || !std::isfinite(qx) || !std::isfinite(qy) || std::fabs(qx) > 1e7 || std::fabs(qy) > 1e7) {
             if (hayPrevio) Fin(contexto, grabacion);
             hayPrevio = false;
             continue;
         }
-        const double qx = q.x, qy = q.y;
         if (0.0 <= qx && qx <= W && 0.0 <= qy && qy <= H) {
             if (hayPrevio) Linea(contexto, grabacion, px, py, qx, qy);
             hayPrevio = true;
@@ -292,7 +289,7 @@ void CalculaHoras(TContextoDibujo& c, int DiaInicial, int DiaFinal, int adelanto
     const int minutos = ((adelantoMin % 60) + 60) % 60;
     const TGeometriaFija geometria = PreparaGeometria(r, minutos == 0 ? c.correccion : c.correccion - minutos / 4.0);
     const double W = r.MarcoAncho, H = r.MarcoAlto;
-    const TPlanoDibujo plano = PlanoDeMuro(r);
+    const TPlanoDibujo plano = PlanoDelDibujo(c);
     const double correccionHora = minutos == 0 ? c.correccion : c.correccion - minutos / 4.0;
     // The fitted sun is the same for every line: computed once. The true one is taken at each
     // line's own instant of the day.

@@ -64,7 +64,7 @@ void DibujaHorasSolares(TContextoDibujo& c) {
     const double H = reloj.MarcoAlto;
     const double cx = reloj.CentroX;
     const double correccion = HorasCorreccionLongitud(c);
-    const TPlanoDibujo plano = PlanoDeMuro(reloj);
+    const TPlanoDibujo plano = PlanoDelDibujo(c);
     for (int k = -12 * pasos; k <= 12 * pasos; ++k) {
         const double t = static_cast<double>(k) / pasos;
         const double theta = Finito(AnguloHoraSolar(t + correccion, reloj.Declinacion, reloj.Latitud));

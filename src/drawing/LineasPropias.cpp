@@ -74,32 +74,13 @@ double HorasCorreccionLongitud(const TContextoDibujo& c) {
     return Finito(HorasEnterasAdelanto(adelanto) - adelanto / 60.0 + c.correccion / 15.0);
 }
 
-TSombraDiseno::TSombraDiseno(const TContextoDibujo& c) : fi_(c.reloj.Latitud) {
-    plano_ = EsPlanoGeneral(c);
-    if (plano_) {
-        const TPlanoDibujo p = PlanoDeMarco(c);
-        ejes_ = p.ejes;
-        pieX_ = p.d.pieX;
-        pieY_ = p.d.pieY;
-        altura_ = p.d.altura;
-    } else {
-        g_ = GeometriaSombra(c.reloj, c.mundo);
-    }
-}
+TSombraDiseno::TSombraDiseno(const TContextoDibujo& c) : plano_(PlanoDelDibujo(c)), fi_(c.reloj.Latitud) {}
 
 bool TSombraDiseno::operator()(double h, double delta, double& x, double& y) const {
-    const TVector3 s = DireccionSol(h, delta, fi_);
-    if (plano_) {
-        double u = 0.0, v = 0.0;
-        if (!SombraEnPlano(ejes_, s, u, v)) return false;
-        x = pieX_ + altura_ * u;
-        y = pieY_ + altura_ * v;
-    } else {
-        const TSombraPunta p = SombraPunta({s.este, s.norte, s.arriba}, g_);
-        if (!p.HaySol()) return false;
-        x = p.x;
-        y = p.y;
-    }
+    double u = 0.0, v = 0.0;
+    if (!SombraEnPlano(plano_.ejes, DireccionSol(h, delta, fi_), u, v)) return false;
+    x = plano_.X(u);
+    y = plano_.Y(v);
     return std::isfinite(x) && std::isfinite(y);
 }
 

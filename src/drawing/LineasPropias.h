@@ -38,10 +38,7 @@ public:
     double Latitud() const { return fi_; }
 
 private:
-    bool plano_ = false;
-    TEjesPlano ejes_;
-    double pieX_ = 0.0, pieY_ = 0.0, altura_ = 0.0;
-    TGeometriaSombra g_;
+    TPlanoDibujo plano_;
     double fi_ = 0.0;
 };
 

@@ -3,11 +3,11 @@
 // Pure: standard library only, no record.
 #pragma once
 
+#include "formulas/plano_general.h"
+
 // Towards the sun, a unit vector in the horizontal frame of the dial's place: east, north
-// and up.
-struct TDireccionSol {
-    double este = 0.0, norte = 0.0, arriba = 0.0;
-};
+// and up (the one type of formulas/plano_general.h).
+using TDireccionSol = TVector3;
 
 // The dial as the drawing sees it: angles in radians, lengths in frame units.
 struct TGeometriaSombra {

@@ -97,6 +97,19 @@ std::vector<TDisenoBarrido> Disenos() {
             r.push_back({"plano" + std::to_string(n++), p, 1280, 800});
         }
     }
+    {
+        // Far ahead of its meridian's mean time: numbers that once ran past 12.
+        TParametrosReloj p = Diseno(7217, 1343, false, 100, 140, false);
+        p.EdInclinacion = "-40.68";
+        p.EdMeridiano = 142.5;
+        p.EdAdelantoInvierno = 330;
+        p.EdAdelantoVerano = 360;
+        p.EdLongitudUni = "135";
+        p.EdLongitudDec = "68";
+        p.E = true;
+        p.W = false;
+        r.push_back({"plano_adelanto_5_30", p, 1280, 800});
+    }
     for (int i = 0; i < 160; ++i) {
         const int lat = azar.Entre(0, 8000);
         const int decl = azar.Entre(0, 1800);
@@ -250,8 +263,17 @@ TEST_P(Barrido, OnlyLitShadowIsDrawn) {
     const int x0 = Datos.MarcoIzquierda, y0 = Datos.MarcoArriba;
     const int x1 = x0 + Datos.MarcoAncho, y1 = y0 + Datos.MarcoAlto;
     const auto enBorde = [&](int x, int y) { return x == x0 || x == x1 || y == y0 || y == y1; };
+    int numeros = 0;
     for (const TTrazo& t : g.Trazos()) {
         if (t.tipo == ETrazo::Marca) capa = t.texto;
+        if (capa == "horas solares" && t.tipo == ETrazo::Texto) {
+            // A 12-hour dial: every number, and both of a "1/2", from 1 to 12.
+            std::istringstream numero(t.texto);
+            for (std::string n; std::getline(numero, n, '/');) {
+                EXPECT_TRUE(n.size() <= 2 && std::stoi(n) >= 1 && std::stoi(n) <= 12) << t.texto;
+                ++numeros;
+            }
+        }
         if ((capa != "fechas" && capa != "horas") || t.tipo != ETrazo::Linea) continue;
         // A fan: strokes from one point inside, each cut at the frame's edge.
         if (capa == "horas" && !(t.x1 == t.x2 && t.y1 == t.y2)) {
@@ -270,6 +292,7 @@ TEST_P(Barrido, OnlyLitShadowIsDrawn) {
     }
     EXPECT_LE(peor, 1.5) << vistos << " points";
     EXPECT_EQ(abanicos, 0);
+    if (c.nombre == "plano_adelanto_5_30") EXPECT_GE(numeros, 5);
 }
 
 struct TCasoBorde {

@@ -452,6 +452,25 @@ TEST(PlanoGeneralPared, ParedVerticalConcuerdaConSusFormulas) {
 
 namespace {
 // A horizontal dial turned in its frame keeps its substyle on the noon line: the box says 0.
+// A wall's layout, as its formulas leave it in the record, is the plane geometry's: the
+// style from the foot along the pole meets the wall at the dial centre (CentroX, 0).
+TEST(PlanoGeneralPared, ElMuroDibujadoEsElPlanoDeSuGeometria) {
+    for (const char* lat : {"30", "45.40", "60"})
+        for (const char* decl : {"0", "30", "75"})
+            for (bool oeste : {false, true}) {
+                PreparaDiseno(Parametros(lat, decl, oeste));
+                TLienzoGrabador g;
+                TDispositivos d;
+                d.lienzo = &g;
+                ASSERT_TRUE(DibujaReloj("pantalla", d));
+                ASSERT_FALSE(EsPlanoGeneral(Datos, DatosMundo));
+                const TPlanoDibujo p = PlanoDeMuro(Datos);
+                EXPECT_NEAR(p.X(p.ejes.centroX), Datos.CentroX, 1e-6) << lat << " " << decl << " " << oeste;
+                EXPECT_NEAR(p.Y(p.ejes.centroY), 0.0, 1e-6) << lat << " " << decl << " " << oeste;
+                EXPECT_NEAR(p.d.altura / std::sin(p.ejes.estilar), Datos.LongitudGnomon, 1e-6);
+            }
+}
+
 TEST(PlanoGeneralHorizontal, SubestilarDesdeLaMeridiana) {
     for (const char* d : {"0", "30", "135"}) {
         TParametrosReloj p = ParametrosDe({"horizontal", 40, 0, 90});
