@@ -3,6 +3,7 @@
 
 #include "drawing/DibujoInterno.h"
 #include "drawing/DibujoPlano.h"
+#include "drawing/LineasPropias.h"
 #include "data/Geometria.h"
 #include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
@@ -103,6 +104,21 @@ void DibujaFechas(TContextoDibujo& c, int Primero, int Ultimo) {
 }
 
 std::vector<std::vector<TPuntoMarco>> PuntosFecha(const TContextoDibujo& c, double mes) {
+    if (PlanoDelDibujo(c).general) {
+        // The line as the plane's layer traces it, each piece from its middle outwards.
+        const TSolDelAnio* sol = SolDelDiseno(c);
+        const double grados = sol ? DeclinacionVerdaderaMes(*sol, mes) : DeclinacionMes(mes);
+        const double delta = GradosARad(Hemisferio::DeclinacionGemela(grados, c.mundo.Sur));
+        const TSombraDiseno sombra(c);
+        std::vector<std::vector<TPuntoMarco>> tramos;
+        for (const auto& pieza :
+             PiezasEnMarco(c.reloj, [&](double h, double& x, double& y) { return sombra(h, delta, x, y); }, -Pi, Pi, 360)) {
+            const std::size_t medio = pieza.size() / 2;
+            tramos.emplace_back(pieza.begin() + static_cast<std::ptrdiff_t>(medio), pieza.end());
+            tramos.emplace_back(pieza.rend() - static_cast<std::ptrdiff_t>(medio) - 1, pieza.rend());
+        }
+        return tramos;
+    }
     TDatosReloj r = c.reloj;
     PonHiperbolaMes(r, mes, c.mundo.Sur, SolDelDiseno(c));
     const TGeometriaFija g = PreparaGeometria(r, c.correccion);

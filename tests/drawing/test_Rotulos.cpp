@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The date lines' labels: off by default; when asked, one for each line on every target, each
 // on a spot no line crosses, and each naming the line it stands beside as the independent
-// model of the wall sees it (the sun's declination on the day the tip's shadow is there).
+// model of the wall or plane sees it (the sun's declination on the day the tip's shadow is
+// there).
 #include <cmath>
 #include <map>
 
 #include "Ayuda.h"
-#include "Modelo3D.h"
+#include "Modelo3DPlano.h"
 #include "data/DatosMundo.h"
+#include "drawing/DibujoPlano.h"
 #include "drawing/Rotulos.h"
 
 namespace {
@@ -109,17 +111,45 @@ TEST(Rotulos, CadaLineaSuRotuloSinTaparOtrasLineas) {
     }
 }
 
+// The design's northern twin in the model: a wall by its style from the dial centre
+// (CentroX, 0), any other plane by the foot and height its frame rule gives.
+TPlanoModelo ModeloGemelo() {
+    const double D = RadAGrados(Datos.Declinacion), fi = RadAGrados(Datos.Latitud);
+    if (!EsPlanoGeneral(Datos, DatosMundo)) {
+        const TPared w{Datos.Latitud, Datos.Declinacion, Datos.LongitudGnomon, Datos.CentroX};
+        const TV punta = w.Punta();
+        return {fi, D, 0.0, Datos.CentroX + Punto(punta, w.Derecha()), -punta.z, Punto(punta, w.Normal())};
+    }
+    const TPlanoDibujo p = PlanoDeDiseno(Datos, DatosMundo, Datos.MarcoAncho, Datos.MarcoAlto);
+    return {fi, D, DatosMundo.Inclinacion, p.d.pieX, p.d.pieY, p.d.altura};
+}
+
 // On the screen, the date line nearest above or below each label's middle is the one it
 // names: walking away from the label, the model's declination first reaches that of the
 // label's days where a sun above the horizon casts it (no line is drawn where it does not).
 TEST(Rotulos, CadaRotuloNombraSuLinea) {
-    for (bool sur : {false, true}) {
-        PreparaDiseno(Escaso(sur));
+    TParametrosReloj horizontal = Escaso(false);
+    horizontal.EdLatitudUni = "48";
+    horizontal.EdLatitudDec = "85";
+    horizontal.EdInclinacion = "90";
+    horizontal.EdAnchura = "30";
+    horizontal.EdAltura = "30";
+    TParametrosReloj horizontalSur = horizontal;
+    horizontalSur.S = true;
+    horizontalSur.N = false;
+    const struct {
+        const char* nombre;
+        TParametrosReloj p;
+    } casos[] = {{"pared norte", Escaso(false)}, {"pared sur", Escaso(true)}, {"horizontal en Paris", horizontal},
+                 {"horizontal a 48.85 S", horizontalSur}};
+    for (const auto& caso : casos) {
+        PreparaDiseno(caso.p);
+        const bool sur = DatosMundo.Sur;
         TLienzoGrabador g;
         TDispositivos d;
         d.lienzo = &g;
         ASSERT_TRUE(DibujaReloj(EDestino::Pantalla, d));
-        const TPared pared{Datos.Latitud, Datos.Declinacion, Datos.LongitudGnomon, Datos.CentroX};
+        const TPlanoModelo m = ModeloGemelo();
         // A southern face is its northern twin's mirror, with the declinations turned over.
         auto enCara = [&](double x, double y) {
             x -= Datos.MarcoIzquierda;
@@ -128,12 +158,12 @@ TEST(Rotulos, CadaRotuloNombraSuLinea) {
             return TPunto2{x, y};
         };
         auto declinacion = [&](double x, double y) {
-            const double delta = RadAGrados(pared.DeclinacionDe(enCara(x, y)));
+            const double delta = RadAGrados(m.DeclinacionDe(enCara(x, y)));
             return sur ? -delta : delta;
         };
-        auto conSol = [&](double x, double y) { return pared.SolDe(enCara(x, y)).z > 0.0; };
+        auto conSol = [&](double x, double y) { return m.SolDe(enCara(x, y)).z > 0.0; };
         const auto rotulos = Rotulos(g);
-        ASSERT_EQ(rotulos.size(), Declinaciones.size());
+        ASSERT_EQ(rotulos.size(), Declinaciones.size()) << caso.nombre;
         for (const TTrazo& t : rotulos) {
             const double em = t.letra * 96.0 / 72.0, h = 1.2 * em, w = 0.62 * em * t.texto.size();
             const double x = t.x1 + w / 2.0, y = t.y1 + h / 2.0;
@@ -146,7 +176,7 @@ TEST(Rotulos, CadaRotuloNombraSuLinea) {
                         if ((a - delta) * (b - delta) <= 0.0 && primera.empty()) primera = texto;
                 }
             }
-            EXPECT_EQ(primera, t.texto) << (sur ? "sur" : "norte");
+            EXPECT_EQ(primera, t.texto) << caso.nombre;
         }
     }
 }
