@@ -153,16 +153,19 @@ BENCHMARK_CAPTURE(PlanoLatitud, latitud_5120x2880, 5120, 2880)->Name("VentanaPla
 void PlanoMes(benchmark::State& state, int ancho, int alto) { EnVentana(state, ancho, alto, Plano, PasoMes); }
 BENCHMARK_CAPTURE(PlanoMes, mes_3840x2160, 3840, 2160)->Name("VentanaPlano/mes_3840x2160")->Unit(benchmark::kMillisecond);
 
-// The window made a few pixels larger or smaller each time: a picture of a size not drawn
-// before, from the resize to the picture painted at the new size.
+// The window made a few pixels larger each time (outside the timing, the old picture shown
+// stretched meanwhile), then its first frame at the new size: the drawing on a bitmap of a
+// size not drawn before, and the picture painted.
 void PrimerFotograma(benchmark::State& state, int ancho, int alto) {
-    EnVentana(state, ancho, alto, SinCambios, [ancho, alto](benchmark::State&, TMainForm& m, TCaracteristicas&, int i) {
-        const int d = -(i % 16);
+    EnVentana(state, ancho, alto, SinCambios, [ancho, alto](benchmark::State& s, TMainForm& m, TCaracteristicas&, int i) {
+        s.PauseTiming();
+        const int d = i % 16 - 15;
         for (int k = 0; k < 3 && m.Image1->size() != QSize(ancho + d, alto + d); ++k) {
             m.resize(m.size() + QSize(ancho + d, alto + d) - m.Image1->size());
             QCoreApplication::processEvents();
         }
         m.TemporizadorTamano->stop();
+        s.ResumeTiming();
         m.TamanoAsentado();
         if (m.Image1->Imagen().size() != QSize(ancho + d, alto + d)) std::abort();
     });

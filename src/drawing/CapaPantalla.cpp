@@ -2,6 +2,9 @@
 // The screen target's bitmap: its memory kept for the next one, and the pixels of the last
 // drawing reused when a redraw only moves the frame or repaints the same last layers.
 #include <QImage>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -42,6 +45,22 @@ void SueltaMemoria(void* info) {
     delete m;
 }
 
+// Memory for a bitmap. A large one is asked for in the processor's large pages where the
+// system gives them: a new 59 MB bitmap is otherwise fifteen thousand page faults, each
+// clearing 4 KB, before the first pixel is painted.
+void* ReservaBitmap(std::size_t bytes) {
+#if defined(__linux__)
+    constexpr std::size_t Grande = std::size_t{2} << 20;
+    if (bytes >= 2 * Grande) {
+        const std::size_t redondo = (bytes + Grande - 1) / Grande * Grande;
+        void* p = std::aligned_alloc(Grande, redondo);
+        if (p) madvise(p, redondo, MADV_HUGEPAGE);
+        return p;
+    }
+#endif
+    return std::malloc(bytes);
+}
+
 QImage TomaBitmap(int ancho, int alto) {
     if (ancho < 1 || alto < 1) return {};
     const std::size_t fila = static_cast<std::size_t>(ancho) * 4;
@@ -54,7 +73,7 @@ QImage TomaBitmap(int ancho, int alto) {
     if (libre.datos && libre.bytes >= bytes && libre.bytes / 4 <= bytes) {
         std::swap(*m, libre);
     } else {
-        m->datos = std::malloc(bytes);
+        m->datos = ReservaBitmap(bytes);
         m->bytes = bytes;
         if (!m->datos) {
             delete m;
