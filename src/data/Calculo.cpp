@@ -269,6 +269,9 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         const double h = alturaEntera;
         const double w = anchuraEntera;
 
+        // A size below zero draws nothing (and passes the ratio checks when both are): refused
+        // as a zero one is.
+        if (w < 0.0 || h < 0.0) throw EValorNoValido{TError::Generico};
         if (w == 0.0) throw EValorNoValido{TError::Generico};
         if (h / w > 10.0) throw EValorNoValido{TError::Dimension};
         if (h == 0.0) throw EValorNoValido{TError::Generico};

@@ -178,6 +178,31 @@ TEST_F(CommandLine, DecimalsAsTypedAndAnOldDesignThatReadsThemDifferently) {
     EXPECT_EQ(r.errores.find("Latitud:"), std::string::npos) << r.errores;
 }
 
+// A size below zero is refused as a zero one is, typed or from a file, before anything is
+// drawn or written.
+TEST_F(CommandLine, ANegativeSizeIsRefusedTypedOrFromAFile) {
+    const fs::path png = carpeta / "r.png";
+    for (const char* campo : {"EdAltura=-100", "EdAltura=-2147483648", "EdAnchura=-140"}) {
+        const auto r = Ejecuta({campo, "--png", png});
+        EXPECT_EQ(r.estado, 1) << campo;
+        EXPECT_EQ(r.errores, std::string(Mensaje::Generico) + "\n") << campo;
+        EXPECT_EQ(r.salida, "") << campo;
+        EXPECT_FALSE(fs::exists(png)) << campo;
+    }
+    const fs::path sol = carpeta / "negativo.sol";
+    ASSERT_EQ(Ejecuta({"--guarda", sol}).estado, 0);
+    std::string bytes = Lee(sol);
+    TDatosReloj d;
+    std::memcpy(&d, bytes.data(), sizeof d);
+    d.Altura = -5.0;
+    std::memcpy(bytes.data(), &d, sizeof d);
+    std::ofstream(sol, std::ios::binary) << bytes;
+    const auto r = Ejecuta({"--abre", sol, "--png", png});
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.errores, std::string(Mensaje::Generico) + "\n");
+    EXPECT_FALSE(fs::exists(png));
+}
+
 // Runs the command line in a child that an alarm ends, so that a run that waits for ever
 // fails instead of hanging: its status (-1 when it did not end by itself) and its messages.
 Resultado EjecutaConPlazo(const std::vector<std::string>& args, bool comoNadie = false) {
