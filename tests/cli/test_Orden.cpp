@@ -415,8 +415,6 @@ TEST_F(CommandLine, ATemplateThatCannotBeMadeWritesNothing) {
         std::vector<std::string> campos;
         std::string opcion, mensaje;
     } casos[] = {
-        {{"EdAltura=-80"}, "--plantilla", "La plantilla necesita una anchura y una altura positivas"},
-        {{"EdAnchura=-80"}, "--svg", "La plantilla necesita una anchura y una altura positivas"},
         {{"EdAltura=2500", "EdAnchura=900"}, "--svg", "La plantilla admite relojes de hasta 2000 cm de lado"},
         {{"EdAltura=2000", "EdAnchura=1500"}, "--plantilla", "no cabe en 1000 hojas"},
     };

@@ -415,9 +415,14 @@ const TCasoRechazo Rechazos[] = {
 TEST(Plantilla, RefusesWhatItCannotMake) {
     for (const TCasoRechazo& c : Rechazos) {
         TParametrosReloj p;
-        p.EdAltura = c.altura;
-        p.EdAnchura = c.anchura;
+        // The computation refuses a size below zero: a record that holds one anyway is the
+        // template's to refuse.
+        auto sinSigno = [](const char* t) { return std::string(t[0] == '-' ? t + 1 : t); };
+        p.EdAltura = sinSigno(c.altura);
+        p.EdAnchura = sinSigno(c.anchura);
         PreparaDiseno(p);
+        if (c.altura[0] == '-') Datos.Altura = -Datos.Altura;
+        if (c.anchura[0] == '-') Datos.Anchura = -Datos.Anchura;
         TCapturaMensajes m;
         std::string bytes;
         std::string error;
