@@ -12,6 +12,7 @@
 #include "data/Diseno.h"
 #include "data/Escritura.h"
 #include "data/Mensajes.h"
+#include "drawing/ContornosTexto.h"
 #include "drawing/DXFTallerFichero.h"
 #include "drawing/DibujoInterno.h"
 #include "drawing/FicheroMemoria.h"
@@ -42,6 +43,7 @@ public:
     TColor ColorPluma() const override { return color_; }
     void PonBrocha(TColor) override {}
     void PonTamanoLetra(int puntos) override { letra_ = puntos; }
+    void PonTamanoLetraReal(double puntos) override { letra_ = puntos; }
     void Linea(int x1, int y1, int x2, int y2) override { LineaReal(x1, y1, x2, y2); }
     void Rectangulo(int, int, int, int) override {}
 
@@ -130,7 +132,7 @@ private:
     std::string capaDibujo_;
     int anchoPluma_ = 1;
     TColor color_ = Colores::Negro;
-    int letra_ = 8;
+    double letra_ = 8;
     bool abierta_ = false;
     const char* capaActual_ = nullptr;
     TPolilineaTaller actual_;
@@ -162,6 +164,7 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     const double h = std::lround(altura * Plantilla::UnidadesPorCm);
     dibujo.anchoMm = w * MmPorUnidad;
     dibujo.altoMm = h * MmPorUnidad;
+    dibujo.contornos = contexto.mundo.Contornos;
     TLienzoTaller lienzo(dibujo, w, h);
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &lienzo;
@@ -182,7 +185,7 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
 TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetra, double altoMm, const std::string& texto) {
     // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
     // about 0.73 of it high.
-    return TTextoTaller{capa, {x, altoMm - (y + 0.93 * alturaLetra)}, 0.73 * alturaLetra, texto};
+    return TTextoTaller{capa, {x, altoMm - (y + 0.93 * alturaLetra)}, Plantilla::Mayusculas * alturaLetra, texto};
 }
 
 std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& todas) {
@@ -266,6 +269,15 @@ std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& 
         }
         for (const TTextoTaller& t : d.textos) {
             const DL_Attributes a(t.capa, 256, -1, "BYLAYER", 1.0);
+            if (d.contornos) {
+                for (const auto& c : ContornosTexto(t.texto, t.alto)) {
+                    dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(c.size()), 0, 0, 1), a);
+                    for (const TPuntoContorno& p : c)
+                        dxf.writeVertex(*dw, DL_VertexData(Finito(t.punto.x + p.x), Finito(t.punto.y - p.y), 0.0, 0.0));
+                    dxf.writePolylineEnd(*dw);
+                }
+                continue;
+            }
             dxf.writeText(*dw, DL_TextData(t.punto.x, t.punto.y, 0.0, 0.0, 0.0, 0.0, t.alto, 1.0, 0, 0, 0, t.texto,
                                            "Standard", 0.0),
                           a);

@@ -51,6 +51,8 @@ struct TDibujoTaller {
     TPuntoMm origen;                     // the box's lower-left corner
     std::vector<TPolilineaTaller> lineas;
     std::vector<TTextoTaller> textos;
+    // Every text written as its glyphs' closed outlines, on the text's layer, not as TEXT.
+    bool contornos = false;
 };
 
 namespace MensajeTaller {

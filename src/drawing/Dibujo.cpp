@@ -156,7 +156,7 @@ TLienzo& ConRotulos(TContextoDibujo& c, TLienzo& destino, std::optional<TLienzoE
     return espia.emplace(destino, unidadesPorPunto);
 }
 
-void Rotula(TContextoDibujo& c, std::optional<TLienzoEspia>& espia, int puntos) {
+void Rotula(TContextoDibujo& c, std::optional<TLienzoEspia>& espia, double puntos) {
     if (!espia) return;
     Capa(c, "rotulos");
     DibujaRotulos(c, *espia, puntos);
@@ -259,13 +259,15 @@ void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino) {
     Capa(c, "cruz");
     lienzo.PonEstiloPluma(EEstiloPluma::Continua);
     Cruz(c);
-    // Hour numbers as tall, for the frame, as on the screen.
-    lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * c.reloj.Altura), 6, 400));
+    // Hour numbers as tall, for the frame, as on the screen, or as the maker asks.
+    const double altura = c.mundo.AlturaTexto;
+    if (altura > 0.0) lienzo.PonTamanoLetraReal(Plantilla::PuntosDeAltura(altura));
+    else lienzo.PonTamanoLetra(std::clamp(Redondea(0.38 * c.reloj.Altura), 6, 400));
     Curvas(c);
     HorasMedias(c);
     LineasPropias(c);
-    // Labels half as tall as the hour numbers.
-    Rotula(c, espia, std::clamp(Redondea(0.19 * c.reloj.Altura), 6, 200));
+    // Labels half as tall as the hour numbers, or as tall as the maker asks.
+    Rotula(c, espia, altura > 0.0 ? Plantilla::PuntosDeAltura(altura) : std::clamp(Redondea(0.19 * c.reloj.Altura), 6, 200));
 }
 
 // The curves only, in the frame of the last drawing.

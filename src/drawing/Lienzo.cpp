@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Lienzo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -80,6 +83,16 @@ void TLienzoPintor::PonBrocha(TColor color) {
     pintor_.setBrush(QBrush(AQColor(color)));
 }
 
+void TLienzo::PonTamanoLetraReal(double puntos) {
+    PonTamanoLetra(std::isfinite(puntos) ? static_cast<int>(std::nearbyint(std::clamp(puntos, 1.0, 1e6))) : 8);
+}
+
+void TLienzoPintor::PonTamanoLetraReal(double puntos) {
+    QFont letra = pintor_.font();
+    letra.setPointSizeF(std::isfinite(puntos) ? std::clamp(puntos, 1.0, 1e6) * escalaLetra_ : 8.0);
+    pintor_.setFont(letra);
+}
+
 void TLienzoPintor::PonTamanoLetra(int puntos) {
     QFont letra = pintor_.font();
     const int tamano = puntos < 1 ? 1 : puntos;
@@ -126,6 +139,7 @@ TTrazo TLienzoGrabador::Estado(ETrazo tipo) const {
     t.estilo = estilo_;
     t.brocha = brocha_;
     t.letra = letra_;
+    t.letraReal = letraReal_;
     return t;
 }
 
@@ -149,7 +163,14 @@ void TLienzoGrabador::PonBrocha(TColor color) {
     trazos_.push_back(Estado(ETrazo::Brocha));
 }
 
+void TLienzoGrabador::PonTamanoLetraReal(double puntos) {
+    letra_ = static_cast<int>(std::nearbyint(std::clamp(std::isfinite(puntos) ? puntos : 8.0, 1.0, 1e6)));
+    letraReal_ = std::isfinite(puntos) ? std::clamp(puntos, 1.0, 1e6) : 0.0;
+    trazos_.push_back(Estado(ETrazo::TamanoLetra));
+}
+
 void TLienzoGrabador::PonTamanoLetra(int puntos) {
+    letraReal_ = 0.0;
     letra_ = puntos;
     trazos_.push_back(Estado(ETrazo::TamanoLetra));
 }
@@ -215,7 +236,10 @@ void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo) {
             case ETrazo::ColorPluma: lienzo.PonColorPluma(t.color); break;
             case ETrazo::EstiloPluma: lienzo.PonEstiloPluma(t.estilo); break;
             case ETrazo::Brocha: lienzo.PonBrocha(t.brocha); break;
-            case ETrazo::TamanoLetra: lienzo.PonTamanoLetra(t.letra); break;
+            case ETrazo::TamanoLetra:
+                if (t.letraReal > 0.0) lienzo.PonTamanoLetraReal(t.letraReal);
+                else lienzo.PonTamanoLetra(t.letra);
+                break;
             case ETrazo::Linea: lienzo.Linea(t.x1, t.y1, t.x2, t.y2); break;
             case ETrazo::Rectangulo: lienzo.Rectangulo(t.x1, t.y1, t.x2, t.y2); break;
             case ETrazo::Texto: lienzo.Texto(t.x1, t.y1, t.texto); break;

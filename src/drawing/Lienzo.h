@@ -41,6 +41,9 @@ public:
     virtual void PonBrocha(TColor color) = 0;
     // Letter height in points of the device's resolution.
     virtual void PonTamanoLetra(int puntos) = 0;
+    // The same to a fraction of a point, for the real-size outputs; a canvas that cannot
+    // take fractions takes the nearest whole point.
+    virtual void PonTamanoLetraReal(double puntos);
 
     // From (x1, y1) to (x2, y2) with the current pen; the end pixel is not set.
     virtual void Linea(int x1, int y1, int x2, int y2) = 0;
@@ -81,6 +84,7 @@ public:
     TColor ColorPluma() const override { return color_; }
     void PonBrocha(TColor color) override;
     void PonTamanoLetra(int puntos) override;
+    void PonTamanoLetraReal(double puntos) override;
     void Linea(int x1, int y1, int x2, int y2) override;
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Texto(int x, int y, const std::string& texto) override;
@@ -108,6 +112,7 @@ struct TTrazo {
     EEstiloPluma estilo = EEstiloPluma::Continua;
     TColor brocha;
     int letra = 8;
+    double letraReal = 0.0;  // the letters to a fraction of a point; 0: letra, whole
     std::string texto;  // texts, titles and marks
 };
 
@@ -121,6 +126,7 @@ public:
     TColor ColorPluma() const override { return color_; }
     void PonBrocha(TColor color) override;
     void PonTamanoLetra(int puntos) override;
+    void PonTamanoLetraReal(double puntos) override;
     void Linea(int x1, int y1, int x2, int y2) override;
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Texto(int x, int y, const std::string& texto) override;
@@ -141,7 +147,11 @@ private:
     EEstiloPluma estilo_ = EEstiloPluma::Continua;
     TColor brocha_ = Colores::Blanco;
     int letra_ = 8;
+    double letraReal_ = 0.0;
 };
+
+// The letters' size of a recorded call, in points, fractions included.
+inline double PuntosDe(const TTrazo& t) { return t.letraReal > 0.0 ? t.letraReal : t.letra; }
 
 // Makes the recorded calls again on another canvas, in their order (marks are skipped).
 void Reproduce(const std::vector<TTrazo>& trazos, TLienzo& lienzo);

@@ -26,7 +26,7 @@ int U(double mm) { return static_cast<int>(std::lround(mm * UnidadesPorMm)); }
 
 // The box a text takes, estimated: the recording canvas cannot measure letters.
 void CajaTexto(const TTrazo& t, int& x2, int& y2) {
-    const double alto = AltoLetra(t.letra);
+    const double alto = AltoLetra(PuntosDe(t));
     x2 = t.x1 + static_cast<int>(std::lround(0.62 * alto * static_cast<double>(t.texto.size())));
     y2 = t.y1 + static_cast<int>(std::lround(1.2 * alto));
 }
@@ -55,7 +55,10 @@ void PiezaDeCara(TLienzo& l, const TCara& cara, const THoja& h) {
             case ETrazo::ColorPluma: l.PonColorPluma(t.color); break;
             case ETrazo::EstiloPluma: l.PonEstiloPluma(t.estilo); break;
             case ETrazo::Brocha: l.PonBrocha(t.brocha); break;
-            case ETrazo::TamanoLetra: l.PonTamanoLetra(t.letra); break;
+            case ETrazo::TamanoLetra:
+                if (t.letraReal > 0.0) l.PonTamanoLetraReal(t.letraReal);
+                else l.PonTamanoLetra(t.letra);
+                break;
             case ETrazo::Linea: {
                 double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
                 if (!AcotaSegmento(x1, y1, x2, y2, xa, xb, ya, yb)) break;

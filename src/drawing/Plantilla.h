@@ -15,7 +15,11 @@ namespace Plantilla {
 inline constexpr int UnidadesPorMm = 100;
 inline constexpr int UnidadesPorCm = 10 * UnidadesPorMm;
 // Height of letters of `puntos` points, in face units.
-inline constexpr double AltoLetra(int puntos) { return puntos * 25.4 / 72.0 * UnidadesPorMm; }
+inline constexpr double AltoLetra(double puntos) { return puntos * 25.4 / 72.0 * UnidadesPorMm; }
+// The capitals and figures of the program's letters are this part of the letters' size tall.
+inline constexpr double Mayusculas = 0.73;
+// The letters' size, in points, whose figures are `mm` tall.
+inline constexpr double PuntosDeAltura(double mm) { return mm / Mayusculas * 72.0 / 25.4; }
 inline constexpr int LadoMaximoCm = 2000;
 inline constexpr int HojasMaximas = 1000;
 

@@ -243,7 +243,12 @@ bool HazPlantillaEstilo(EFormatoEstilo formato, const TDiseno& diseno, std::stri
     cara.mundo = diseno.mundo;
     switch (formato) {
         case EFormatoEstilo::Svg: bytes = PlantillaSvg(cara); break;
-        case EFormatoEstilo::Dxf: bytes = DXFDeTaller(DibujoEstiloTaller(cara, t), CapasEstilo()); break;
+        case EFormatoEstilo::Dxf: {
+            TDibujoTaller d = DibujoEstiloTaller(cara, t);
+            d.contornos = diseno.mundo.Contornos;
+            bytes = DXFDeTaller(d, CapasEstilo());
+            break;
+        }
         case EFormatoEstilo::Pdf: bytes = PlantillaPdf(cara); break;
     }
     return true;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -6,6 +7,7 @@
 #include <QString>
 
 #include "data/Formato.h"
+#include "drawing/ContornosTexto.h"
 #include "drawing/DibujoPlano.h"
 #include "drawing/Lienzo.h"
 #include "drawing/Plantilla.h"
@@ -165,8 +167,23 @@ std::string PlantillaSvg(const TCara& cara) {
         } else if (t.tipo == ETrazo::Texto) {
             trazador.Cierra();
             // Canvas texts hang from their top-left corner; SVG sets them on the baseline.
-            const double letra = Plantilla::AltoLetra(t.letra);
+            const double letra = Plantilla::AltoLetra(PuntosDe(t));
             const long long base = t.y1 + static_cast<long long>(0.93 * letra + 0.5);
+            if (cara.mundo.Contornos && !cara.estilo) {
+                // The glyphs' outlines, filled: what a laser engraves as drawn.
+                const double mm = 1.0 / Plantilla::UnidadesPorMm;
+                const double x0 = t.x1 * mm, y0 = (t.y1 + 0.93 * letra) * mm;
+                std::string d;
+                for (const auto& c : ContornosTexto(t.texto, Plantilla::Mayusculas * letra * mm)) {
+                    for (std::size_t i = 0; i < c.size(); ++i) {
+                        d += i == 0 ? (d.empty() ? "M" : " M") : " L";
+                        d += FormateaFijo(x0 + c[i].x, 3, 0) + ' ' + FormateaFijo(y0 + c[i].y, 3, 0);
+                    }
+                    d += " Z";
+                }
+                if (!d.empty()) cuerpo += "<path d=\"" + d + "\" fill=\"" + Color(t.color) + "\" stroke=\"none\"/>\n";
+                continue;
+            }
             std::ostringstream texto;
             texto << "<text x=\"" << Mm(t.x1) << "\" y=\"" << Mm(base) << "\" font-family=\"DejaVu Sans, sans-serif\" "
                   << "font-size=\"" << Mm(static_cast<long long>(letra + 0.5)) << "\" fill=\"" << Color(t.color)

@@ -175,9 +175,10 @@ void RotulaLinea(TContextoDibujo& c, TLienzoEspia& espia, const TCajaRotulo& mar
 }
 }  // namespace
 
-void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, int puntos) {
+void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, double puntos) {
     if (!c.reloj.Hiperbolas && c.mundo.Fechas.empty()) return;
-    espia.PonTamanoLetra(puntos);
+    if (puntos == std::trunc(puntos)) espia.PonTamanoLetra(static_cast<int>(puntos));
+    else espia.PonTamanoLetraReal(puntos);
     espia.PonColorPluma(Colores::Negro);
     espia.PonBrocha(Colores::Blanco);
     const TPuntoMarco a = AlDispositivo(c, {0.0, 0.0});

@@ -35,6 +35,10 @@ public:
         letra_ = puntos;
         d_.PonTamanoLetra(puntos);
     }
+    void PonTamanoLetraReal(double puntos) override {
+        letra_ = puntos;
+        d_.PonTamanoLetraReal(puntos);
+    }
     void Linea(int x1, int y1, int x2, int y2) override;
     void LineaReal(double x1, double y1, double x2, double y2) override;
     void FinCurva() override { d_.FinCurva(); }
@@ -55,7 +59,7 @@ public:
 private:
     void Anade(double x1, double y1, double x2, double y2);
     TLienzo& d_;
-    int letra_ = 8;
+    double letra_ = 8;
     double unidadesPorPunto_;
     // The lines by the cells of a coarse grid they pass, for the boxes' questions.
     double lado_;
@@ -77,4 +81,4 @@ std::string TextoRotulo(int mes);
 
 // Sets the labels of the design's whole-month date lines on the canvas the espia passes to.
 // The lines must have been drawn through it already. Letters of `puntos` points.
-void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, int puntos);
+void DibujaRotulos(TContextoDibujo& c, TLienzoEspia& espia, double puntos);

@@ -232,7 +232,52 @@ def comprueba(nombre, args, ancho, alto, carpeta):
           f"worst vertex {peor:.4f} mm from the SVG")
 
 
+def comprueba_contornos(carpeta):
+    """The 60 x 40 cm slate of Madrid with 40 mm numbers: as TEXT of that height, then as the
+    glyphs' closed outlines where the texts were, their figures as tall; the SVG likewise."""
+    nombre = "Madrid slate, 40 mm outlined numbers"
+    campos = ["EdLatitudUni=40", "EdLatitudDec=42", "EdLongitudUni=3", "EdLongitudDec=70", "W=1", "EdAltura=40",
+              "EdAnchura=60", "EdAlturaTexto=40", "CheckRotulos=1"]
+    dxf, svg = os.path.join(carpeta, "texto.dxf"), os.path.join(carpeta, "contornos.svg")
+    subprocess.run([CLI, *campos, "--cad", dxf], check=True, stdout=subprocess.DEVNULL)
+    textos = [e for e in ezdxf.readfile(dxf).modelspace() if e.dxftype() == "TEXT"]
+    numeros = [t for t in textos if t.dxf.layer == "NUMEROS"]
+    if not numeros or any(abs(t.dxf.height - 40.0) > 1e-6 for t in textos):
+        falla(nombre, "the texts are not 40 mm tall: " + str(sorted({round(t.dxf.height, 4) for t in textos})))
+    subprocess.run([CLI, *campos, "CheckContornos=1", "--cad", dxf, "--svg", svg], check=True,
+                   stdout=subprocess.DEVNULL)
+    doc = ezdxf.readfile(dxf)
+    if doc.audit().has_errors:
+        falla(nombre, "ezdxf audit of the outlined DXF")
+    contornos = collections.defaultdict(list)
+    for e in doc.modelspace():
+        if e.dxftype() == "TEXT":
+            falla(nombre, f"a TEXT left: {e.dxf.text!r}")
+        elif e.dxf.layer in ("NUMEROS", "ROTULOS"):
+            if not e.closed or len(e) < 3:
+                falla(nombre, f"an open outline on {e.dxf.layer}")
+            contornos[e.dxf.layer].append([(p[0], p[1]) for p in e.get_points("xy")])
+    for t in textos:
+        x, y, h = t.dxf.insert.x, t.dxf.insert.y, t.dxf.height
+        caja = (x - 0.1 * h, y - 0.35 * h, x + 0.8 * h * len(t.dxf.text) + 0.1 * h, y + 1.1 * h)
+        dentro = [c for c in contornos[t.dxf.layer]
+                  if all(caja[0] <= p[0] <= caja[2] and caja[1] <= p[1] <= caja[3] for p in c)]
+        if not dentro:
+            falla(nombre, f"no outline where {t.dxf.text!r} was")
+            continue
+        # A figure's outline stands on the baseline and is as tall as asked (round ones overshoot
+        # by a little); neighbours' outlines may share the box where numbers crowd.
+        if t.dxf.text.isdigit() and not any(abs(max(p[1] for p in c) - (y + h)) <= 0.02 * h and
+                                            abs(min(p[1] for p in c) - y) <= 0.02 * h for c in dentro):
+            falla(nombre, f"no figure of {t.dxf.text!r} from its baseline to {h} mm above it")
+    texto_svg = open(svg, encoding="utf-8").read()
+    if "<text" in texto_svg or 'stroke="none"' not in texto_svg:
+        falla(nombre, "the SVG's texts are not outlines")
+    print(f"{nombre}: {len(textos)} texts, {sum(len(v) for v in contornos.values())} outlines")
+
+
 with tempfile.TemporaryDirectory() as carpeta:
+    comprueba_contornos(carpeta)
     for nombre, args, ancho, alto in DISENOS:
         comprueba(nombre, args, ancho, alto, carpeta)
 for f in fallos:
