@@ -78,7 +78,7 @@ namespace {
 // day from a small lunar theory. Against the full position at every day of the years 1000 to
 // 3000 the declination and the hour angle differ by under a second of arc (the daily
 // aberration and the shortest nutation terms left out).
-constexpr int Nodos = 16;
+constexpr int Nodos = 14;
 // The moon's share of the earth-moon mass (IAU 2009 mass ratio 81.30057).
 constexpr double FraccionLuna = 1.0 / (1.0 + 81.30057);
 
@@ -99,24 +99,62 @@ struct TSerie {
 // The moon from the earth's centre, au, in the ICRS axes (to a few tenths of a degree: its
 // pull moves the earth by 1/82 of that, far under an arcsecond of the sun). Low-precision
 // lunar formulae of the ecliptic of date (T in Julian centuries of TT from J2000), brought to
-// J2000 by the general precession in longitude.
-void LunaGeocentrica(double T, double v[3]) {
-    const auto s = [](double grados) { return std::sin(grados * Grado); };
-    const auto c = [](double grados) { return std::cos(grados * Grado); };
-    const double l = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) - 1.27 * s(259.3 - 413335.36 * T) +
-                     0.66 * s(235.7 + 890534.22 * T) + 0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
-                     0.11 * s(186.5 + 966404.03 * T) - 1.3969713 * T;
-    const double b = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) - 0.28 * s(318.3 + 6003.15 * T) -
-                     0.17 * s(217.6 - 407332.21 * T);
-    const double paralaje = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) + 0.0095 * c(259.3 - 413335.36 * T) +
-                            0.0078 * c(235.7 + 890534.22 * T) + 0.0028 * c(269.9 + 954397.74 * T);
+// J2000 by the general precession in longitude. Their periodic arguments are a + b T degrees.
+constexpr int Argumentos = 10;
+constexpr double ArgumentoA[Argumentos] = {135.0, 259.3, 235.7, 269.9, 357.5, 186.5, 93.3, 228.2, 318.3, 217.6};
+constexpr double ArgumentoB[Argumentos] = {477198.87,  -413335.36, 890534.22, 954397.74, 35999.05,
+                                           966404.03,  483202.02,  960400.89, 6003.15,   -407332.21};
+
+// The place from the sines and cosines of the arguments at T.
+void LunaDeArgumentos(double T, const double* sa, const double* ca, double v[3]) {
+    const double l = 218.32 + 481267.881 * T + 6.29 * sa[0] - 1.27 * sa[1] + 0.66 * sa[2] + 0.21 * sa[3] - 0.19 * sa[4] -
+                     0.11 * sa[5] - 1.3969713 * T;
+    const double b = 5.13 * sa[6] + 0.28 * sa[7] - 0.28 * sa[8] - 0.17 * sa[9];
+    const double paralaje = 0.9508 + 0.0518 * ca[0] + 0.0095 * ca[1] + 0.0078 * ca[2] + 0.0028 * ca[3];
     const double r = 6378.137e3 / std::sin(paralaje * Grado) / ERFA_DAU;
-    const double x = r * c(b) * c(l), y = r * c(b) * s(l), z = r * s(b);
-    const double e = 23.4392911;  // obliquity of J2000
+    const double x = r * std::cos(b * Grado) * std::cos(l * Grado), y = r * std::cos(b * Grado) * std::sin(l * Grado),
+                 z = r * std::sin(b * Grado);
+    constexpr double e = 23.4392911 * Grado;  // obliquity of J2000
     v[0] = x;
-    v[1] = y * c(e) - z * s(e);
-    v[2] = y * s(e) + z * c(e);
+    v[1] = y * std::cos(e) - z * std::sin(e);
+    v[2] = y * std::sin(e) + z * std::cos(e);
 }
+
+void LunaGeocentrica(double T, double v[3]) {
+    double sa[Argumentos], ca[Argumentos];
+    for (int i = 0; i < Argumentos; ++i) {
+        sa[i] = std::sin((ArgumentoA[i] + ArgumentoB[i] * T) * Grado);
+        ca[i] = std::cos((ArgumentoA[i] + ArgumentoB[i] * T) * Grado);
+    }
+    LunaDeArgumentos(T, sa, ca, v);
+}
+
+// The moon at T0, T0 + dT, T0 + 2 dT...: the arguments turned by their daily step instead of
+// evaluated afresh (over a year the turns drift by some 1e-13).
+class TLunaPasoAPaso {
+public:
+    TLunaPasoAPaso(double T0, double dT) : T_(T0), dT_(dT) {
+        for (int i = 0; i < Argumentos; ++i) {
+            s_[i] = std::sin((ArgumentoA[i] + ArgumentoB[i] * T0) * Grado);
+            c_[i] = std::cos((ArgumentoA[i] + ArgumentoB[i] * T0) * Grado);
+            ds_[i] = std::sin(ArgumentoB[i] * dT * Grado);
+            dc_[i] = std::cos(ArgumentoB[i] * dT * Grado);
+        }
+    }
+    void Punto(double v[3]) const { LunaDeArgumentos(T_, s_, c_, v); }
+    void Avanza() {
+        T_ += dT_;
+        for (int i = 0; i < Argumentos; ++i) {
+            const double s = s_[i] * dc_[i] + c_[i] * ds_[i], c = c_[i] * dc_[i] - s_[i] * ds_[i];
+            s_[i] = s;
+            c_[i] = c;
+        }
+    }
+
+private:
+    double T_, dT_;
+    double s_[Argumentos], c_[Argumentos], ds_[Argumentos], dc_[Argumentos];
+};
 
 // TT of a UTC Julian date, as two parts; false where ERFA has no calendar for it.
 bool TiempoTerrestre(double jd, double& tt1, double& tt2) {
@@ -174,15 +212,16 @@ void TSolDelAnio::CalculaAnio(int anio) {
                 series[q].c[k] = 2.0 * suma / Nodos;
             }
         const double luz = ERFA_AULT / ERFA_DAYSEC;  // days for light to cross one au
-        for (int k = 0; k <= Ultimo - Primero; ++k) {
+        // TT runs about a minute ahead of UTC: nothing for the moon's place.
+        TLunaPasoAPaso luna((desde - ERFA_DJ00 + 69.0 / ERFA_DAYSEC) / ERFA_DJC, 1.0 / ERFA_DJC);
+        for (int k = 0; k <= Ultimo - Primero; ++k, luna.Avanza()) {
             const double t = desde + k;
             const double x = (t - medio) / semi;
-            double luna[3];
-            // TT runs about a minute ahead of UTC: nothing for the moon's place.
-            LunaGeocentrica((t - ERFA_DJ00 + 69.0 / ERFA_DAYSEC) / ERFA_DJC, luna);
+            double lunaHoy[3];
+            luna.Punto(lunaHoy);
             double sol[3], v[3], rc2i[3][3];
             for (int i = 0; i < 3; ++i) {
-                sol[i] = -(series[i].Valor(x) - FraccionLuna * luna[i]);
+                sol[i] = -(series[i].Valor(x) - FraccionLuna * lunaHoy[i]);
                 v[i] = series[3 + i].Valor(x) * luz;
                 for (int m = 0; m < 3; ++m) rc2i[i][m] = series[6 + 3 * i + m].Valor(x);
             }
