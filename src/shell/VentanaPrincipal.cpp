@@ -248,6 +248,8 @@ void TMainForm::CreaBarraHerramientas() {
     btnHelp = boton("btnHelp", tr("Ayuda"), QStringLiteral("ayuda"), QString(), x += 72, 70);
     ExitBtn = boton("ExitBtn", tr("Salir"), QStringLiteral("salir"), tr("Salir|"), x += 72, 70);
     ReDrawBtn->setVisible(false);
+    // the buttons stand where they are placed: the panel never narrower than the row of them
+    gradientPanel1->setMinimumWidth(ExitBtn->geometry().right() + 4);
 }
 
 void TMainForm::EnlazaBotones() {
