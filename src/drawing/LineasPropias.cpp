@@ -160,12 +160,10 @@ void DibujaHorasSistema(TContextoDibujo& c, ESistemaHorario s) {
     if (c.lienzo) c.lienzo->PonEstiloPluma(EEstiloPluma::Continua);
 }
 
-std::string TextoLineasPropias(const TDatosMundo& m) {
-    std::string t;
-    const auto anade = [&t](const std::string& parte) { t += (t.empty() ? "" : " - ") + parte; };
-    if (m.CorreccionLongitud)
-        anade(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Líneas horarias en hora media del meridiano")));
-    if (m.Mediodia) anade(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Curva de tiempo medio del mediodía")));
+std::vector<std::string> TextosLineasPropias(const TDatosMundo& m) {
+    std::vector<std::string> t;
+    if (m.CorreccionLongitud) t.push_back(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Líneas horarias en hora media del meridiano")));
+    if (m.Mediodia) t.push_back(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Curva de tiempo medio del mediodía")));
     std::string sistemas;
     const auto sistema = [&sistemas](bool si, const char* nombre) {
         if (si) sistemas += (sistemas.empty() ? "" : ", ") + TextoDibujo(nombre);
@@ -173,9 +171,9 @@ std::string TextoLineasPropias(const TDatosMundo& m) {
     sistema(m.Italicas, QT_TRANSLATE_NOOP("Dibujo", "itálicas"));
     sistema(m.Babilonicas, QT_TRANSLATE_NOOP("Dibujo", "babilónicas"));
     sistema(m.Temporarias, QT_TRANSLATE_NOOP("Dibujo", "temporarias"));
-    if (!sistemas.empty()) anade(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Horas %1 (horizonte geométrico)"), {sistemas}));
+    if (!sistemas.empty()) t.push_back(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Horas %1 (horizonte geométrico)"), {sistemas}));
     std::string fechas;
     for (const TFechaPropia& f : m.Fechas) fechas += (fechas.empty() ? "" : ", ") + TextoFechaPropia(f);
-    if (!fechas.empty()) anade(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Fechas: %1"), {fechas}));
+    if (!fechas.empty()) t.push_back(TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Fechas: %1"), {fechas}));
     return t;
 }

@@ -70,6 +70,7 @@ TPiezas PuntosFechaPropia(const TContextoDibujo& c, const TFechaPropia& f);
 // "15 mar": a chosen day as its line is labelled.
 std::string TextoFechaPropia(const TFechaPropia& f);
 
-// The printed legend's line for these choices, in the installed language; empty when there
-// are none: "Horas en hora media del meridiano - Horas itálicas, babilónicas (horizonte geométrico)".
-std::string TextoLineasPropias(const TDatosMundo& m);
+// The printed legend's parts for these choices, in the installed language; none when there
+// are none: "Líneas horarias en hora media del meridiano", "Horas itálicas, babilónicas
+// (horizonte geométrico)", "Fechas: 15 mar, 4 jul".
+std::vector<std::string> TextosLineasPropias(const TDatosMundo& m);

@@ -218,11 +218,25 @@ void DibujaLeyenda(TContextoDibujo& c) {
         const int a = l->AnchoTexto(mundo);
         l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 150, mundo);
     }
-    // The lines beyond the equal hours, and in what time the hour lines are read.
-    const std::string propias = TextoLineasPropias(c.mundo);
-    if (!propias.empty()) {
-        const int a = l->AnchoTexto(propias);
-        l->Texto(a > 0 && 1450 + a > finCaja ? std::max(70, finCaja - a) : 1450, y0 + 200, propias);
+    // The lines beyond the equal hours, and in what time the hour lines are read: in the left
+    // column under the drawn style: two lines, or three of smaller letters that end where the
+    // clock's line begins.
+    const std::vector<std::string> propias = TextosLineasPropias(c.mundo);
+    for (int letra : {10, 8}) {
+        if (propias.empty()) break;
+        l->PonTamanoLetra(letra);
+        std::vector<std::string> filas(1);
+        for (const std::string& parte : propias) {
+            const std::string junta = filas.back().empty() ? parte : filas.back() + " - " + parte;
+            if (filas.back().empty() || l->AnchoTexto(junta) <= 1360) filas.back() = junta;
+            else filas.push_back(parte);
+        }
+        if (filas.size() > 2 && letra != 8) continue;
+        const int paso = letra == 10 ? 50 : 35, primera = letra == 10 ? y0 + 50 : y0 + 45;
+        for (std::size_t i = 0; i < filas.size(); ++i)
+            l->Texto(70, primera + paso * static_cast<int>(std::min<std::size_t>(i, 2)), filas[i]);
+        l->PonTamanoLetra(10);
+        break;
     }
     const int derecha = c.anchoSuperficie - c.pagina.margenIzquierdo;
     l->Linea(50, 70, derecha, 70);
