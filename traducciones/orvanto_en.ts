@@ -1042,6 +1042,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>Lectura rechazada: %1.</source>
         <translation>Reading rejected: %1.</translation>
     </message>
+    <message>
+        <source>El grosor del estilo no se aplica a un reloj analemático: su gnomon es una varilla vertical, sin placa que parta el reloj en dos mitades (déjelo en 0)</source>
+        <translation>The style&apos;s thickness does not apply to an analemmatic dial: its gnomon is a vertical rod, with no plate to split the dial into two halves (leave it at 0)</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>

@@ -359,6 +359,8 @@ TCalculo CalculaDiseno(const TParametrosReloj& p, const TDiseno& base) {
         mundo.GrosorPlaca = TamanoTaller(p.EdGrosorPlaca, RangoMundo::GrosorPlacaMin, RangoMundo::GrosorPlacaMax);
         if (!DatosMundoValidos(mundo)) mundo.Zona.clear();
         if (analematico) {
+            // A rod casts one shadow line: there is no style plate whose two edges split the face.
+            if (mundo.Grosor > 0.0) throw EValorNoValido{TError::Generico, Mensaje::GrosorAnalematico};
             const TAnalematico a = GeometriaAnalematica(registro, mundo, correccion, p.UnaHoraMas);
             estilar = a.M;
             subestilar = a.m;

@@ -177,6 +177,9 @@ inline constexpr const char* Latitud = "LATITUD no valida. (Latitud debe ser men
 inline constexpr const char* LatitudAnalematico =
     "LATITUD no valida para un reloj analemático. (Debe estar entre 5º y 80º: más cerca del ecuador la elipse "
     "se aplana en una línea)";
+inline constexpr const char* GrosorAnalematico =
+    "El grosor del estilo no se aplica a un reloj analemático: su gnomon es una varilla vertical, sin placa que "
+    "parta el reloj en dos mitades (déjelo en 0)";
 inline constexpr const char* Longitud = "LONGITUD no valida.";
 // Beyond 15 degrees of the meridian typed on the "Horas Adelanto" page, no zone chosen.
 inline constexpr const char* LongitudMeridiano =

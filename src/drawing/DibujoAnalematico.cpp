@@ -57,8 +57,11 @@ void AlDispositivo(const TContextoDibujo& c, double& x, double& y) {
     y = y * e.escala + e.dy;
 }
 
-// Letters `alto` cm tall on the ground, in the target's points.
+// Letters `alto` cm tall on the ground, in the target's points. At real size a text height the
+// design asks for (mm of the capitals, about 0.73 of the letters' size) takes its place.
 int Letra(const TContextoDibujo& c, double alto) {
+    if (c.destino == EDestino::Plantilla && c.mundo.AlturaTexto > 0.0)
+        return std::clamp(Redondea(c.mundo.AlturaTexto / 0.73 / 25.4 * 72.0), 6, 4000);
     const double unidades = alto * Escala(c) * c.encuadre.escala;
     return std::clamp(Redondea(unidades / UnidadesPorPunto(c)), 6, 4000);
 }

@@ -19,6 +19,9 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje",
                       "LATITUD no valida para un reloj analemático. (Debe estar entre 5º y 80º: más cerca del ecuador la elipse "
                       "se aplana en una línea)"),
+    QT_TRANSLATE_NOOP("Mensaje",
+                      "El grosor del estilo no se aplica a un reloj analemático: su gnomon es una varilla vertical, sin placa que "
+                      "parta el reloj en dos mitades (déjelo en 0)"),
     QT_TRANSLATE_NOOP("Mensaje", "LONGITUD no valida."),
     QT_TRANSLATE_NOOP("Mensaje",
                       "LONGITUD no valida. (Debe quedar a menos de 15º del meridiano de referencia: elija la zona "

@@ -60,6 +60,14 @@ TEST(Analematico, TheKindIsRefusedNearTheEquatorAndAcceptedFrom5To80) {
         {"80.01 N, the polar dial's own limit", "80", "01", false, 1, Mensaje::Latitud},
         {"a polar dial at 3 N is still drawn", "3", "0", false, 0, nullptr},
     };
+    // A style plate's thickness splits a polar face in two; a rod has no plate.
+    TParametrosReloj grueso = DisenoAnalematico("40", false);
+    grueso.EdGrosor = 4.0;
+    const TCalculo g = CalculaDiseno(grueso, TDiseno{});
+    EXPECT_FALSE(g.aceptado);
+    EXPECT_EQ(g.rechazo.mensaje, Mensaje::GrosorAnalematico);
+    grueso.EdGrosor = 0.0;
+    EXPECT_TRUE(CalculaDiseno(grueso, TDiseno{}).aceptado);
     for (const Caso& c : casos) {
         TParametrosReloj p = DisenoAnalematico(c.uni, c.sur);
         p.EdLatitudDec = c.dec;

@@ -42,13 +42,17 @@ class TLector : public DL_CreationAdapter {
 public:
     std::vector<TLineaLeida> lineas;
     std::map<std::string, int> textos;
+    std::map<std::string, double> alturas;  // the tallest text of each layer
     void addPolyline(const DL_PolylineData& d) override {
         lineas.push_back({attributes.getLayer(), (d.flags & 1) != 0, {}});
     }
     void addVertex(const DL_VertexData& v) override {
         if (!lineas.empty()) lineas.back().v.push_back({v.x, v.y});
     }
-    void addText(const DL_TextData&) override { ++textos[attributes.getLayer()]; }
+    void addText(const DL_TextData& t) override {
+        ++textos[attributes.getLayer()];
+        alturas[attributes.getLayer()] = std::max(alturas[attributes.getLayer()], t.height);
+    }
 };
 
 struct TCaso {
@@ -195,4 +199,26 @@ TEST(TallerAnalematico, ThePrintedPageAtSixHundredDotsCarriesTheDialAndItsNumber
         EXPECT_TRUE(std::regex_search(texto, std::regex("(^|\\s)" + std::to_string(h) + "(\\s|$)"))) << h;
     // The polar dial's half year is not this dial's.
     EXPECT_EQ(texto.find("Verano - Oto"), std::string::npos);
+}
+
+// The workshop's text height, when the design asks for one, is the numbers' and the dates' on the
+// workshop DXF (the capitals' height, to the letters' whole points).
+TEST(TallerAnalematico, TheTextHeightAskedForIsTheNumbersAndTheDates) {
+    TParametrosReloj p;
+    p.EdTipo = 1;
+    p.EdLatitudUni = "40";
+    p.EdLatitudDec = "0";
+    p.EdAnchura = "400";
+    p.EdAltura = "300";
+    p.EdAlturaTexto = 50.0;
+    const TCalculo r = CalculaDiseno(p, TDiseno{});
+    ASSERT_TRUE(r.aceptado) << r.rechazo.mensaje;
+    std::string bytes;
+    ASSERT_TRUE(HazDXFTaller(r.diseno, bytes));
+    std::istringstream is(bytes);
+    TLector lector;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(is, &lector));
+    EXPECT_NEAR(lector.alturas["NUMEROS"], 50.0, 0.2);
+    EXPECT_NEAR(lector.alturas["ROTULOS"], 50.0, 0.2);
 }
