@@ -79,14 +79,17 @@ set(CPACK_PACKAGE_NAME orvanto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Equipo Orvanto")
 set(CPACK_PACKAGE_CONTACT "Equipo Orvanto <${ORVANTO_CONTACTO}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design of vertical sundials with a polar style")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design of sundials for walls and any other plane")
 # Lines of at most 80 characters, as the package tools check.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanto designs vertical sundials with a polar style. It checks the place,\n"
-    "the wall's declination and the size, computes the stylar angle, the substylar\n"
-    "angle and the length of the style, and draws the dial face on the screen, on\n"
-    "paper, into a DXF file or as a real-size template. It speaks English and\n"
-    "Spanish, and comes with orvanto-cli for scripts and batch work.")
+    "Orvanto designs sundials with a polar style on vertical walls and on any\n"
+    "other plane (horizontal, reclining, inclining), from the equator to 80\n"
+    "degrees north or south, in the legal time of any time zone, and analemmatic\n"
+    "dials. It checks the place, the plane and the size, computes the stylar\n"
+    "angle, the substylar angle and the length of the style, and draws the dial\n"
+    "face on the screen, on paper, into a DXF file or at real size for the\n"
+    "workshop. It speaks English and Spanish, and comes with orvanto-cli for\n"
+    "scripts and batch work.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY orvanto)

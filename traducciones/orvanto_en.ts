@@ -38,7 +38,8 @@
         <source>Uso: orvanto [FICHERO.sol]
      orvanto --help | --version
 
-Diseña relojes de sol verticales de estilo polar. Con FICHERO.sol abre ese diseño al
+Diseña relojes de sol de estilo polar en paredes y en cualquier otro plano, y relojes
+analemáticos, en cualquier lugar. Con FICHERO.sol abre ese diseño al
 empezar, lo calcula y lo dibuja. Sin él, abre la ventana de parámetros.
 Admite las opciones comunes de Qt (-platform, -style, -reverse...).
 Para guiones y trabajo por lotes: orvanto-cli --help.
@@ -46,7 +47,8 @@ Para guiones y trabajo por lotes: orvanto-cli --help.
         <translation>Usage: orvanto [FILE.sol]
        orvanto --help | --version
 
-Designs vertical sundials with a polar style. With FILE.sol it opens that design at
+Designs sundials with a polar style on walls and on any other plane, and analemmatic
+dials, anywhere. With FILE.sol it opens that design at
 start, computes it and draws it. Without it, it opens the parameter window.
 Accepts Qt&apos;s common options (-platform, -style, -reverse...).
 For scripts and batch work: orvanto-cli --help.
@@ -1134,27 +1136,6 @@ For scripts and batch work: orvanto-cli --help.
         <translation>Try orvanto-cli --help</translation>
     </message>
     <message>
-        <source>Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el
-nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
-estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
-orden dado.
-</source>
-        <translation>Computes a vertical sundial from the parameter window&apos;s fields (named after their
-controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the
-substylar angle and the gnomon length. The outputs run in the order given.
-</translation>
-    </message>
-    <message>
-        <source>S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney
-rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el
-selector de zona de la ventana; un campo puesto después cambia su valor.
-</source>
-        <translation>S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills
-EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window&apos;s
-zone picker does; a field set after it replaces its value.
-</translation>
-    </message>
-    <message>
         <source>--ppp N imprime la página de --pdf a N puntos por pulgada (300 si no se dice).
 </source>
         <translation>--ppp N prints the --pdf page at N dots per inch (default 300).
@@ -1426,6 +1407,33 @@ sunrise) and temporary (twelve parts of the day) hours, with the geometric horiz
 EdFechas=15-03,04-07 (up to 6 dates dd-mm) draws each one&apos;s date line.
 </translation>
     </message>
+    <message>
+        <source>Calcula un reloj de sol, en una pared vertical o en cualquier otro plano, de 0 a 80
+grados de latitud al norte o al sur, con los campos de la ventana de parámetros (con el
+nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo
+estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el
+orden dado.
+</source>
+        <translation>Computes a sundial, on a vertical wall or on any other plane, from 0 to 80 degrees
+of latitude north or south, from the parameter window&apos;s fields (named after their
+controls, e.g. EdLatitudUni=40 WD=1 EdMes=4) and prints the stylar angle, the
+substylar angle and the gnomon length. The outputs run in the order given.
+</translation>
+    </message>
+    <message>
+        <source>S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney
+rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el
+selector de zona de la ventana, y numera el reloj en la hora estándar de la zona
+(UnaHoraMas=1); un campo puesto después cambia su valor. Con una zona vale cualquier
+longitud; sin ella, la longitud debe quedar a 15 grados o menos de EdMeridiano.
+</source>
+        <translation>S=1 designs a southern dial (the wall faces north). EdZona=Australia/Sydney fills
+EdMeridiano, EdAdelantoInvierno and EdAdelantoVerano from the zone, as the window&apos;s
+zone picker does, and numbers the dial in the zone&apos;s standard time (UnaHoraMas=1); a
+field set after it replaces its value. With a zone any longitude is accepted; without
+one, the longitude must lie within 15 degrees of EdMeridiano.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1520,6 +1528,10 @@ EdFechas=15-03,04-07 (up to 6 dates dd-mm) draws each one&apos;s date line.
         <source>Analemático</source>
         <translation>Analemmatic</translation>
     </message>
+    <message>
+        <source>Características del Reloj de Sol</source>
+        <translation>Sundial Properties</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1544,10 +1556,6 @@ Beta version.</translation>
     <message>
         <source>Relojes de sol (*.sol *.SOL)</source>
         <translation>Sundials (*.sol *.SOL)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Guardar el Reloj...</source>
@@ -1682,20 +1690,12 @@ Beta version.</translation>
         <translation>Total progress:</translation>
     </message>
     <message>
-        <source>ORVANTO files (*.sol *.SOL)</source>
-        <translation>ORVANTO files (*.sol *.SOL)</translation>
-    </message>
-    <message>
         <source>No se ha podido guardar el reloj.</source>
         <translation>The dial could not be saved.</translation>
     </message>
     <message>
         <source>No se ha podido imprimir.</source>
         <translation>The dial could not be printed.</translation>
-    </message>
-    <message>
-        <source>DXF files (*.DXF *.dxf)</source>
-        <translation>DXF files (*.DXF *.dxf)</translation>
     </message>
     <message>
         <source>No se ha podido exportar el dibujo.</source>
@@ -1808,6 +1808,18 @@ Beta version.</translation>
     <message>
         <source>DXF en milímetros, para cortar (*.dxf *.DXF)</source>
         <translation>DXF in millimetres, for cutting (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Todos los ficheros (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Ficheros ORVANTO (*.sol *.SOL)</source>
+        <translation>ORVANTO files (*.sol *.SOL)</translation>
+    </message>
+    <message>
+        <source>Ficheros DXF (*.DXF *.dxf)</source>
+        <translation>DXF files (*.DXF *.dxf)</translation>
     </message>
 </context>
 <context>
@@ -2302,10 +2314,6 @@ Zone: </translation>
         <translation>File to open:</translation>
     </message>
     <message>
-        <source>Diseño de relojes de sol verticales · equipo Orvanto</source>
-        <translation>Vertical sundial design · the Orvanto team</translation>
-    </message>
-    <message>
         <source>Contacto: %1</source>
         <translation>Contact: %1</translation>
     </message>
@@ -2316,6 +2324,10 @@ Zone: </translation>
     <message>
         <source>&amp;Salir</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Relojes de sol para cualquier plano · equipo Orvanto</source>
+        <translation>Sundials for any plane · the Orvanto team</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2408,18 @@ Zone: </translation>
         <source>Lee: %1</source>
         <translation>Reads: %1</translation>
     </message>
+    <message>
+        <source>Varilla en x = %1 cm, y = %2 cm; su sombra acaba en x = %3 cm, y = %4 cm</source>
+        <translation>Rod at x = %1 cm, y = %2 cm; its shadow ends at x = %3 cm, y = %4 cm</translation>
+    </message>
+    <message>
+        <source>Sombra de la punta: x = %1 cm, y = %2 cm</source>
+        <translation>Shadow of the tip: x = %1 cm, y = %2 cm</translation>
+    </message>
+    <message>
+        <source> (fuera del reloj)</source>
+        <translation> (off the dial)</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Tiempo</name>
@@ -2444,12 +2468,16 @@ Zone: </translation>
         <translation>CLOSE</translation>
     </message>
     <message>
-        <source> adelanta</source>
-        <translation> fast</translation>
+        <source>%1: en hora</source>
+        <translation>%1: on time</translation>
     </message>
     <message>
-        <source> atrasa</source>
-        <translation> slow</translation>
+        <source>%1: adelanta %2 min</source>
+        <translation>%1: %2 min fast</translation>
+    </message>
+    <message>
+        <source>%1: atrasa %2 min</source>
+        <translation>%1: %2 min slow</translation>
     </message>
 </context>
 <context>

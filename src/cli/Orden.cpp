@@ -85,14 +85,17 @@ std::string Uso() {
                           "     orvanto-cli --help | --version\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Orden",
-                          "Calcula un reloj de sol vertical con los campos de la ventana de parámetros (con el\n"
+                          "Calcula un reloj de sol, en una pared vertical o en cualquier otro plano, de 0 a 80\n"
+                          "grados de latitud al norte o al sur, con los campos de la ventana de parámetros (con el\n"
                           "nombre de sus controles, p. ej. EdLatitudUni=40 WD=1 EdMes=4) y escribe el ángulo\n"
                           "estilar, el ángulo subestilar y la longitud del gnomon. Las salidas se hacen en el\n"
                           "orden dado.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "S=1 diseña un reloj del hemisferio sur (la pared mira al norte). EdZona=Australia/Sydney\n"
                           "rellena EdMeridiano, EdAdelantoInvierno y EdAdelantoVerano con la zona, como el\n"
-                          "selector de zona de la ventana; un campo puesto después cambia su valor.\n"),
+                          "selector de zona de la ventana, y numera el reloj en la hora estándar de la zona\n"
+                          "(UnaHoraMas=1); un campo puesto después cambia su valor. Con una zona vale cualquier\n"
+                          "longitud; sin ella, la longitud debe quedar a 15 grados o menos de EdMeridiano.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "EdInclinacion=30 inclina el plano (grados, con decimales): 0 una pared vertical, positiva\n"
                           "reclina la cara hasta 90 (un reloj horizontal), negativa la inclina hacia delante hasta -60.\n"

@@ -187,9 +187,15 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         lineas.push_back(plano.plano);
     }
     if (const std::string reloj = TextoRelojMundoDibujo(mundo); !reloj.empty()) lineas.push_back(reloj);
+    // The window's placeholders ("<FECHA>") say nothing about the dial: no line for them.
+    const std::string vacios[] = {"<LUGAR>", "<FECHA>", "<AUTOR>"};
+    const std::string propios[] = {LeeCadena(r.Lugar), LeeCadena(r.Fecha), LeeCadena(r.Autor)};
+    for (int i = 0; i < 3; ++i)
+        if (propios[i].empty() || propios[i] == vacios[i]) lineas[static_cast<std::size_t>(i)].clear();
     l.PonTamanoLetra(7);
     double y = 244.0;
     for (const std::string& t : lineas) {
+        if (t.empty()) continue;
         l.Texto(U(10.0), U(y), t);
         y += 3.6;
     }

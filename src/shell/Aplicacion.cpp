@@ -58,7 +58,8 @@ int RespondeOpciones(int argc, char** argv) {
         "Uso: orvanto [FICHERO.sol]\n"
         "     orvanto --help | --version\n"
         "\n"
-        "Diseña relojes de sol verticales de estilo polar. Con FICHERO.sol abre ese diseño al\n"
+        "Diseña relojes de sol de estilo polar en paredes y en cualquier otro plano, y relojes\n"
+        "analemáticos, en cualquier lugar. Con FICHERO.sol abre ese diseño al\n"
         "empezar, lo calcula y lo dibuja. Sin él, abre la ventana de parámetros.\n"
         "Admite las opciones comunes de Qt (-platform, -style, -reverse...).\n"
         "Para guiones y trabajo por lotes: orvanto-cli --help.\n");
@@ -93,6 +94,7 @@ TAplicacion::TAplicacion() {
 TAplicacion::~TAplicacion() {
     // the simulator tells the main window when it goes; here it goes quietly first
     sombra_->MuestraSombra = nullptr;
+    sombra_->MarcoCm = nullptr;
     sombra_->OcultaSombra = nullptr;
     delete sombra_;
     sombra_ = nullptr;

@@ -11,9 +11,13 @@
 
 namespace {
 // Said in the language chosen, which the window does not speak yet.
+// In both languages: whoever picked the wrong one by mistake still reads what happened.
 QString AvisoCambio(EIdioma idioma) {
-    return idioma == EIdioma::Espanol ? QStringLiteral("Orvanto hablará español la próxima vez que se abra.")
-                                      : QStringLiteral("Orvanto will speak English the next time it starts.");
+    return idioma == EIdioma::Espanol
+               ? QStringLiteral("Orvanto hablará español la próxima vez que se abra.\n"
+                                "Orvanto will speak Spanish the next time it starts.")
+               : QStringLiteral("Orvanto will speak English the next time it starts.\n"
+                                "Orvanto hablará inglés la próxima vez que se abra.");
 }
 }  // namespace
 

@@ -93,7 +93,7 @@ Tcarga::Tcarga(QWidget* parent) : QWidget(parent) {
     Edit1->setEnabled(false);
 
     // the two lines above the button row, so that the whole address shows
-    Label5 = Linea(this, "Label5", tr("Diseño de relojes de sol verticales · equipo Orvanto"), 25, 186, 345);
+    Label5 = Linea(this, "Label5", tr("Relojes de sol para cualquier plano · equipo Orvanto"), 25, 186, 345);
     Label6 = Linea(this, "Label6", tr("Contacto: %1").arg(QStringLiteral(ORVANTO_CONTACTO)), 25, 204, 345);
     EncogeHastaCaber(Label6);
 

@@ -181,7 +181,7 @@ TMainForm::TMainForm(TCaracteristicas* parametros, QWidget* parent)
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setNameFilters({tr("Relojes de sol (*.sol *.SOL)"), tr("All Files (*)")});
+    OpenDialog->setNameFilters({tr("Relojes de sol (*.sol *.SOL)"), tr("Todos los ficheros (*)")});
 
     SaveDialog = new QFileDialog(this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -274,41 +274,60 @@ void TMainForm::EnlazaBotones() {
 }
 
 void TMainForm::CreaMenus() {
-    auto accion = [&](QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo,
+    auto accion = [&](QMenu* menu, const char* nombre, const QString& texto, const QList<QKeySequence>& atajos,
                       void (TMainForm::*manejador)()) {
         auto* a = menu->addAction(texto);
         a->setObjectName(QString::fromLatin1(nombre));
-        if (!atajo.isEmpty()) a->setShortcut(atajo);
+        if (!atajos.isEmpty()) a->setShortcuts(atajos);
         connect(a, &QAction::triggered, this, manejador);
         return a;
     };
+    // In Spanish the program's own keys; in English the platform's, which an English user's
+    // hands already know (Ctrl+A selects all elsewhere).
+    const bool espanol = IdiomaInstalado() == EIdioma::Espanol;
+    // A platform without a key of its own for one (Quit on some) gets the common one.
+    auto atajos = [espanol](QKeySequence propio, std::initializer_list<QKeySequence::StandardKey> estandar,
+                            QKeySequence comun = {}) {
+        if (espanol) return QList<QKeySequence>{propio};
+        QList<QKeySequence> r;
+        for (QKeySequence::StandardKey k : estandar)
+            for (const QKeySequence& q : QKeySequence::keyBindings(k))
+                if (!r.contains(q)) r << q;
+        if (r.isEmpty() && !comun.isEmpty()) r << comun;
+        return r;
+    };
     FileMenu = menuBar()->addMenu(tr("&Archivo"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    Nuevo1 = accion(FileMenu, "Nuevo1", tr("&Nuevo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Nuevo1Click);
-    OpenItem = accion(FileMenu, "OpenItem", tr("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TMainForm::OpenItemClick);
-    SaveItem = accion(FileMenu, "SaveItem", tr("&Guardar como..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::SaveItemClick);
+    Nuevo1 = accion(FileMenu, "Nuevo1", tr("&Nuevo"), atajos(QKeySequence(Qt::CTRL | Qt::Key_N), {QKeySequence::New}),
+                    &TMainForm::Nuevo1Click);
+    OpenItem = accion(FileMenu, "OpenItem", tr("&Abrir"), atajos(QKeySequence(Qt::CTRL | Qt::Key_A), {QKeySequence::Open}),
+                      &TMainForm::OpenItemClick);
+    // The one save command answers both keys.
+    SaveItem = accion(FileMenu, "SaveItem", tr("&Guardar como..."),
+                      atajos(QKeySequence(Qt::CTRL | Qt::Key_G), {QKeySequence::Save, QKeySequence::SaveAs}),
+                      &TMainForm::SaveItemClick);
     FileMenu->addSeparator();
-    ExitItem = accion(FileMenu, "ExitItem", tr("&Salir"), QKeySequence(Qt::ALT | Qt::Key_X), &TMainForm::ExitItemClick);
+    ExitItem = accion(FileMenu, "ExitItem", tr("&Salir"), atajos(QKeySequence(Qt::ALT | Qt::Key_X), {QKeySequence::Quit}, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                      &TMainForm::ExitItemClick);
     FileMenu->addSeparator();
-    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", tr("&Exportar a DXF"), QKeySequence(), &TMainForm::ExportarDXF1Click);
-    Taller1 = accion(FileMenu, "Taller1", tr("DXF de &taller (mm, por capas)..."), QKeySequence(),
-                     &TMainForm::Taller1Click);
-    Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::Imprimir1Click);
-    Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), QKeySequence(),
-                        &TMainForm::Plantilla1Click);
-    Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), QKeySequence(), &TMainForm::Estilo1Click);
+    ExportarDXF1 = accion(FileMenu, "ExportarDXF1", tr("&Exportar a DXF"), {}, &TMainForm::ExportarDXF1Click);
+    Taller1 = accion(FileMenu, "Taller1", tr("DXF de &taller (mm, por capas)..."), {}, &TMainForm::Taller1Click);
+    Imprimir1 = accion(FileMenu, "Imprimir1", tr("&Imprimir"), atajos(QKeySequence(Qt::CTRL | Qt::Key_P), {QKeySequence::Print}),
+                       &TMainForm::Imprimir1Click);
+    Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), {}, &TMainForm::Plantilla1Click);
+    Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), {}, &TMainForm::Estilo1Click);
     for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1, Taller1, Estilo1}) a->setEnabled(false);
 
     Extra1 = menuBar()->addMenu(tr("Utilidades Extra!"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
-    Declina = accion(Extra1, "Declina", tr("Declinación NO al mediodía"), QKeySequence(), &TMainForm::DeclinaClick);
-    tiempo = accion(Extra1, "tiempo", tr("Ecuación del tiempo"), QKeySequence(), &TMainForm::tiempoClick);
-    Sombra1 = accion(Extra1, "Sombra1", tr("Sombra del gnomon"), QKeySequence(), &TMainForm::Sombra1Click);
+    Declina = accion(Extra1, "Declina", tr("Declinación NO al mediodía"), {}, &TMainForm::DeclinaClick);
+    tiempo = accion(Extra1, "tiempo", tr("Ecuación del tiempo"), {}, &TMainForm::tiempoClick);
+    Sombra1 = accion(Extra1, "Sombra1", tr("Sombra del gnomon"), {}, &TMainForm::Sombra1Click);
 
     Help1 = menuBar()->addMenu(tr("A&yuda"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Contenido1 = accion(Help1, "Contenido1", tr("&Contenido"), QKeySequence(), &TMainForm::Contenido1Click);
-    About1 = accion(Help1, "About1", tr("&Acerca de..."), QKeySequence(), &TMainForm::About1Click);
+    Contenido1 = accion(Help1, "Contenido1", tr("&Contenido"), {}, &TMainForm::Contenido1Click);
+    About1 = accion(Help1, "About1", tr("&Acerca de..."), {}, &TMainForm::About1Click);
     Help1->addSeparator();
     AnadeMenuIdioma(Help1, this);
 }
@@ -502,6 +521,12 @@ void TMainForm::EstableceSombra(Tfrm_Sombra* sombra) {
     };
     sombra_->MuestraSombra = [this](double segundos) { return MuestraSombra(segundos); };
     sombra_->OcultaSombra = [this] { OcultaSombra(); };
+    sombra_->MarcoCm = [this]() -> std::optional<Tfrm_Sombra::TMarcoCm> {
+        const TDibujoPantalla& d = Image1->Dibujo();
+        if (d.Vacio() || !grad1->isHidden()) return std::nullopt;
+        return Tfrm_Sombra::TMarcoCm{static_cast<double>(d.datos.MarcoAncho), static_cast<double>(d.datos.MarcoAlto),
+                                     std::fabs(d.datos.Anchura), std::fabs(d.datos.Altura)};
+    };
 }
 
 std::optional<TSombraPunta> TMainForm::MuestraSombra(double segundosUnix) {
@@ -538,8 +563,16 @@ void TMainForm::MuestraParametros() {
 }
 
 void TMainForm::Nuevo1Click() {
-    if (!PreguntaGuardar()) return;
-    // The entries stay as a start for the new design; it has no file and nothing accepted.
+    bool descartado = false;
+    if (!PreguntaGuardar(&descartado)) return;
+    if (descartado) {
+        // What the user threw away goes: a new design as a bare start gives one, the window's
+        // defaults and no drawing.
+        AplicaEstado(TEstadoDiseno{});
+        for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Taller1, Estilo1, Propiedades1, Redibujar1})
+            a->setEnabled(false);
+    }
+    // Otherwise the entries stay as a start for the new design; it has no file and nothing accepted.
     Documento->Empieza(EstadoActual(), QString(), true);
     MuestraParametros();
 }
@@ -583,7 +616,7 @@ void TMainForm::DiceFallo(const QString& que, const EErrorES& e) {
 void TMainForm::SaveItemClick() { GuardaComo(); }
 
 bool TMainForm::GuardaComo() {
-    SaveDialog->setNameFilter(tr("ORVANTO files (*.sol *.SOL)"));
+    SaveDialog->setNameFilter(tr("Ficheros ORVANTO (*.sol *.SOL)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("sol"));
     PreparaDialogo(SaveDialog, false);
     if (SaveDialog->exec() != QDialog::Accepted) return false;
@@ -637,7 +670,7 @@ bool TMainForm::ImprimeEn(QPrinter& impresora) {
 }
 
 void TMainForm::ExportarDXF1Click() {
-    SaveDialog->setNameFilter(tr("DXF files (*.DXF *.dxf)"));
+    SaveDialog->setNameFilter(tr("Ficheros DXF (*.DXF *.dxf)"));
     // a drawing named without extension is still a DXF file
     SaveDialog->setDefaultSuffix(QStringLiteral("DXF"));
     PreparaDialogo(SaveDialog, false);

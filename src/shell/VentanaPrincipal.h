@@ -137,7 +137,7 @@ public:
     TDocumento* Documento = nullptr;
     // Asks what to do with unsaved changes before they would be lost: true to go on (saved
     // or discarded), false when the user keeps them (Cancel, Escape, a save that failed).
-    bool PreguntaGuardar();
+    bool PreguntaGuardar(bool* descartado = nullptr);
     // An accepted change of the design: one undo step named `texto`.
     void RegistraCambio(const QString& texto);
     // The design now, and a design put back (undo, redo).

@@ -99,7 +99,8 @@ void TMainForm::ActualizaTitulo() {
     setWindowModified(Documento && Documento->Modificado());
 }
 
-bool TMainForm::PreguntaGuardar() {
+bool TMainForm::PreguntaGuardar(bool* descartado) {
+    if (descartado) *descartado = false;
     if (!Documento || !Documento->Modificado()) return true;
     const QString nombre = Documento->NombreMostrado();
     QMessageBox caja(QMessageBox::Warning, TituloAplicacion,
@@ -115,7 +116,9 @@ bool TMainForm::PreguntaGuardar() {
     case QMessageBox::Save:
         // the design's own file when it has one; a new design asks where
         return Documento->Ruta().isEmpty() ? GuardaComo() : GuardaFichero(Documento->Ruta());
-    case QMessageBox::Discard: return true;
+    case QMessageBox::Discard:
+        if (descartado) *descartado = true;
+        return true;
     default: return false;
     }
 }

@@ -141,9 +141,13 @@ void Tfrm_Tiempo::FormMouseMove(int X, int Y) {
     // The user's own decimal separator, as the readout has always shown it.
     QLocale local = QLocale::system();
     local.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString valor = local.toString(l.Valor, 'g', 4);
-    lb_ayuda->setText(TraduceMensaje(FechaDeDia(l.Dia)) + ": " + (l.Valor > 0 ? "+" : "") + valor +
-                      (l.Valor >= 0 ? tr(" adelanta") : tr(" atrasa")));
+    // Minutes to a tenth, the sign said in words: "3.0 min slow", never "-3.033 atrasa".
+    const double minutos = std::nearbyint(std::fabs(l.Valor) * 10.0) / 10.0;
+    const QString valor = local.toString(minutos, 'f', 1);
+    const QString fecha = TraduceMensaje(FechaDeDia(l.Dia));
+    lb_ayuda->setText(minutos == 0.0  ? tr("%1: en hora").arg(fecha)
+                      : l.Valor > 0.0 ? tr("%1: adelanta %2 min").arg(fecha, valor)
+                                      : tr("%1: atrasa %2 min").arg(fecha, valor));
     lb_ayuda->adjustSize();
     lb_ayuda->resize(lb_ayuda->width() + 8, 17);
     // Near the right edge the readout stays inside the window.

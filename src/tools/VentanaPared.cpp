@@ -115,27 +115,16 @@ void Muro(QPainter& p, double y) {
     p.drawLine(QPointF(8, y), QPointF(AnchoFigura - 8, y));
 }
 
-// True north, in blackletter where a font has the letters.
-// "NV", norte verdadero; in English "TN", true north.
+// True north: "NV", norte verdadero; in English "TN", true north; in the letters the program
+// ships, so the figure reads the same on every machine.
 void NorteVerdadero(QPainter& p, QPointF en) {
     const bool ingles = IdiomaInstalado() == EIdioma::Ingles;
-    const char32_t primera = ingles ? 0x1D517 : 0x1D511, segunda = ingles ? 0x1D511 : 0x1D519;
-    const char32_t letras[] = {primera, segunda};
-    const QString fraktur = QString::fromUcs4(letras, 2);
-    QFont f("DejaVu Math TeX Gyre");
-    f.setPixelSize(20);
-    QFontMetrics fm(f);
-    if (fm.inFontUcs4(primera) && fm.inFontUcs4(segunda)) {
-        p.setFont(f);
-        p.drawText(en, fraktur);
-    } else {
-        QFont g("serif");
-        g.setPixelSize(18);
-        g.setBold(true);
-        g.setItalic(true);
-        p.setFont(g);
-        p.drawText(en, ingles ? "TN" : "NV");
-    }
+    QFont g("DejaVu Sans");
+    g.setPixelSize(18);
+    g.setBold(true);
+    g.setItalic(true);
+    p.setFont(g);
+    p.drawText(en, ingles ? "TN" : "NV");
 }
 
 QFont Letra(int px, bool negrita = false) {
@@ -456,7 +445,8 @@ void Tfrm_pared::CreaObservacion() {
     btn_ahora->setMinimumWidth(56);
     // The program's zone picker; an offset such as "+01:00" may be typed too.
     auto* selector = new TSelectorZona(GroupBox1);
-    selector->setFixedWidth(120);
+    // as wide as a long zone name, so that the box does not show its end only
+    selector->setMinimumWidth(QFontMetrics(normal).horizontalAdvance(QStringLiteral("America/Mexico_City")) + 22);
     selector->MuestraZona(ZonaPorDefecto);
     EdZona = selector;
     lb_zona = Control<QLabel>(GroupBox1, "lb_zona", 0, 0, 190, 22);

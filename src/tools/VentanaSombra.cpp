@@ -166,6 +166,15 @@ void Tfrm_Sombra::Sincroniza() {
     ocupado_ = false;
 }
 
+namespace {
+// Two decimals, and never "-0.00".
+QString Numero2(double v) {
+    std::string s = FormateaFijo(v, 2, 1);
+    if (s == "-0.00") s = "0.00";
+    return QString::fromStdString(s);
+}
+}  // namespace
+
 void Tfrm_Sombra::Actualiza() {
     const THoraUniversal u = Universal();
     QString desfase = QStringLiteral("(") + QString::fromStdString(TextoDesfaseUT(u.desfase));
@@ -182,16 +191,24 @@ void Tfrm_Sombra::Actualiza() {
         LabelSombra->setText(tr("Debe calcular antes el reloj"));
     } else if (!s->HaySol()) {
         LabelSombra->setText(tr("Sin sol"));
-    } else if (s->varilla) {
-        LabelSombra->setText(tr("Varilla en x = %1, y = %2; su sombra acaba en x = %3, y = %4")
-                                 .arg(QString::fromStdString(FormateaFijo(s->pieX, 2, 1)),
-                                      QString::fromStdString(FormateaFijo(s->pieY, 2, 1)),
-                                      QString::fromStdString(FormateaFijo(s->x, 2, 1)),
-                                      QString::fromStdString(FormateaFijo(s->y, 2, 1))));
     } else {
-        LabelSombra->setText(tr("Sombra de la punta: x = %1, y = %2")
-                                 .arg(QString::fromStdString(FormateaFijo(s->x, 2, 1)),
-                                      QString::fromStdString(FormateaFijo(s->y, 2, 1))));
+        // In the dial's own cm, from the frame's top left corner, when the frame is known.
+        const std::optional<TMarcoCm> m = MarcoCm ? MarcoCm() : std::nullopt;
+        const bool cm = m && m->ancho > 0.0 && m->alto > 0.0;
+        auto cx = [&](double x) { return Numero2(cm ? x * m->anchoCm / m->ancho : x); };
+        auto cy = [&](double y) { return Numero2(cm ? y * m->altoCm / m->alto : y); };
+        const bool fuera = cm && (s->x < 0.0 || s->x > m->ancho || s->y < 0.0 || s->y > m->alto);
+        QString t;
+        if (s->varilla)
+            t = cm ? tr("Varilla en x = %1 cm, y = %2 cm; su sombra acaba en x = %3 cm, y = %4 cm")
+                         .arg(cx(s->pieX), cy(s->pieY), cx(s->x), cy(s->y))
+                   : tr("Varilla en x = %1, y = %2; su sombra acaba en x = %3, y = %4")
+                         .arg(cx(s->pieX), cy(s->pieY), cx(s->x), cy(s->y));
+        else
+            t = cm ? tr("Sombra de la punta: x = %1 cm, y = %2 cm").arg(cx(s->x), cy(s->y))
+                   : tr("Sombra de la punta: x = %1, y = %2").arg(cx(s->x), cy(s->y));
+        if (fuera) t += tr(" (fuera del reloj)");
+        LabelSombra->setText(t);
     }
     // The old hours the dial draws, as the shadow reads them.
     if (s && s->HaySol() && !s->varilla && RelojLegal) {

@@ -42,6 +42,13 @@ public:
     // Shows the shadow of the instant on the dial and says where it fell; no value when no
     // dial has been drawn.
     std::function<std::optional<TSombraPunta>(double segundosUnix)> MuestraSombra;
+    // The drawn dial's frame, its size in frame units and the dial's in cm, so that the shadow
+    // is told in cm from the frame's top left corner; no value before a dial is drawn.
+    struct TMarcoCm {
+        double ancho = 0.0, alto = 0.0;      // frame units
+        double anchoCm = 0.0, altoCm = 0.0;  // the dial's width and height
+    };
+    std::function<std::optional<TMarcoCm>()> MarcoCm;
     // The window is gone: the dial without shadow.
     std::function<void()> OcultaSombra;
 

@@ -35,6 +35,8 @@ void TSelectorZona::MuestraZona(const std::string& zona) {
     const int i = findText(QString::fromStdString(zona));
     setCurrentIndex(i);
     setEditText(QString::fromStdString(zona));
+    // a name longer than the box reads from its start
+    lineEdit()->setCursorPosition(0);
 }
 
 void TSelectorZona::Elige() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -106,6 +107,8 @@ TCaracteristicas::TCaracteristicas(QWidget* parent) : QDialog(parent) {
     BitBtn1->setDefault(true);
 
     CreaVistaPrevia();
+    connect(EdInclinacion, &QLineEdit::textChanged, this, [this] { PonTitulo(); });
+    connect(EdTipo, &QComboBox::currentIndexChanged, this, [this] { PonTitulo(); });
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 6, 6, 4);
@@ -256,6 +259,14 @@ bool TCaracteristicas::CalculaReloj() {
         MuestraMensaje(calculo.rechazo.mensaje);
     }
     return calculo.aceptado;
+}
+
+void TCaracteristicas::PonTitulo() {
+    // The described title for the vertical wall it describes; a plain one for every other plane.
+    bool leida = false;
+    const double inclinacion = EdInclinacion->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&leida);
+    const bool pared = EdTipo->currentIndex() <= 0 && (!leida || inclinacion == 0.0);
+    setWindowTitle(pared ? tr("Características del Reloj de Sol Vertical") : tr("Características del Reloj de Sol"));
 }
 
 void TCaracteristicas::MuestraCampoRechazado(ECampoRechazado campo) {

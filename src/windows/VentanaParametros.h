@@ -169,6 +169,8 @@ private:
     void TomaControles();
     // The page of a refused input comes to the front, its box focused.
     void MuestraCampoRechazado(ECampoRechazado campo);
+    // The title follows the plane: the wall's own, or a plain one.
+    void PonTitulo();
     // " GMT UTC+0": the zone's legal time the dial is numbered in; empty without a zone.
     QString NombreHoraLegal() const;
     void CreaVistaPrevia();

@@ -393,6 +393,9 @@ TEST(PlantillaPdf, TextsOfTheSheets) {
     };
     for (const std::string& e : esperados) EXPECT_NE(primera.find(e), std::string::npos) << e << "\nin:\n" << primera;
     EXPECT_EQ(Normaliza(paginas[1]).find("Lugar:"), std::string::npos) << "the design's data on sheet 2";
+    // the window's placeholders for the date and the author are no data of the dial
+    for (const char* vacio : {"<FECHA>", "<AUTOR>", "Fecha:", "Autor:"})
+        EXPECT_EQ(primera.find(vacio), std::string::npos) << vacio << "\nin:\n" << primera;
 }
 
 // Every word poppler finds lies inside its page, on every sheet of both designs.

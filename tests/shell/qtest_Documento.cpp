@@ -308,6 +308,16 @@ void PruebaDocumento::preguntaAntesDePerderCambios() {
         // a new design: no file, nothing to save, nothing to undo
         QCOMPARE(Titulo(), QStringLiteral("Orvanto v1.2"));
         QVERIFY(!MainForm->Deshacer1->isEnabled());
+        if (boton == QMessageBox::Discard) {
+            // what was thrown away is gone: the window's defaults, no drawing, as a bare start
+            QVERIFY(Caracteristicas->LeeParametros() == TParametrosReloj{});
+            QVERIFY(!MainForm->grad1->isHidden());
+            QVERIFY(!MainForm->SaveItem->isEnabled());
+            QVERIFY(!MainForm->Imprimir1->isEnabled());
+        } else {
+            // a design kept in its file: its entries stay as the start of the next one
+            QCOMPARE(Caracteristicas->EdLugar->text(), QStringLiteral("Madrid"));
+        }
     }
 }
 

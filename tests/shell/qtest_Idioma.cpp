@@ -119,7 +119,7 @@ bool IgualEnLosDos(const QString& texto) {
         QStringLiteral("ORVANTO"), QStringLiteral("Orvanto v" ORVANTO_VERSION), QStringLiteral("orvanto v" ORVANTO_VERSION),
         QStringLiteral("ORVANTO v" ORVANTO_VERSION), QStringLiteral("Prop."), QStringLiteral("Redraw"),
         QStringLiteral("Cancel"), QStringLiteral("OK"), QStringLiteral("Idioma / Language"), QStringLiteral("Español"),
-        QStringLiteral("English"), QStringLiteral("DXF files (*.DXF *.dxf)"), QStringLiteral("ORVANTO files (*.sol *.SOL)")};
+        QStringLiteral("English")};
     // "[*]" is where the window title shows unsaved changes
     if (iguales.contains(QString(texto).remove(QStringLiteral("[*]")))) return true;
     // no word of three letters: numbers, signs, "N", "E", "h :", "cm"
@@ -146,6 +146,8 @@ private slots:
     void nadaQuedaCortado();
     void laAyudaEnLosDosIdiomas_data();
     void laAyudaEnLosDosIdiomas();
+    void losAtajosSonLosDeCadaIdioma_data();
+    void losAtajosSonLosDeCadaIdioma();
 
 private:
     std::unique_ptr<QTemporaryDir> ajustes;
@@ -335,7 +337,8 @@ void PruebaIdioma::elMenuRecuerdaLaEleccion() {
     // English over the system's Spanish: remembered, and said in English
     ingles->trigger();
     QCOMPARE(mensajes.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(mensajes[0]), QStringLiteral("Orvanto will speak English the next time it starts."));
+    QCOMPARE(QString::fromStdString(mensajes[0]), QStringLiteral("Orvanto will speak English the next time it starts.\n"
+                                                                      "Orvanto hablará inglés la próxima vez que se abra."));
     QCOMPARE(QSettings(QStringLiteral("orvanto"), QStringLiteral("orvanto")).value(QStringLiteral("idioma")).toString(),
              QStringLiteral("en"));
     QCOMPARE(IdiomaDeLaVentana(), EIdioma::Ingles);
@@ -351,7 +354,8 @@ void PruebaIdioma::elMenuRecuerdaLaEleccion() {
     // back to the system's: nothing remembered, and the system speaks Spanish
     menu->findChild<QAction*>(QStringLiteral("IdiomaSistema"))->trigger();
     QVERIFY(!IdiomaGuardado().has_value());
-    QCOMPARE(QString::fromStdString(mensajes.back()), QStringLiteral("Orvanto hablará español la próxima vez que se abra."));
+    QCOMPARE(QString::fromStdString(mensajes.back()), QStringLiteral("Orvanto hablará español la próxima vez que se abra.\n"
+                                                                         "Orvanto will speak Spanish the next time it starts."));
     DestruyeVentanasRecogidas();
     InstalaIdioma(*qApp, EIdioma::Espanol);
 }
@@ -510,6 +514,34 @@ void PruebaIdioma::laAyudaEnLosDosIdiomas() {
     QCOMPARE(ventana, titulo);
     QCOMPARE(documento, titulo);
     QVERIFY2(pagina.contains(enlace), qPrintable(pagina));
+}
+
+// Spanish keeps the program's own keys; English takes the platform's standard ones.
+void PruebaIdioma::losAtajosSonLosDeCadaIdioma_data() {
+    QTest::addColumn<bool>("ingles");
+    QTest::addColumn<QString>("abrir");
+    QTest::addColumn<QString>("guardar");
+    QTest::addColumn<QString>("salir");
+    QTest::newRow("Spanish") << false << "Ctrl+A" << "Ctrl+G" << "Alt+X";
+    QTest::newRow("English") << true << "Ctrl+O" << "Ctrl+S" << "Ctrl+Q";
+}
+
+void PruebaIdioma::losAtajosSonLosDeCadaIdioma() {
+    QFETCH(bool, ingles);
+    QFETCH(QString, abrir);
+    QFETCH(QString, guardar);
+    QFETCH(QString, salir);
+    InstalaIdioma(*qApp, ingles ? EIdioma::Ingles : EIdioma::Espanol);
+    std::vector<std::string> mensajes;
+    CreaVentanasRecogiendo(mensajes);
+    // The first key is the one the menu shows; a platform may add others (Save as: Ctrl+Shift+S).
+    auto teclas = [](const QAction* a) { return a->shortcut().toString(QKeySequence::PortableText); };
+    const QString a = teclas(MainForm->OpenItem), g = teclas(MainForm->SaveItem), s = teclas(MainForm->ExitItem);
+    DestruyeVentanasRecogidas();
+    InstalaIdioma(*qApp, EIdioma::Espanol);
+    QCOMPARE(a, abrir);
+    QCOMPARE(g, guardar);
+    QCOMPARE(s, salir);
 }
 
 QTEST_MAIN(PruebaIdioma)

@@ -100,11 +100,11 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("arriba");
-        QTest::newRow("X = 81: day 44") << 81 << 100 << true << "13 feb: -14.12 atrasa" << 140 - 6 * 14 - 10;
-        QTest::newRow("X = 28: day -2, outside the year") << 28 << 100 << true << "29 dic: -1.682 atrasa"
+        QTest::newRow("X = 81: day 44") << 81 << 100 << true << "13 feb: atrasa 14.1 min" << 140 - 6 * 14 - 10;
+        QTest::newRow("X = 28: day -2, outside the year") << 28 << 100 << true << "29 dic: atrasa 1.7 min"
                                                           << 140 - 6 * 2 - 10;
-        QTest::newRow("X = 450: day 365") << 450 << 200 << true << "31 dic: -2.476 atrasa" << 140 - 6 * 2 - 10;
-        QTest::newRow("X = 381: day 305") << 381 << 30 << true << "1 nov: +16.42 adelanta" << 140 + 6 * 16 - 10;
+        QTest::newRow("X = 450: day 365") << 450 << 200 << true << "31 dic: atrasa 2.5 min" << 140 - 6 * 2 - 10;
+        QTest::newRow("X = 381: day 305") << 381 << 30 << true << "1 nov: adelanta 16.4 min" << 140 + 6 * 16 - 10;
         QTest::newRow("X = 27: left of the grid") << 27 << 100 << false << "" << 0;
         QTest::newRow("Y = 258: below the grid") << 200 << 258 << false << "" << 0;
         QTest::newRow("Y = 17: above the grid") << 200 << 17 << false << "" << 0;

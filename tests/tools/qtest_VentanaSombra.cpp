@@ -33,6 +33,8 @@ class PruebaSombra : public QObject {
                 return respuesta;
             };
             v.OcultaSombra = [this] { ++ocultas; };
+            // a 1000 x 800 frame for a dial of 100 x 80 cm
+            v.MarcoCm = [] { return Tfrm_Sombra::TMarcoCm{1000.0, 800.0, 100.0, 80.0}; };
         }
     };
 
@@ -51,7 +53,20 @@ private slots:
         QCOMPARE(t.v.SliderAnio->maximum(), 365);
         QCOMPARE(t.instantes.back(), 1782043200.0);
         QCOMPARE(t.v.LabelAdelanto->text(), QStringLiteral("(UT + 2 h)"));
-        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sombra de la punta: x = 412.35, y = 500.00"));
+        QCOMPARE(t.v.LabelSombra->text(), QStringLiteral("Sombra de la punta: x = 41.23 cm, y = 50.00 cm"));
+        // a shadow past the frame says so; a corner is 0.00, never -0.00
+        const std::pair<TSombraPunta, const char*> casos[] = {
+            {{ESombra::Sol, -10147.8, 103857.5}, "Sombra de la punta: x = -1014.78 cm, y = 10385.75 cm (fuera del reloj)"},
+            {{ESombra::Sol, -0.0001, 1000.0}, "Sombra de la punta: x = 0.00 cm, y = 100.00 cm (fuera del reloj)"},
+            {{ESombra::Sol, 0.0, -0.0001}, "Sombra de la punta: x = 0.00 cm, y = 0.00 cm (fuera del reloj)"},
+            {{ESombra::Sol, 1000.0, 800.0}, "Sombra de la punta: x = 100.00 cm, y = 80.00 cm"},
+        };
+        for (const auto& [punta, texto] : casos) {
+            t.respuesta = punta;
+            t.v.BtnAhora->click();
+            QCOMPARE(t.v.LabelSombra->text(), QString::fromUtf8(texto));
+        }
+        t.respuesta = TSombraPunta{ESombra::Sol, 412.345, 500.0};
 
         t.adelanto = 1;
         t.v.BtnAhora->click();
@@ -70,7 +85,7 @@ private slots:
         t.v.show();
         t.v.BtnAhora->click();
         QCOMPARE(t.v.LabelSombra->text(),
-                 QStringLiteral("Varilla en x = 533.50, y = 252.30; su sombra acaba en x = 300.00, y = 120.50"));
+                 QStringLiteral("Varilla en x = 53.35 cm, y = 25.23 cm; su sombra acaba en x = 30.00 cm, y = 12.05 cm"));
         s.estado = ESombra::Noche;
         t.respuesta = s;
         t.v.BtnAhora->click();
@@ -171,7 +186,7 @@ private slots:
         QCOMPARE(t.instantes.back(), SegundosUnixLegalSeg(TInstanteLegal{2026, 10, 25, 2, 30}, 7200));
         QCOMPARE(t.v.LabelSombra->text(),
                  QString::fromUtf8("La hora 2026-10-25T02:30 se repite en la zona Europe/Madrid: se toma la primera "
-                                   "(UT + 2 h).\nSombra de la punta: x = 412.35, y = 500.00"));
+                                   "(UT + 2 h).\nSombra de la punta: x = 41.23 cm, y = 50.00 cm"));
         // Without a zone, the radio and the minutes ahead of a half-hour meridian.
         TDatosMundo delhi;
         delhi.Meridiano = 82.5;
@@ -216,7 +231,7 @@ private slots:
         t.v.PonInstante(TInstanteLegal{2026, 6, 20, 15, 30});  // 13:30 UT
         TLecturaHoras l{};
         QVERIFY(LeeHorasSistemas(mundo, 40.42, -3.70, SegundosUnixLegalSeg(TInstanteLegal{2026, 6, 20, 15, 30}, 7200), l));
-        const QString esperado = QStringLiteral("Sombra de la punta: x = 412.35, y = 500.00\nLee: hora itálica %1, hora temporaria %2")
+        const QString esperado = QStringLiteral("Sombra de la punta: x = 41.23 cm, y = 50.00 cm\nLee: hora itálica %1, hora temporaria %2")
                                      .arg(QString::fromStdString(FormateaFijo(l.italica, 2, 1)),
                                           QString::fromStdString(FormateaFijo(l.temporaria, 2, 1)));
         QCOMPARE(t.v.LabelSombra->text(), esperado);

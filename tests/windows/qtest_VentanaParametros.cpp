@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter window: defaults, "&Calcular ->", the accept sequence, Cancel, the keys,
 // and the copy of a read design back into the window.
+#include <QComboBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,16 @@ void PruebaVentanaParametros::valoresPorDefecto() {
 
 void PruebaVentanaParametros::paginasYBotones() {
     QCOMPARE(v->windowTitle(), QStringLiteral("Características del Reloj de Sol Vertical"));
+    // the wall's title only for a vertical wall
+    for (const auto& [inclinacion, titulo] : {std::pair{"90", "Características del Reloj de Sol"},
+                                              std::pair{"-12,5", "Características del Reloj de Sol"},
+                                              std::pair{"0", "Características del Reloj de Sol Vertical"}}) {
+        v->EdInclinacion->setText(QString::fromUtf8(inclinacion));
+        QCOMPARE(v->windowTitle(), QString::fromUtf8(titulo));
+    }
+    v->EdTipo->setCurrentIndex(1);
+    QCOMPARE(v->windowTitle(), QStringLiteral("Características del Reloj de Sol"));
+    v->EdTipo->setCurrentIndex(0);
     QCOMPARE(v->size(), QSize(528, 291));
     QCOMPARE(v->CUADERNO1->count(), 4);
     const QStringList titulos{QStringLiteral("Localización y Dimensiones"), QStringLiteral("Propiedades del Dibujo"),
