@@ -104,8 +104,12 @@ struct TEstadoCapaPantalla {
 TEstadoCapaPantalla EstadoCapaPantalla();
 // The screen target: the drawing's calls painted onto the kept or a new bitmap (CapaPantalla.cpp).
 void Pantalla(TContextoDibujo& c);
-// The screen's layers onto any canvas (Dibujo.cpp).
+// The layers of each target onto its canvas (Capas.cpp): the screen, the printed page, the
+// real-size template and the DXF export.
 void DibujaEnPantalla(TContextoDibujo& c, TLienzo& destino);
+void DibujaEnPagina(TContextoDibujo& c, TLienzo& destino);
+void DibujaEnPlantilla(TContextoDibujo& c, TLienzo& destino);
+void DibujaEnDXF(TContextoDibujo& c, TLienzo& lienzo);
 // Forgets the kept bitmap (tests, benchmarks).
 void VaciaCapaPantalla();
 // Zeroes the fields that the kept hour lines' key leaves out, because the lines never read them.

@@ -8,14 +8,6 @@
 #include "data/SolPreciso.h"
 #include "formulas/hemisferio.h"
 
-double DeclinacionVerdaderaMes(const TSolDelAnio& sol, double x) {
-    const double longitud = x > 7.0 ? 180.0 + 30.0 * (x - 7.0) : 30.0 * (x - 1.0);
-    const double d = sol.DeclinacionEnLongitud(longitud);
-    // The equinox line is a hyperbola that has become straight: traced, as the fitted one is,
-    // a thousandth of a degree away (0.006 units on a 300-unit style).
-    return std::fabs(d) < 0.001 ? -0.001 : d;
-}
-
 namespace {
 
 // The date hyperbola of month position x becomes the current one.

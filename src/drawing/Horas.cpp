@@ -16,16 +16,6 @@
 #include "formulas/geometria_sombra.h"
 #include "formulas/hemisferio.h"
 
-void ProgresoHora(const TContextoDibujo& c, double t) {
-    const int inicio = c.reloj.HoraInicio, final_ = c.reloj.HoraFinal;
-    // Only the noon line: nothing to divide, the line is the whole of the work.
-    const double fraccion = final_ == inicio ? 1.0 : (t - inicio) / (final_ - inicio);
-    const int barra = std::clamp(Redondea(fraccion * 100.0), 0, 100);
-    if (!c.enlace || !c.enlace->Progreso) return;
-    const std::string paso = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Dibujando hora %1"), {std::to_string(Redondea(t))});
-    c.enlace->Progreso(paso, barra, barra);
-}
-
 namespace {
 
 // What the hour lines did to the canvas and the hooks, in order, to be done again without the

@@ -135,39 +135,3 @@ void DibujaHorasSolares(TContextoDibujo& c) {
     }
 }
 
-int HorasEnterasAdelanto(int minutos) {
-    // Halves up: +0:30 numbers noon 13 as the clock reads 12:30 there.
-    return static_cast<int>(std::floor((minutos + 30) / 60.0));
-}
-
-void EscribeHora(TContextoDibujo& c, double Hora, double X, double Y, double Otra) {
-    const TDatosReloj& reloj = c.reloj;
-    // The DXF export carries no texts.
-    if (c.destino != EDestino::Pantalla && c.destino != EDestino::Impresora && c.destino != EDestino::Plantilla)
-        return;
-    TLienzo* l = c.lienzo;
-    if (!l) return;
-    // A 12-hour dial, numbered 1 to 12; a zone far from its meridian may need more than one turn.
-    while (Hora <= 0.0) Hora += 12.0;
-    while (Hora > 12.0) Hora -= 12.0;
-    if (X == 0.0 || Y == 0.0) return;
-    Finito(X);
-    Finito(Y);
-    X = Hemisferio::XEnCara(X, reloj.MarcoAncho, c.mundo.Sur);
-    // Far outside any page: nothing to see, and no integer to overflow.
-    if (std::fabs(X) > 1e6 || std::fabs(Y) > 1e6) return;
-    std::string texto = std::to_string(static_cast<long long>(std::nearbyint(Hora)));
-    if (std::isfinite(Otra)) {
-        while (Otra <= 0.0) Otra += 12.0;
-        while (Otra > 12.0) Otra -= 12.0;
-        texto += "/" + std::to_string(static_cast<long long>(std::nearbyint(Otra)));
-    }
-    // Each target rounds as it always has: the screen before moving, the page after.
-    if (c.destino == EDestino::Pantalla) {
-        l->Texto(Redondea(X) + reloj.MarcoIzquierda, Redondea(Y) + reloj.MarcoArriba, texto);
-    } else if (c.destino == EDestino::Plantilla) {
-        l->Texto(Redondea(X * c.escalaPlantilla), Redondea(Y * c.escalaPlantilla), texto);
-    } else {
-        l->Texto(Redondea(reloj.MarcoIzquierda + X), Redondea(reloj.MarcoArriba + Y), texto);
-    }
-}

@@ -14,10 +14,6 @@
 namespace {
 constexpr double Grado = Pi / 180.0;
 
-bool DentroDelMarco(const TDatosReloj& r, double x, double y) {
-    return 0.0 <= x && x <= r.MarcoAncho && 0.0 <= y && y <= r.MarcoAlto;
-}
-
 // Whether a line's end lies clear of the frame's edges: the line's own end, not a cut.
 bool LejosDelBorde(const TDatosReloj& r, TPuntoMarco p) {
     const double margen = 0.01 * std::min(std::fabs(static_cast<double>(r.MarcoAncho)), std::fabs(static_cast<double>(r.MarcoAlto)));
@@ -65,67 +61,6 @@ double Oblicuidad(const TContextoDibujo& c) {
     return sol ? sol->Oblicuidad() : 23.44;
 }
 }  // namespace
-
-double HorasCorreccionLongitud(const TContextoDibujo& c) {
-    if (!c.mundo.CorreccionLongitud) return 0.0;
-    const int adelanto = c.dispositivos.unaHoraMas ? c.mundo.AdelantoInviernoMin : c.mundo.AdelantoVeranoMin;
-    // The line numbered t + whole hours ahead is that legal time: the meridian's mean time the
-    // minutes ahead before it, the place's own sun the longitude from the meridian after it.
-    return Finito(HorasEnterasAdelanto(adelanto) - adelanto / 60.0 + c.correccion / 15.0);
-}
-
-TSombraDiseno::TSombraDiseno(const TContextoDibujo& c) : plano_(PlanoDelDibujo(c)), fi_(c.reloj.Latitud) {}
-
-bool TSombraDiseno::operator()(double h, double delta, double& x, double& y) const {
-    double u = 0.0, v = 0.0;
-    if (!SombraEnPlano(plano_.ejes, DireccionSol(h, delta, fi_), u, v)) return false;
-    x = plano_.X(u);
-    y = plano_.Y(v);
-    return std::isfinite(x) && std::isfinite(y);
-}
-
-TPiezas PiezasEnMarco(const TDatosReloj& r, const std::function<bool(double, double&, double&)>& f, double u0,
-                      double u1, int n) {
-    const auto dentro = [&](double u, double& x, double& y) { return f(u, x, y) && DentroDelMarco(r, x, y); };
-    TPiezas piezas;
-    std::vector<TPuntoMarco> actual;
-    double xa = 0.0, ya = 0.0;
-    bool la = dentro(u0, xa, ya);
-    if (la) actual.push_back({xa, ya});
-    double ua = u0;
-    for (int i = 1; i <= n; ++i) {
-        const double ub = u0 + (u1 - u0) * i / n;
-        double xb = 0.0, yb = 0.0;
-        const bool lb = dentro(ub, xb, yb);
-        if (la != lb) {
-            // The last point inside, on whichever side it is.
-            double lo = ua, hi = ub, x = 0.0, y = 0.0;
-            for (int k = 0; k < 48; ++k) {
-                const double m = (lo + hi) / 2.0;
-                if (dentro(m, x, y) == la) lo = m;
-                else hi = m;
-            }
-            if (dentro(la ? lo : hi, x, y)) actual.push_back({x, y});
-            if (la) {
-                if (actual.size() >= 2) piezas.push_back(actual);
-                actual.clear();
-            }
-        }
-        if (lb) actual.push_back({xb, yb});
-        la = lb;
-        ua = ub;
-    }
-    if (actual.size() >= 2) piezas.push_back(actual);
-    return piezas;
-}
-
-void DibujaPiezas(TContextoDibujo& c, const TPiezas& piezas) {
-    for (const auto& pieza : piezas) {
-        for (std::size_t i = 1; i < pieza.size(); ++i)
-            DibujaLinea(c, pieza[i - 1].x, pieza[i - 1].y, pieza[i].x, pieza[i].y);
-        TerminaCurva(c);
-    }
-}
 
 TPiezas PuntosHoraSistema(const TContextoDibujo& c, ESistemaHorario s, int k) {
     const TSombraDiseno sombra(c);

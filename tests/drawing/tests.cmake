@@ -26,3 +26,8 @@ if(TARGET drawing_test_TallerAnalematico)
   target_include_directories(drawing_test_TallerAnalematico PRIVATE /usr/include/dxflib)
   target_link_libraries(drawing_test_TallerAnalematico PRIVATE dxflib)
 endif()
+
+# No include or call loop between the drawing's files.
+add_test(NAME drawing_sin_ciclos
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/ciclos_dibujo.py $<TARGET_FILE:orvanto_drawing> ${CMAKE_SOURCE_DIR}/src/drawing)
+set_tests_properties(drawing_sin_ciclos PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 60)
