@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
@@ -438,8 +439,13 @@ std::string Recupera(int carpeta, const std::string& nombre, uid_t dueno, int le
 // in place, after a complete copy of its previous content beside it, named for the new
 // content, that goes once the new content is in. A kill on the way leaves the copy, and the
 // next writer or reader of the file puts it back if the file was left half written.
+//
+// In a folder the user may not write, the copy waits in the user's own folder of copies
+// (CarpetaCopias); the file must then name it, or nothing is written.
 void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nombre, const struct stat& previo,
-                    const std::string& contenido) {
+                    const std::string& contenido, int carpetaCopia = -1) {
+    const bool aparte = carpetaCopia >= 0;
+    if (!aparte) carpetaCopia = carpeta;
     TDescriptor fichero(::openat(carpeta, nombre.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fichero.fd < 0) Lanza(ruta, errno);
     struct stat ahora {};
@@ -458,20 +464,25 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
     }
 
     std::string temporal;
-    TDescriptor respaldo(CreaConNombre(carpeta, nombre, 0600, temporal));
+    if (aparte) BarreTemporales(carpetaCopia, nombre);
+    TDescriptor respaldo(CreaConNombre(carpetaCopia, nombre, 0600, temporal));
     if (respaldo.fd < 0) Lanza(ruta, errno);
     Marca("respaldo creado");
     int err = EscribeTodo(respaldo.fd, antes);
     if (err == 0 && ::fsync(respaldo.fd) != 0) err = errno;
-    const std::string copia = NombreRespaldo(nombre, contenido);
+    // Named for its own file as well when it waits apart, so that copies of two files of the
+    // same name do not meet.
+    const std::string copia =
+        NombreRespaldo(aparte ? nombre + "." + std::to_string(ahora.st_dev) + "." + std::to_string(ahora.st_ino) : nombre,
+                       contenido);
     if (err == 0) Marca("respaldo escrito");
-    // Only a whole copy takes the name that makes it one; it stays locked while we live.
-    if (err == 0 && ::renameat(carpeta, temporal.c_str(), carpeta, copia.c_str()) != 0) err = errno;
+    // Only a whole copy takes the name that makes it one.
+    if (err == 0 && ::renameat(carpetaCopia, temporal.c_str(), carpetaCopia, copia.c_str()) != 0) err = errno;
     if (err != 0) {
-        ::unlinkat(carpeta, temporal.c_str(), 0);
+        ::unlinkat(carpetaCopia, temporal.c_str(), 0);
         Lanza(ruta, err);
     }
-    SincronizaCarpeta(carpeta);
+    SincronizaCarpeta(carpetaCopia);
     Marca("respaldo nombrado");
     // The file names its copy for whoever reaches it through another name; where the file
     // system keeps no such note, the copy is found beside this name only.
@@ -483,8 +494,13 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
     }
     auto olvidaCopia = [&] {
         if (anotado) ::fremovexattr(fichero.fd, AtributoCopia);
-        ::unlinkat(carpeta, copia.c_str(), 0);
+        ::unlinkat(carpetaCopia, copia.c_str(), 0);
     };
+    // A copy apart that nobody could find would not be a copy.
+    if (aparte && !anotado) {
+        olvidaCopia();
+        Lanza(ruta, EACCES);
+    }
     if ((err = Reserva(fichero.fd, contenido.size())) != 0) {
         // Back to the old length; the old bytes were never touched, so a failure here loses nothing.
         if (::ftruncate(fichero.fd, static_cast<off_t>(antes.size())) != 0) {
@@ -500,7 +516,7 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
         if (anotado) ::fremovexattr(fichero.fd, AtributoCopia);
         Marca("nota quitada");
         if (int e = fichero.Cierra(); e == 0) {
-            ::unlinkat(carpeta, copia.c_str(), 0);
+            ::unlinkat(carpetaCopia, copia.c_str(), 0);
             Marca("respaldo quitado");
             return;
         } else {
@@ -512,7 +528,34 @@ void EscribeEnSitio(const std::string& ruta, int carpeta, const std::string& nom
         olvidaCopia();
         Lanza(ruta, err);
     }
-    Rechaza(ruta, TextoErrorSistema(err) + "; el contenido anterior queda en \"" + EnCarpetaDe(ruta, copia) + "\"");
+    Rechaza(ruta, TextoErrorSistema(err) + "; el contenido anterior queda en \"" +
+                      (aparte ? donde : EnCarpetaDe(ruta, copia)) + "\"");
+}
+
+// The user's own folder for the copies of files rewritten in folders the user may not write
+// (~/.cache/orvanto/copias); -1 when there is none.
+int CarpetaCopias() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* casa = std::getenv("HOME");
+    std::string ruta;
+    if (cache && *cache == '/')
+        ruta = cache;
+    else if (casa && *casa == '/')
+        ruta = std::string(casa) + "/.cache";
+    else
+        return -1;
+    for (const char* parte : {"/orvanto", "/copias"}) {
+        ::mkdir(ruta.c_str(), 0700);
+        ruta += parte;
+    }
+    ::mkdir(ruta.c_str(), 0700);
+    const int fd = ::open(ruta.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat s {};
+    if (fd >= 0 && (::fstat(fd, &s) != 0 || s.st_uid != ::geteuid() || (s.st_mode & 077) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Replaces the regular file `nombre` of the folder (or creates it, when previo is null) by a
@@ -724,6 +767,12 @@ bool IntentaEscribir(const std::string& ruta, const std::string& contenido) {
     if (previo.st_nlink > 1) {
         EscribeEnSitio(ruta, carpeta.fd, nombre, previo, contenido);
         SincronizaCarpeta(carpeta.fd);
+    } else if (::faccessat(carpeta.fd, ".", W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        // A file the user may write in a folder the user may not: written in place, its copy
+        // kept apart.
+        TDescriptor copias(CarpetaCopias());
+        if (copias.fd < 0) Lanza(ruta, EACCES);
+        EscribeEnSitio(ruta, carpeta.fd, nombre, previo, contenido, copias.fd);
     } else {
         Reemplaza(ruta, carpeta.fd, nombre, &previo, contenido);
         // The file is whole and new: a copy a killed writer left of an older one has had its day.

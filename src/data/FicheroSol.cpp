@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 #include <fcntl.h>
 #include <poll.h>
@@ -81,6 +82,23 @@ std::vector<unsigned char> LeeBytes(int fd, bool regular, bool fifo, std::string
     return leido;
 }
 
+// How long a file must have been left alone before it is read, in milliseconds.
+constexpr long QuietudPedida = 20;
+
+// Milliseconds since the file last changed; a change dated ahead of this machine's clock (a
+// network file system's) counts as an old one.
+long QuietoDesde(const struct stat& s) {
+    timespec ahora {};
+    ::clock_gettime(CLOCK_REALTIME, &ahora);
+    const long long ms = (static_cast<long long>(ahora.tv_sec) - s.st_mtim.tv_sec) * 1000 +
+                         (ahora.tv_nsec - s.st_mtim.tv_nsec) / 1000000;
+    const long long msCambio = (static_cast<long long>(ahora.tv_sec) - s.st_ctim.tv_sec) * 1000 +
+                               (ahora.tv_nsec - s.st_ctim.tv_nsec) / 1000000;
+    const long long menor = std::min(ms, msCambio);
+    if (menor < -1000) return QuietudPedida;
+    return static_cast<long>(std::clamp<long long>(menor, 0, QuietudPedida));
+}
+
 bool MismoEstado(const struct stat& a, const struct stat& b) {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
@@ -98,19 +116,25 @@ void LeeFicheroSol(const std::string& ruta, TDiseno& d) {
     const bool fifo = S_ISFIFO(antes.st_mode);
     std::string porque;
     std::vector<unsigned char> leido;
-    // A file another program rewrites while it is read is read again, a few times.
+    // Another program may rewrite the file in place while it is read, unseen in the middle
+    // of its writes: a file is read once it has been still for a moment before and during
+    // the read, waited for up to a second, and refused when it never is.
     for (int vez = 0;; ++vez) {
         porque.clear();
-        if (regular && ::lseek(fd, 0, SEEK_SET) != 0) porque = TextoErrorSistema(errno);
+        if (regular && ::fstat(fd, &antes) != 0) porque = TextoErrorSistema(errno);
+        const long quieto = regular && porque.empty() ? QuietoDesde(antes) : QuietudPedida;
+        if (quieto < QuietudPedida) {
+            if (vez == 50) {
+                porque = "el fichero ha cambiado mientras se leía";
+                break;
+            }
+            ::usleep(static_cast<useconds_t>(QuietudPedida - quieto) * 1000);
+            continue;
+        }
+        if (regular && porque.empty() && ::lseek(fd, 0, SEEK_SET) != 0) porque = TextoErrorSistema(errno);
         if (porque.empty()) leido = LeeBytes(fd, regular, fifo, porque);
         struct stat despues {};
         if (!regular || !porque.empty() || (::fstat(fd, &despues) == 0 && MismoEstado(antes, despues))) break;
-        if (vez == 4) {
-            porque = "el fichero ha cambiado mientras se leía";
-            break;
-        }
-        antes = despues;
-        ::usleep(20000);
     }
     ::close(fd);
     if (!porque.empty()) throw EErrorES("No se puede leer \"" + ruta + "\": " + porque);

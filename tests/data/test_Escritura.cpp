@@ -300,19 +300,32 @@ TEST_F(Escritura, PipesGetTheWholeStream) {
 
 // Every way a disk can refuse, for any user: the previous file stays, nothing is left.
 TEST_F(Escritura, FailingDisksLeaveThePreviousFileAndNoTemporary) {
-    const fs::path c = carpeta / "cerrada";
+    // A folder the user may not write: a new file is refused; a file of the user's in it is
+    // written in place, its copy kept in the user's own folder of copies meanwhile.
+    const fs::path c = carpeta / "cerrada", copias = carpeta / "cache";
     fs::create_directory(c);
-    const fs::path f = c / "d.sol";
+    fs::create_directory(copias);
+    const fs::path f = c / "d.sol", ajeno = c / "ajeno.sol";
     Pon(f, "anterior");
+    Pon(ajeno, "de otro");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(f.c_str(), UsuarioNadie, UsuarioNadie), 0);
+        ASSERT_EQ(::chown(copias.c_str(), UsuarioNadie, UsuarioNadie), 0);
+    }
+    ::chmod(ajeno.c_str(), 0444);
     fs::permissions(c, fs::perms(0555));
     const int estado = ComoUsuarioCorriente([&] {
-        const std::string e = Error(f, "nuevo");
-        const std::string e2 = Error(c / "nuevo.sol", "nuevo");
-        return e.find(f.string()) != std::string::npos && e2.find("nuevo.sol") != std::string::npos ? 0 : 1;
+        ::setenv("XDG_CACHE_HOME", copias.c_str(), 1);
+        if (!Error(f, Grande(70000)).empty()) return 1;
+        if (Lee(f) != Grande(70000)) return 2;
+        if (Error(c / "nuevo.sol", "nuevo").find("nuevo.sol") == std::string::npos) return 3;
+        if (Error(ajeno, "nuevo").find("ajeno.sol") == std::string::npos) return 4;
+        return 0;
     });
     EXPECT_EQ(estado, 0);
-    EXPECT_EQ(Lee(f), "anterior");
-    EXPECT_EQ(Nombres(c), std::vector<std::string>{"d.sol"});
+    EXPECT_EQ(Lee(ajeno), "de otro");
+    EXPECT_EQ(Nombres(c), (std::vector<std::string>{"ajeno.sol", "d.sol"}));
+    EXPECT_EQ(Nombres(copias / "orvanto" / "copias"), std::vector<std::string>{});
 
     Pon(carpeta / "fichero", "x");
     fs::create_directory(carpeta / "ocupado.sol");
@@ -323,7 +336,7 @@ TEST_F(Escritura, FailingDisksLeaveThePreviousFileAndNoTemporary) {
     }
     EXPECT_TRUE(fs::is_empty(carpeta / "ocupado.sol"));
     EXPECT_EQ(Lee(carpeta / "fichero"), "x");
-    EXPECT_EQ(Nombres(), (std::vector<std::string>{"cerrada", "fichero", "ocupado.sol"}));
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"cache", "cerrada", "fichero", "ocupado.sol"}));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
