@@ -197,7 +197,11 @@ void DosTramos(TContextoDibujo& c, const TPlanoDibujo& p, F sombra, bool entera,
     else NumeraHoraPlano(c, t, desfase, lx, ly, nx, ny);
 }
 
-std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+// What rounds to zero is written 0.00, never -0.00.
+std::string Numero(double v) {
+    const double x = Finito(v);
+    return FormateaFijo(std::fabs(x) < 0.005 ? 0.0 : x, 2, 10);
+}
 
 // The tip's shadow of the sun at h, delta joined to the curve, or the curve cut where it is dark.
 void PuntoDeSombra(TTrazador& traza, const TPlanoDibujo& p, double h, double delta) {

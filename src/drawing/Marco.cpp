@@ -39,7 +39,11 @@ void Ajusta(TDatosReloj& reloj, double aw, double ah) {
     }
 }
 
-std::string Numero(double v) { return FormateaFijo(Finito(v), 2, 10); }
+// What rounds to zero is written 0.00, never -0.00.
+std::string Numero(double v) {
+    const double x = Finito(v);
+    return FormateaFijo(std::fabs(x) < 0.005 ? 0.0 : x, 2, 10);
+}
 
 // The template's frame keeps the dial's exact proportions in whole units and stays about as
 // large as a screen frame, so the curves are traced as on the screen.
