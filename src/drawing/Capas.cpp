@@ -43,7 +43,7 @@ void Capa(const TContextoDibujo& c, const char* nombre) {
 }
 
 void Cruz(TContextoDibujo& c) {
-    if (EsPlanoGeneral(c)) {
+    if (PlanoDelDibujo(c).general) {
         DibujaCruzPlano(c);
         return;
     }
@@ -57,7 +57,7 @@ void Cruz(TContextoDibujo& c) {
 // The substyle from the dial centre, `largo` device units downwards and, when `ambos`, as far
 // upwards; each half clipped to the frame.
 void Subestilo(TContextoDibujo& c, double largo, bool ambos) {
-    if (EsPlanoGeneral(c)) {
+    if (PlanoDelDibujo(c).general) {
         DibujaSubestiloPlano(c);
         return;
     }
@@ -86,7 +86,7 @@ Hemisferio::TMedioAno DiasDeMedioAno(const TContextoDibujo& c, Hemisferio::TMedi
 void Fechas(TContextoDibujo& c) {
     if (!c.reloj.Hiperbolas) return;
     Capa(c, "fechas");
-    if (EsPlanoGeneral(c)) {
+    if (PlanoDelDibujo(c).general) {
         DibujaFechasPlano(c, 1, 4);
         DibujaFechasPlano(c, 7, 10);
         return;
@@ -96,7 +96,7 @@ void Fechas(TContextoDibujo& c) {
 }
 
 void HorasSolares(TContextoDibujo& c) {
-    if (EsPlanoGeneral(c)) DibujaHorasSolaresPlano(c);
+    if (PlanoDelDibujo(c).general) DibujaHorasSolaresPlano(c);
     else DibujaHorasSolares(c);
 }
 
@@ -104,7 +104,7 @@ void HorasSolares(TContextoDibujo& c) {
 // minutes ahead of the meridian's mean time.
 void HorasDe(TContextoDibujo& c, Hemisferio::TMedioAno m, int adelantoMin) {
     m = DiasDeMedioAno(c, m);
-    if (EsPlanoGeneral(c)) {
+    if (PlanoDelDibujo(c).general) {
         DibujaHorasPlano(c, m.primero, m.ultimo, adelantoMin);
         return;
     }

@@ -10,9 +10,9 @@
 #include "drawing/DibujoInterno.h"
 #include "formulas/plano_general.h"
 
-// Whether the design of the drawing takes this path.
+// Whether a design takes this path: decided here, and read by the layers of a drawing from
+// its plane (PlanoDelDibujo(c).general).
 bool EsPlanoGeneral(const TDatosReloj& r, const TDatosMundo& m);
-inline bool EsPlanoGeneral(const TContextoDibujo& c) { return EsPlanoGeneral(c.reloj, c.mundo); }
 
 // The plane of the design's northern twin and where it sits in a frame of ancho x alto.
 TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double ancho, double alto);

@@ -33,7 +33,7 @@ TPlanoDibujo PlanoDeDiseno(const TDatosReloj& r, const TDatosMundo& m, double an
 
 const TPlanoDibujo& PlanoDelDibujo(const TContextoDibujo& c) {
     const TDatosReloj& r = c.reloj;
-    const bool general = EsPlanoGeneral(c);
+    const bool general = EsPlanoGeneral(r, c.mundo);
     // A plane's layout comes from the frame alone; a wall's from the style the frame step set.
     const TClavePlano clave{r.Latitud, r.Declinacion, c.mundo.Inclinacion,
                             general ? 0.0 : r.CentroX, general ? 0.0 : r.LongitudGnomon,

@@ -133,7 +133,7 @@ void DibujaMarco(TContextoDibujo& c) {
         const int h = Redondea(reloj.Altura * Plantilla::UnidadesPorCm);
         Contorno(*l, 0, 0, w, h);
         if (EsAnalematico(c.mundo)) return;
-        if (EsPlanoGeneral(c)) {
+        if (EsPlanoGeneral(c.reloj, c.mundo)) {
             FijaPlanoEnMarco(c);
             return;
         }
@@ -144,7 +144,7 @@ void DibujaMarco(TContextoDibujo& c) {
     }
     // The analemmatic dial's gnomon keeps its height in cm: it stands on the ground, not in the frame.
     if (EsAnalematico(c.mundo)) return;
-    if (EsPlanoGeneral(c)) {
+    if (EsPlanoGeneral(c.reloj, c.mundo)) {
         FijaPlanoEnMarco(c);
         return;
     }
@@ -174,7 +174,7 @@ void DibujaLeyenda(TContextoDibujo& c) {
     TLienzo* l = c.lienzo;
     if (c.destino != EDestino::Impresora || !l) return;
     const bool analematico = EsAnalematico(c.mundo);
-    const bool general = !analematico && EsPlanoGeneral(c);
+    const bool general = !analematico && PlanoDelDibujo(c).general;
     TTextosLeyenda textos;
     TTextosPlano plano;
     if (analematico) {

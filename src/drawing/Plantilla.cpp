@@ -223,7 +223,7 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     contexto.destino = EDestino::Plantilla;
     contexto.dispositivos.lienzo = &cara.trazos;
     const bool analematico = EsAnalematico(contexto.mundo);
-    const bool plano = !analematico && EsPlanoGeneral(contexto);
+    const bool plano = !analematico && EsPlanoGeneral(contexto.reloj, contexto.mundo);
     double gnomon = 0.0;
     if (analematico) {
         // The rod's height as the computation stated it, in cm.
