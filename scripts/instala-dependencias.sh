@@ -44,6 +44,8 @@ PRUEBAS=(
   # fonts an ordinary desktop has (ghostscript pulls in the first): the window tests must
   # pass with them installed too
   fonts-urw-base35 fonts-liberation
+  # the wall tool under a real window manager, openbox on Xvfb (tests/shell/gestor_ventanas.sh)
+  xvfb xauth openbox
 )
 
 CI=(

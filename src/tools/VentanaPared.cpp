@@ -385,6 +385,8 @@ Tfrm_pared::Tfrm_pared(QWidget* parent)
     CreaPestanas();
     CreaTabla();
     MuestraZona();
+    // the user's clicks and keys in the tool, to tell them from a window manager's focus
+    qApp->installEventFilter(this);
 }
 
 void Tfrm_pared::CreaObservacion() {
@@ -1147,16 +1149,28 @@ void Tfrm_pared::showEvent(QShowEvent* e) {
     if (!lugarEditado_) btn_lugarClick();
 }
 
+bool Tfrm_pared::event(QEvent* e) {
+    // A message box over the tool (the note that opens it): until the user works in the tool
+    // again, leaving it hides nothing.
+    if (e->type() == QEvent::WindowBlocked) haSidoActiva_ = false;
+    return QWidget::event(e);
+}
+
+bool Tfrm_pared::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && o->isWidgetType() &&
+        static_cast<QWidget*>(o)->window() == this)
+        haSidoActiva_ = true;
+    return QWidget::eventFilter(o, e);
+}
+
 void Tfrm_pared::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isVisible()) return;
-    if (isActiveWindow()) {
-        haSidoActiva_ = true;
-        return;
-    }
-    // Only the user leaving the tool for the main window hides it. A window manager may hand
-    // the focus to the main window when a message over the tool closes, before the tool has
-    // it again: that hides nothing. Neither does another program, another tool or a dialog.
+    if (isActiveWindow()) return;
+    // Only the user leaving the tool for the main window hides it, once the user has clicked
+    // or typed in it. A window manager hands the focus as it will (to the tool, then to the
+    // main window, when the note over the tool closes): that hides nothing. Neither does
+    // another program, another tool or a dialog.
     QWidget* activa = QApplication::activeWindow();
     const bool habiaSidoActiva = haSidoActiva_;
     haSidoActiva_ = false;

@@ -107,6 +107,8 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -125,7 +127,7 @@ private:
 
     TCaracteristicas* parametros_ = nullptr;
     bool lugarEditado_ = false;
-    bool haSidoActiva_ = false;  // active since it was last shown
+    bool haSidoActiva_ = false;  // the user's since it was shown or its last message box
     std::vector<TObservacionPared> observaciones_;
     std::vector<TResultadoPared> resultados_;
     std::vector<TMarcaClavo> marcas_;

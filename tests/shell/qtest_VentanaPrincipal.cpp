@@ -578,27 +578,40 @@ void PruebaVentanaPrincipal::herramientaVisibleBajoGestorDeVentanas() {
     QVERIFY(frm_pared->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(frm_pared->isVisible());
 
-    // A window manager that hands the focus to the main window when a message over the tool
-    // closes, before the tool has it again, leaves the tool shown.
-    QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
-    QMessageBox caja(QMessageBox::NoIcon, QString(), QStringLiteral("nota"), QMessageBox::Ok, frm_pared);
-    caja.show();
-    caja.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&caja));
-    caja.hide();
-    MainForm->activateWindow();
+    // The note as a real message box over the tool, closed as a window manager closes it:
+    // the focus handed to the main window, not to the tool. The tool stays.
+    frm_pared->hide();
+    EstableceFuncionMensaje([](const std::string& t) { MuestraCajaMensaje(QString::fromStdString(t)); });
+    bool cerrada = false;
+    std::function<void()> cierra = [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) {
+            QTimer::singleShot(20, cierra);
+            return;
+        }
+        QTest::qWait(50);  // the activations the window system had queued arrive meanwhile
+        caja->parentWidget() == frm_pared ? void(cerrada = true) : void();
+        caja->accept();
+        MainForm->activateWindow();
+    };
+    QTimer::singleShot(0, cierra);
+    MainForm->DeclinaClick();
+    QVERIFY(cerrada);  // it was the tool's own
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainForm));
-    QTest::qWait(20);
+    QTest::qWait(50);
     QVERIFY(frm_pared->isVisible());
+    EstableceFuncionMensaje([this](const std::string& t) { mensajes.push_back(t); });
     // The user leaving the tool for the main window hides it, as before.
     frm_pared->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
+    QTest::mouseClick(static_cast<Tfrm_pared*>(frm_pared)->p_mu, Qt::LeftButton);
     MainForm->activateWindow();
     QTRY_VERIFY(!frm_pared->isVisible());
     // Another tool or the parameter window becoming active hides nothing.
     frm_pared->show();
     frm_pared->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), frm_pared);
+    QTest::mouseClick(static_cast<Tfrm_pared*>(frm_pared)->p_mu, Qt::LeftButton);
     frm_Tiempo->show();
     frm_Tiempo->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), frm_Tiempo);

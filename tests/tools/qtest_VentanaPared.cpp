@@ -406,12 +406,21 @@ private slots:
         v.show();
         v.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&v));
+        // Made active by the window system alone, the tool is not yet the user's.
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        QTest::qWait(20);
+        QVERIFY(v.isVisible());
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QTest::mouseClick(v.p_mu, Qt::LeftButton);
         otra.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&otra));
         QTest::qWait(20);
         QVERIFY(v.isVisible());
         v.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&v));
+        QTest::mouseClick(v.p_mu, Qt::LeftButton);
         principal.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&principal));
         QTRY_VERIFY(v.isHidden());
