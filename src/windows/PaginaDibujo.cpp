@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,6 +110,9 @@ TPaginaDibujo::TPaginaDibujo(QWidget* parent) : QWidget(parent) {
     EdFechas->setObjectName(QStringLiteral("EdFechas"));
     EdFechas->setPlaceholderText(tr("dd-mm, p. ej. 15-03,04-07"));
     EdFechas->setToolTip(tr("Hasta 6 fechas (día-mes separados por comas) con su propia línea de fecha"));
+    // Room for six dates, and for the hint in either language.
+    EdFechas->setMinimumWidth(std::max(EdFechas->fontMetrics().horizontalAdvance(QStringLiteral("00-00,00-00,00-00,00-00,00-00,00-00")),
+                                       EdFechas->fontMetrics().horizontalAdvance(EdFechas->placeholderText())) + 24);
     LabelFechas->setBuddy(EdFechas);
     p = this;
 

@@ -3,6 +3,7 @@
 // and the copy of a read design back into the window.
 #include <QComboBox>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,7 @@ private slots:
     void horaInicioBajaConLaFlechaArriba();
     void copiaDatosAVentana();
     void mapaDesdeBotonYEtiqueta();
+    void otrasLineas();
 
 private:
     TCaracteristicas* v = nullptr;
@@ -394,6 +396,45 @@ void PruebaVentanaParametros::mapaDesdeBotonYEtiqueta() {
     QCOMPARE(mapas, 1);
     QTest::mouseClick(v->Label36, Qt::LeftButton);
     QCOMPARE(mapas, 2);
+}
+
+// "Otras líneas...": the box opens from the drawing page; what is set there is computed into the
+// design and comes back with it; a date list that is no list is refused at its own field.
+void PruebaVentanaParametros::otrasLineas() {
+    v->show();
+    v->CUADERNO1->setCurrentIndex(1);
+    auto* boton = v->findChild<QPushButton*>(QStringLiteral("BotonLineas"));
+    QVERIFY(boton);
+    QVERIFY(boton->isVisible());
+    auto* caja = v->findChild<QDialog*>(QStringLiteral("DialogoLineas"));
+    QVERIFY(caja);
+    QVERIFY(!caja->isVisible());
+    boton->click();
+    QVERIFY(caja->isVisible());
+    for (const char* nombre : {"CheckCorreccionLongitud", "CheckMediodia", "CheckItalicas", "CheckBabilonicas", "CheckTemporarias"}) {
+        auto* c = caja->findChild<QCheckBox*>(QString::fromLatin1(nombre));
+        QVERIFY2(c && c->isVisible() && !c->isChecked(), nombre);
+    }
+    v->CheckItalicas->setChecked(true);
+    v->CheckCorreccionLongitud->setChecked(true);
+    v->EdFechas->setText(QStringLiteral("15-03, 4-7"));
+    v->BitBtn4->click();
+    QVERIFY(mensajes.empty());
+    QVERIFY(principal.diseno.mundo.Italicas && principal.diseno.mundo.CorreccionLongitud);
+    QVERIFY(!principal.diseno.mundo.Babilonicas);
+    QCOMPARE(principal.diseno.mundo.Fechas.size(), std::size_t{2});
+    v->EscribeParametros(TParametrosReloj{});
+    QVERIFY(!v->CheckItalicas->isChecked());
+    v->CopiaDatosAVentana();
+    QVERIFY(v->CheckItalicas->isChecked() && v->CheckCorreccionLongitud->isChecked());
+    QCOMPARE(v->EdFechas->text(), QStringLiteral("15-03,04-07"));
+    // Refused: its message, the box open at the dates.
+    caja->hide();
+    v->EdFechas->setText(QStringLiteral("31-02"));
+    v->BitBtn4->click();
+    QCOMPARE(mensajes.size(), std::size_t{1});
+    QCOMPARE(mensajes[0], std::string(Mensaje::Fechas));
+    QVERIFY(caja->isVisible());
 }
 
 QTEST_MAIN(PruebaVentanaParametros)
