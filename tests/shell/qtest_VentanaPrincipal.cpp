@@ -13,7 +13,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -283,6 +286,17 @@ void PruebaVentanaPrincipal::aperturaDeFicheroCorto() {
     QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!\nNo se puede abrir \"" +
                                                 carpeta.filePath(QStringLiteral("no-existe.sol")).toStdString() +
                                                 "\": No existe el fichero o la carpeta"});
+
+    // a FIFO nobody writes to is refused at once: the window never waits on it
+    mensajes.clear();
+    const QString tubo = carpeta.filePath(QStringLiteral("tubo.sol"));
+    QCOMPARE(::mkfifo(tubo.toLocal8Bit().constData(), 0600), 0);
+    QElapsedTimer reloj;
+    reloj.start();
+    QVERIFY(!MainForm->AbreFichero(tubo));
+    QVERIFY(reloj.elapsed() < 5000);
+    QCOMPARE(mensajes, std::vector<std::string>{"Fichero Corrompido !!!\nNo se puede leer \"" + tubo.toStdString() +
+                                                "\": nadie escribe en la tubería"});
 }
 
 void PruebaVentanaPrincipal::aperturaDeFicheroValidoMuestraLosParametros() {
