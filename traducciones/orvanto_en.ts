@@ -2709,10 +2709,6 @@ that is, the time on
         <translation>Shadow down:</translation>
     </message>
     <message>
-        <source>Las tres en la misma unidad; a la izquierda o arriba, negativas.</source>
-        <translation>All three in one unit; to the left or up, negative.</translation>
-    </message>
-    <message>
         <source>Calcula el plano</source>
         <translation>Compute the plane</translation>
     </message>
@@ -2791,6 +2787,10 @@ that is, the time on
     <message>
         <source>Ninguna lectura aceptada.</source>
         <translation>No reading accepted.</translation>
+    </message>
+    <message>
+        <source>Las tres en mm (o en otra misma unidad: el error por mm es entonces por esa unidad); a la izquierda o arriba, negativas.</source>
+        <translation>All three in mm (or in another single unit: the error per mm is then per that unit); to the left or up, negative.</translation>
     </message>
 </context>
 <context>

@@ -628,7 +628,7 @@ void Tfrm_pared::CreaClavo() {
     LabelLargo = Rotulo(c, "LabelLargo", tr("Largo del clavo:"));
     LabelDerecha = Rotulo(c, "LabelDerecha", tr("Sombra a la derecha:"));
     LabelAbajo = Rotulo(c, "LabelAbajo", tr("Sombra hacia abajo:"));
-    LabelUnidad = Rotulo(c, "LabelUnidad", tr("Las tres en la misma unidad; a la izquierda o arriba, negativas."));
+    LabelUnidad = Rotulo(c, "LabelUnidad", tr("Las tres en mm (o en otra misma unidad: el error por mm es entonces por esa unidad); a la izquierda o arriba, negativas."));
     c_largo = Caja(c, "c_largo", false);
     c_largo->setText("100");
     c_derecha = Caja(c, "c_derecha", false);
