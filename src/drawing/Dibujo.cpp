@@ -143,7 +143,8 @@ std::string CampoFueraDeRango(const TDatosReloj& r, double correccion, EDestino 
         if (!(mundo.Inclinacion >= RangoMundo::InclinacionMin && mundo.Inclinacion <= RangoMundo::InclinacionMax))
             return "Inclinacion";
     }
-    if (!std::isfinite(correccion) || std::fabs(correccion) > 15.0) return "Longitud";
+    // A zone's places may lie any distance from its meridian; a typed meridian keeps them within 15.
+    if (!std::isfinite(correccion) || std::fabs(correccion) > (mundo.Zona.empty() ? 15.0 : 180.0)) return "Longitud";
     const double altura = r.Altura, anchura = r.Anchura;
     if (!DimensionValida(altura)) return "Altura";
     if (!DimensionValida(anchura)) return "Anchura";

@@ -648,6 +648,14 @@ TEST_F(CommandLine, RefusalsSayWhyInBothLanguages) {
             EXPECT_EQ(es.errores, "") << c.nombre;
             EXPECT_EQ(en.estado, 0) << c.nombre << ": " << en.errores;
             EXPECT_EQ(es.salida, en.salida) << c.nombre;
+            // and drawn, however far the place lies from its zone's meridian
+            std::vector<std::string> dibujo = args;
+            const fs::path png = carpeta / "lejos.png";
+            dibujo.insert(dibujo.end(), {"--png", png.string()});
+            const Resultado d = Ejecuta(dibujo);
+            EXPECT_EQ(d.estado, 0) << c.nombre << ": " << d.errores;
+            EXPECT_TRUE(fs::exists(png)) << c.nombre;
+            fs::remove(png);
             continue;
         }
         EXPECT_EQ(es.estado, 1) << c.nombre;
