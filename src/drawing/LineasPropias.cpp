@@ -20,6 +20,22 @@ bool LejosDelBorde(const TDatosReloj& r, TPuntoMarco p) {
     return p.x > margen && p.x < r.MarcoAncho - margen && p.y > margen && p.y < r.MarcoAlto - margen;
 }
 
+// The count k at the frame point (x, y), as EscribeHora places the hours' numbers, but as it is:
+// Italian and Babylonian hours run to 23.
+void EscribeCuenta(TContextoDibujo& c, int k, double x, double y) {
+    const TDatosReloj& r = c.reloj;
+    TLienzo* l = c.lienzo;
+    if (!l || (c.destino != EDestino::Pantalla && c.destino != EDestino::Impresora && c.destino != EDestino::Plantilla))
+        return;
+    x = Hemisferio::XEnCara(Finito(x), r.MarcoAncho, c.mundo.Sur);
+    Finito(y);
+    if (std::fabs(x) > 1e6 || std::fabs(y) > 1e6) return;
+    const std::string texto = std::to_string(k);
+    if (c.destino == EDestino::Pantalla) l->Texto(Redondea(x) + r.MarcoIzquierda, Redondea(y) + r.MarcoArriba, texto);
+    else if (c.destino == EDestino::Plantilla) l->Texto(Redondea(x * c.escalaPlantilla), Redondea(y * c.escalaPlantilla), texto);
+    else l->Texto(Redondea(r.MarcoIzquierda + x), Redondea(r.MarcoArriba + y), texto);
+}
+
 // Pen and line style of each system: its own colour on the screen and the template, its own
 // dashes everywhere, so that a black-and-white page tells them apart too.
 void PlumaSistema(TContextoDibujo& c, ESistemaHorario s) {
@@ -90,7 +106,7 @@ void DibujaHorasSistema(TContextoDibujo& c, ESistemaHorario s) {
         // cuts it there; then at the winter end.
         const TPuntoMarco verano = piezas.back().back(), invierno = piezas.front().front();
         const TPuntoMarco p = LejosDelBorde(c.reloj, verano) || !LejosDelBorde(c.reloj, invierno) ? verano : invierno;
-        EscribeHora(c, k, p.x, p.y);
+        EscribeCuenta(c, k, p.x, p.y);
     }
     if (c.lienzo) c.lienzo->PonEstiloPluma(EEstiloPluma::Continua);
 }

@@ -327,6 +327,35 @@ TEST_P(LineasPropias, ElMediodiaSoloEsUnaDeLasCurvasDeHoraMedia) {
     EXPECT_LT(n * 4, total);
 }
 
+// Each system's lines carry their own count, in their own colour: Italian hours past 12.
+TEST_P(LineasPropias, CadaSistemaLlevaSuPropiaCuenta) {
+    Disena({"CheckItalicas=1", "CheckBabilonicas=1", "CheckTemporarias=1"});
+    TLienzoGrabador g;
+    TDispositivos d;
+    d.lienzo = &g;
+    ASSERT_TRUE(DibujaReloj("pantalla", d));
+    const struct {
+        TColor color;
+        int menor, mayor;  // the counts a day can show
+    } sistemas[] = {{ColoresLineas::Italicas, 1, 23}, {ColoresLineas::Babilonicas, 1, 23}, {ColoresLineas::Temporarias, 1, 11}};
+    int italicasDeTarde = 0;
+    for (const auto& s : sistemas) {
+        std::vector<int> cuentas;
+        for (const TTrazo& t : g.De(ETrazo::Texto))
+            if (t.color == s.color) cuentas.push_back(std::stoi(t.texto));
+        ASSERT_GE(cuentas.size(), 5u);
+        for (int k : cuentas) {
+            EXPECT_GE(k, s.menor);
+            EXPECT_LE(k, s.mayor);
+        }
+        // No count twice: one number a line.
+        std::sort(cuentas.begin(), cuentas.end());
+        EXPECT_EQ(std::adjacent_find(cuentas.begin(), cuentas.end()), cuentas.end());
+        if (s.color == ColoresLineas::Italicas) italicasDeTarde = static_cast<int>(std::count_if(cuentas.begin(), cuentas.end(), [](int k) { return k > 12; }));
+    }
+    EXPECT_GE(italicasDeTarde, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Disenos, LineasPropias, ::testing::ValuesIn(Casos), [](const auto& i) {
     std::string n = i.param.nombre;
     for (char& ch : n)
