@@ -26,6 +26,8 @@ PROGRAMA=(
   libpng-dev
   # the workshop DXF is written with dxflib
   libdxflib-dev
+  # the printable model: Clipper for the grooves' outlines, CGAL to triangulate the face
+  libpolyclipping-dev libcgal-dev
   # the compass tool's magnetic declination: the World Magnetic Model read by GeographicLib
   libgeographiclib-dev
   # DejaVu Sans (the drawings) and DejaVu Sans Condensed (the parameter window's tabs) are
@@ -41,6 +43,8 @@ PRUEBAS=(
   libnova-dev
   # the tests read the program's PDF, PNG and DXF files with other programs' readers
   poppler-utils imagemagick python3-ezdxf gdal-bin librecad
+  # the printable model's mesh checked by the STL library's own tool
+  admesh
   # fonts an ordinary desktop has (ghostscript pulls in the first): the window tests must
   # pass with them installed too
   fonts-urw-base35 fonts-liberation

@@ -43,6 +43,7 @@
 #include "drawing/Dibujo.h"
 #include "drawing/PaginaPdf.h"
 #include "drawing/DXFTallerFichero.h"
+#include "drawing/ModeloSTL.h"
 #include "drawing/PlantillaEstiloFichero.h"
 #include "drawing/PlantillaFichero.h"
 #include "drawing/SombraDibujo.h"
@@ -78,7 +79,7 @@ std::string Uso() {
                           "                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]\n"
                           "                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]\n"
                           "                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]\n"
-                          "                 [--guarda FICHERO.sol]\n"
+                          "                 [--stl FICHERO.stl] [--guarda FICHERO.sol]\n"
                           "     orvanto-cli --pared OBSERVACIONES.csv\n"
                           "     orvanto-cli --clavo MARCAS.csv\n"
                           "     orvanto-cli --brujula LECTURAS.csv\n"
@@ -125,6 +126,13 @@ std::string Uso() {
                           "del soporte en el reloj y una regla de 10 cm; hojas A4 (PDF), un dibujo SVG o un DXF en\n"
                           "milímetros (el triángulo, una polilínea cerrada en la capa CORTE), según el final del\n"
                           "nombre.\n"),
+        QT_TRANSLATE_NOOP("Orden",
+                          "--stl escribe el modelo para imprimir en 3D (STL binario, mm): la placa del tamaño del\n"
+                          "marco, de EdGrosorPlaca mm (5 si no se dice), con las líneas y los números grabados\n"
+                          "0,8 mm en su cara, y el gnomon aparte, el triángulo del estilo del grosor EdGrosor (3 mm\n"
+                          "si no se dice), de pie donde va. EdAlturaTexto da la altura en mm de los números y\n"
+                          "rótulos a tamaño real; CheckContornos=1 los escribe como contornos de las letras en el\n"
+                          "DXF de taller y el SVG.\n"),
         QT_TRANSLATE_NOOP("Orden",
                           "Cada salida escribe el formato que dice el final de su nombre (--plantilla y --svg, PDF\n"
                           "o SVG); un nombre que pide otro formato se rechaza antes de escribir nada (estado de\n"
@@ -352,7 +360,7 @@ const std::map<std::string, TAsigna>& Campos() {
     return campos;
 }
 
-enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo };
+enum class TTipoSalida { Png, Pdf, Dxf, Plantilla, Svg, Cad, Estilo, Stl };
 
 struct TSalida {
     TTipoSalida tipo;
@@ -439,6 +447,8 @@ TOrden LeeOrden(const std::vector<std::string>& args) {
             Salida(TTipoSalida::Cad, {"dxf"});
         } else if (a == "--estilo") {
             Salida(TTipoSalida::Estilo, {"pdf", "svg", "dxf"});
+        } else if (a == "--stl") {
+            Salida(TTipoSalida::Stl, {"stl"});
         } else if (a == "--sombra") {
             if (i + 1 >= args.size()) throw TError{SalidaUso, U(Orden::tr("Falta la hora tras --sombra"))};
             const std::string& v = args[++i];
@@ -598,6 +608,12 @@ std::string DibujaEstilo(const TDiseno& diseno, const TSalida& s) {
         s.formato == "svg" ? EFormatoEstilo::Svg : s.formato == "dxf" ? EFormatoEstilo::Dxf : EFormatoEstilo::Pdf;
     return Genera(s.ruta, Orden::tr("No se ha escrito nada en \"%1\": la plantilla del estilo no se ha podido dibujar"),
                   [&](std::string& bytes) { return HazPlantillaEstilo(formato, diseno, bytes); });
+}
+
+// The printable model; like the template, it leaves the frame of the last drawing as it was.
+std::string DibujaStl(const TDiseno& diseno, const std::string& ruta) {
+    return Genera(ruta, Orden::tr("No se ha escrito nada en \"%1\": el modelo STL no se ha podido hacer"),
+                  [&](std::string& bytes) { return HazSTL(diseno, bytes); });
 }
 
 // A descriptor read as a stream that can go back to its start.
@@ -919,6 +935,9 @@ int Ejecuta(const std::vector<std::string>& args) {
                 break;
             case TTipoSalida::Estilo:
                 Escribe(s.ruta, DibujaEstilo(diseno, s));
+                break;
+            case TTipoSalida::Stl:
+                Escribe(s.ruta, DibujaStl(diseno, s.ruta));
                 break;
         }
     }

@@ -51,6 +51,8 @@ public:
         if (!AcotaSegmento(x1, y1, x2, y2, 0.0, ancho_, 0.0, alto_)) return;
         const TPuntoMm a = Mm(x1, y1), b = Mm(x2, y2);
         const char* capa = CapaDeLinea();
+        // The frame's edge is the cut: nothing else may lie on it (the centre cross's arm).
+        if (capa != CapaTaller::Marco && EnBorde(a, b)) return;
         if (abierta_ && capa == capaActual_ && Cerca(a, actual_.puntos.back())) {
             Anade(b);
             return;
@@ -95,6 +97,14 @@ public:
 
 private:
     TPuntoMm Mm(double x, double y) const { return {x * MmPorUnidad, (alto_ - y) * MmPorUnidad}; }
+    bool EnBorde(const TPuntoMm& a, const TPuntoMm& b) const {
+        const double m = DXFTaller::Minimo;
+        for (double borde : {0.0, d_.anchoMm})
+            if (std::fabs(a.x - borde) < m && std::fabs(b.x - borde) < m) return true;
+        for (double borde : {0.0, d_.altoMm})
+            if (std::fabs(a.y - borde) < m && std::fabs(b.y - borde) < m) return true;
+        return false;
+    }
     static bool Cerca(const TPuntoMm& a, const TPuntoMm& b) {
         return std::fabs(a.x - b.x) < DXFTaller::Minimo && std::fabs(a.y - b.y) < DXFTaller::Minimo;
     }
@@ -112,6 +122,7 @@ private:
         if (capaDibujo_ == "temporarias") return CapaTaller::Temporarias;
         if (capaDibujo_ == "fechas propias") return CapaTaller::FechasPropias;
         if (capaDibujo_ == "horas solares") return color_ == Colores::Azul ? CapaTaller::Fracciones : CapaTaller::Horas;
+        if (capaDibujo_ == "subestilo") return CapaTaller::Subestilo;
         return CapaTaller::Estilo;
     }
     static std::string Redondo(double v) {
@@ -141,13 +152,19 @@ private:
 }  // namespace
 
 const std::vector<TCapaTaller>& CapasTaller() {
-    // The screen's colours: the silver frame, red hours and their numbers, blue marks between
-    // them, black date lines and style. The mean-time curves take the hours' red.
+    // The screen's colours where they are the layer's own (the silver frame, red hours, blue
+    // marks between them, black date lines), and a colour of its own for every other layer,
+    // so that a laser maps one colour to one operation.
     static const std::vector<TCapaTaller> capas = {
-        {CapaTaller::Marco, Colores::Plata, 9},     {CapaTaller::Horas, Colores::Rojo, 1},
-        {CapaTaller::Fracciones, Colores::Azul, 5}, {CapaTaller::Fechas, Colores::Negro, 7},
-        {CapaTaller::TiempoMedio, Colores::Rojo, 1}, {CapaTaller::Numeros, Colores::Rojo, 1},
-        {CapaTaller::Rotulos, Colores::Negro, 7},   {CapaTaller::Estilo, Colores::Negro, 7},
+        {CapaTaller::Marco, Colores::Plata, 9},
+        {CapaTaller::Horas, Colores::Rojo, 1},
+        {CapaTaller::Fracciones, Colores::Azul, 5},
+        {CapaTaller::Fechas, Colores::Negro, 7},
+        {CapaTaller::TiempoMedio, TColor{255, 0, 255}, 6},
+        {CapaTaller::Numeros, TColor{255, 127, 0}, 30},
+        {CapaTaller::Rotulos, TColor{0, 63, 255}, 160},
+        {CapaTaller::Estilo, TColor{0, 255, 255}, 4},
+        {CapaTaller::Subestilo, TColor{128, 128, 128}, 8, true},
         // The lines dialists add, in their screen colours.
         {CapaTaller::Italicas, ColoresLineas::Italicas, 94}, {CapaTaller::Babilonicas, ColoresLineas::Babilonicas, 212},
         {CapaTaller::Temporarias, ColoresLineas::Temporarias, 32},
@@ -224,16 +241,19 @@ std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& 
 
         dw->sectionTables();
         dxf.writeVPort(*dw);
-        dw->tableLinetypes(3);
+        dw->tableLinetypes(4);
         dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
         dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
         dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+        // 6 mm dashes, 3 mm gaps: the substyle as the SVG dashes it, not a line to engrave.
+        double rayas[2] = {6.0, -3.0};
+        dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __  __  __", 0, 2, 9.0, rayas));
         dw->tableEnd();
         dw->tableLayers(static_cast<int>(capas.size()) + 1);
         dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0x000000, -3, "CONTINUOUS"));
         for (const TCapaTaller& c : capas) {
             const int rgb = (c.color.r << 16) | (c.color.g << 8) | c.color.b;
-            dxf.writeLayer(*dw, DL_LayerData(c.nombre, 0), DL_Attributes("", c.aci, rgb, -3, "CONTINUOUS"));
+            dxf.writeLayer(*dw, DL_LayerData(c.nombre, 0), DL_Attributes("", c.aci, rgb, -3, c.rayas ? "DASHED" : "CONTINUOUS"));
         }
         dw->tableEnd();
         dw->tableStyle(1);

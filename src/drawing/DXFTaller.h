@@ -19,7 +19,8 @@ inline constexpr const char* Fechas = "FECHAS";
 inline constexpr const char* TiempoMedio = "TIEMPO_MEDIO";
 inline constexpr const char* Numeros = "NUMEROS";
 inline constexpr const char* Rotulos = "ROTULOS";  // the date lines' labels
-inline constexpr const char* Estilo = "ESTILO";    // substyle, the style's foot, the centre
+inline constexpr const char* Estilo = "ESTILO";    // the style's root and foot
+inline constexpr const char* Subestilo = "SUBESTILO";  // the substyle, dashed
 // The lines dialists add: Italian, Babylonian and temporary hours, the chosen dates.
 inline constexpr const char* Italicas = "ITALICAS";
 inline constexpr const char* Babilonicas = "BABILONICAS";
@@ -69,11 +70,13 @@ inline constexpr double Minimo = 0.001;
 // through MuestraMensaje.
 bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto);
 
-// The layers in their file order, with the screen's colour of each.
+// The layers in their file order, each with a colour of its own, so that a laser maps one
+// colour to one operation.
 struct TCapaTaller {
     const char* nombre;
     TColor color;
     int aci;  // the nearest of the standard colour indices
+    bool rayas = false;  // drawn dashed (DASHED)
 };
 const std::vector<TCapaTaller>& CapasTaller();
 

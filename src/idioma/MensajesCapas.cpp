@@ -123,6 +123,7 @@ const char* const Mensajes[] = {
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller"),
     QT_TRANSLATE_NOOP("Mensaje", "No se puede crear el DXF de taller: %1"),
     QT_TRANSLATE_NOOP("Mensaje", "el DXF no se ha podido preparar entero"),
+    QT_TRANSLATE_NOOP("Mensaje", "El reloj analemático no tiene estilo que imprimir: su gnomon es una persona o una varilla vertical"),
     QT_TRANSLATE_NOOP("Mensaje", "En este plano el estilo es paralelo a la cara y no tiene triángulo: sosténgalo a la altura que da la plantilla del reloj"),
     QT_TRANSLATE_NOOP("Mensaje", "Un reloj analemático no tiene estilo que cortar: su gnomon es una varilla vertical, o una persona, de la altura que "
                                  "da la ventana de parámetros"),

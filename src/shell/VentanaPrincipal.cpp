@@ -316,7 +316,8 @@ void TMainForm::CreaMenus() {
                        &TMainForm::Imprimir1Click);
     Plantilla1 = accion(FileMenu, "Plantilla1", tr("Plantilla a tamaño real..."), {}, &TMainForm::Plantilla1Click);
     Estilo1 = accion(FileMenu, "Estilo1", tr("Plantilla del e&stilo..."), {}, &TMainForm::Estilo1Click);
-    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1, Taller1, Estilo1}) a->setEnabled(false);
+    Modelo1 = accion(FileMenu, "Modelo1", tr("&Modelo para imprimir en 3D (STL)..."), {}, &TMainForm::Modelo1Click);
+    for (auto* a : {SaveItem, ExportarDXF1, Imprimir1, Plantilla1, Taller1, Estilo1, Modelo1}) a->setEnabled(false);
 
     Extra1 = menuBar()->addMenu(tr("Utilidades Extra!"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
@@ -419,7 +420,7 @@ void TMainForm::EnlazaDibujo() {
 }
 
 void TMainForm::HabilitaOrdenes() {
-    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Taller1, Estilo1, Propiedades1, Redibujar1})
+    for (auto* a : {ExportarDXF1, Imprimir1, SaveItem, Plantilla1, Taller1, Estilo1, Modelo1, Propiedades1, Redibujar1})
         a->setEnabled(true);
 }
 

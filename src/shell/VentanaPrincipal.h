@@ -121,6 +121,7 @@ public:
     void Plantilla1Click();
     void Taller1Click();   // the workshop DXF (VentanaPrincipalTaller.cpp)
     void Estilo1Click();   // the style's cut template
+    void Modelo1Click();   // the printable model
     void OptionbtnClick();
     void ReDrawBtnClick();
     void Contenido1Click();
@@ -165,6 +166,8 @@ public:
     bool GuardaTaller(const QString& ruta);
     // The style's template: SVG when the name ends in .svg, otherwise PDF sheets.
     bool GuardaEstilo(const QString& ruta);
+    // The printable model, binary STL.
+    bool GuardaModelo(const QString& ruta);
     // Asks for a file of one of the filters; empty when the user gave none. A name without
     // any of the filters' endings takes the chosen one's.
     QString PideFichero(const QString& titulo, const QStringList& filtros, const QStringList& sufijos);
@@ -182,7 +185,7 @@ public:
     QProgressBar* ProgressBar2;
     QMenu *FileMenu, *Extra1, *Help1;
     QAction *Nuevo1, *OpenItem, *SaveItem, *ExitItem, *ExportarDXF1, *Imprimir1, *Plantilla1;
-    QAction *Taller1, *Estilo1;
+    QAction *Taller1, *Estilo1, *Modelo1;
     QAction *Declina, *tiempo, *Sombra1, *Contenido1, *About1;
     QAction *Propiedades1, *Redibujar1;  // the tool bar's "Prop." and "Redraw"
     QMenu *EditMenu, *VerMenu;

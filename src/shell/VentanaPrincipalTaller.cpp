@@ -10,6 +10,7 @@
 #include "data/Escritura.h"
 #include "data/Mensajes.h"
 #include "drawing/DXFTallerFichero.h"
+#include "drawing/ModeloSTL.h"
 #include "drawing/PlantillaEstiloFichero.h"
 #include "shell/Escritorio.h"
 #include "shell/VentanaPrincipal.h"
@@ -72,6 +73,24 @@ bool TMainForm::GuardaEstilo(const QString& ruta) {
         EscribeFicheroSeguro(ruta.toStdString(), bytes);
     } catch (const EErrorES& e) {
         DiceFallo(tr("No se ha podido crear la plantilla del estilo."), e);
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::Modelo1Click() {
+    const QString ruta = PideFichero(tr("Modelo para imprimir en 3D"), {tr("STL binario, en mm (*.stl *.STL)")},
+                                     {QStringLiteral("stl")});
+    if (!ruta.isEmpty()) GuardaModelo(ruta);
+}
+
+bool TMainForm::GuardaModelo(const QString& ruta) {
+    try {
+        std::string bytes;
+        if (!HazSTL(diseno_, bytes, &enlace_)) return false;  // reason shown
+        EscribeFicheroSeguro(ruta.toStdString(), bytes);
+    } catch (const EErrorES& e) {
+        DiceFallo(tr("No se ha podido crear el modelo STL."), e);
         return false;
     }
     return true;

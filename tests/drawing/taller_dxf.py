@@ -30,10 +30,11 @@ DISENOS = [
 ]
 
 CAPAS = {"MARCO": (192, 192, 192), "HORAS": (255, 0, 0), "FRACCIONES": (0, 0, 255), "FECHAS": (0, 0, 0),
-         "TIEMPO_MEDIO": (255, 0, 0), "NUMEROS": (255, 0, 0), "ROTULOS": (0, 0, 0), "ESTILO": (0, 0, 0)}
+         "TIEMPO_MEDIO": (255, 0, 255), "NUMEROS": (255, 127, 0), "ROTULOS": (0, 63, 255), "ESTILO": (0, 255, 255),
+         "SUBESTILO": (128, 128, 128)}
 # The SVG's stroke colours each layer's lines may have there: the screen's colours.
 COLORES_SVG = {"MARCO": {"#000000"}, "HORAS": {"#ff0000"}, "FRACCIONES": {"#0000ff"}, "FECHAS": {"#000000"},
-               "TIEMPO_MEDIO": {"#ff0000", "#0000ff"}, "ESTILO": {"#000000"}}
+               "TIEMPO_MEDIO": {"#ff0000", "#0000ff"}, "ESTILO": {"#000000"}, "SUBESTILO": {"#000000"}}
 # Their own layers, only in the files of designs that draw them.
 CAPAS_PROPIAS = {"ITALICAS": (0, 140, 0), "BABILONICAS": (160, 0, 160), "TEMPORARIAS": (200, 100, 0),
                  "FECHAS_PROPIAS": (0, 120, 140)}
@@ -116,6 +117,12 @@ def comprueba(nombre, args, ancho, alto, carpeta):
             falla(nombre, f"no layer {capa}")
         elif doc.layers.get(capa).rgb != rgb:
             falla(nombre, f"layer {capa} is {doc.layers.get(capa).rgb}, not {rgb}")
+    # A laser maps one colour to one operation: no two layers alike, by true colour or index.
+    capas = [c for c in doc.layers if c.dxf.name not in ("0", "Defpoints")]
+    if len({c.rgb for c in capas}) != len(capas) or len({c.color for c in capas}) != len(capas):
+        falla(nombre, "two layers share a colour: " + ", ".join(f"{c.dxf.name} {c.rgb}/{c.color}" for c in capas))
+    if "SUBESTILO" in doc.layers and doc.layers.get("SUBESTILO").dxf.linetype != "DASHED":
+        falla(nombre, "the substyle is not dashed")
 
     cuentas = collections.Counter()
     vistas = set()
@@ -143,7 +150,12 @@ def comprueba(nombre, args, ancho, alto, carpeta):
                 falla(nombre, f"a zero-length segment ({corto:.6f} mm) on {capa}")
             xs += [p[0] for p in puntos]
             ys += [p[1] for p in puntos]
-            polilineas.append((capa, puntos))
+            polilineas.append((capa, puntos + ([puntos[0]] if e.closed else [])))
+            if capa != "MARCO":
+                for a, b in tramos:
+                    for k, borde in ((0, 0.0), (0, ancho), (1, 0.0), (1, alto)):
+                        if abs(a[k] - borde) < 0.01 and abs(b[k] - borde) < 0.01:
+                            falla(nombre, f"a line of {capa} on the frame's edge")
             redondos = [(round(x, 3), round(y, 3)) for x, y in puntos]
             clave = ("LINE", e.closed, min(tuple(redondos), tuple(reversed(redondos))))
         else:

@@ -17,6 +17,10 @@ add_test(NAME drawing_taller_dxf
 set_tests_properties(drawing_taller_dxf PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
 
 # The style's cut template measured on its rendered page against a model of the style.
+add_test(NAME drawing_modelo_stl
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/modelo_stl.py $<TARGET_FILE:orvanto-cli>)
+set_tests_properties(drawing_modelo_stl PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
+
 add_test(NAME drawing_estilo_medido
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/drawing/estilo_medido.py $<TARGET_FILE:orvanto-cli>)
 set_tests_properties(drawing_estilo_medido PROPERTIES ENVIRONMENT "${ORVANTO_TEST_ENV}" TIMEOUT 300)
