@@ -1048,6 +1048,10 @@ For scripts and batch work: orvanto-cli --help.
         <source>El grosor del estilo no se aplica a un reloj analemático: su gnomon es una varilla vertical, sin placa que parta el reloj en dos mitades (déjelo en 0)</source>
         <translation>The style&apos;s thickness does not apply to an analemmatic dial: its gnomon is a vertical rod, with no plate to split the dial into two halves (leave it at 0)</translation>
     </message>
+    <message>
+        <source>El reloj analemático no tiene estilo que imprimir: su gnomon es una persona o una varilla vertical</source>
+        <translation>An analemmatic dial has no style to print: its gnomon is a person or a vertical rod</translation>
+    </message>
 </context>
 <context>
     <name>Orden</name>
@@ -1330,29 +1334,6 @@ ellipse for most of the year. EdTipo=0 (the default) is the polar-style dial.
         <translation>Malformed value for %1: &quot;%2&quot; (millimetres, e.g. 12.5)</translation>
     </message>
     <message>
-        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
-                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
-                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]
-                 [--guarda FICHERO.sol]
-     orvanto-cli --pared OBSERVACIONES.csv
-     orvanto-cli --clavo MARCAS.csv
-     orvanto-cli --brujula LECTURAS.csv
-     orvanto-cli --help | --version
-
-</source>
-        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
-                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
-                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg|FILE.dxf]
-                   [--sombra YYYY-MM-DDTHH:MM] [--guarda FILE.sol]
-       orvanto-cli --pared OBSERVACIONES.csv
-       orvanto-cli --clavo MARCAS.csv
-       orvanto-cli --brujula LECTURAS.csv
-       orvanto-cli --help | --version
-
-</translation>
-    </message>
-    <message>
         <source>--clavo lee marcas de la sombra de la punta de un clavo clavado en ángulo recto en el
 plano (cabecera fecha,hora,zona,latitud,longitud,largo,derecha,abajo: el largo del clavo
 y dónde cae la sombra desde su pie, a la derecha y hacia abajo, en una misma unidad) y
@@ -1433,6 +1414,49 @@ zone picker does, and numbers the dial in the zone&apos;s standard time (UnaHora
 field set after it replaces its value. With a zone any longitude is accepted; without
 one, the longitude must lie within 15 degrees of EdMeridiano.
 </translation>
+    </message>
+    <message>
+        <source>Uso: orvanto-cli [--abre FICHERO.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                 [--ppp N] [--png FICHERO] [--pdf FICHERO] [--dxf FICHERO]
+                 [--plantilla FICHERO.pdf] [--svg FICHERO.svg] [--cad FICHERO.dxf]
+                 [--estilo FICHERO.pdf|FICHERO.svg|FICHERO.dxf] [--sombra AAAA-MM-DDTHH:MM]
+                 [--stl FICHERO.stl] [--guarda FICHERO.sol]
+     orvanto-cli --pared OBSERVACIONES.csv
+     orvanto-cli --clavo MARCAS.csv
+     orvanto-cli --brujula LECTURAS.csv
+     orvanto-cli --help | --version
+
+</source>
+        <translation>Usage: orvanto-cli [--abre FILE.sol] [CAMPO=VALOR ...] [--lienzo ANCHOxALTO]
+                   [--ppp N] [--png FILE] [--pdf FILE] [--dxf FILE] [--plantilla FILE.pdf]
+                   [--svg FILE.svg] [--cad FILE.dxf] [--estilo FILE.pdf|FILE.svg|FILE.dxf]
+                   [--sombra YYYY-MM-DDTHH:MM] [--stl FILE.stl] [--guarda FILE.sol]
+       orvanto-cli --pared OBSERVACIONES.csv
+       orvanto-cli --clavo MARCAS.csv
+       orvanto-cli --brujula LECTURAS.csv
+       orvanto-cli --help | --version
+
+</translation>
+    </message>
+    <message>
+        <source>--stl escribe el modelo para imprimir en 3D (STL binario, mm): la placa del tamaño del
+marco, de EdGrosorPlaca mm (5 si no se dice), con las líneas y los números grabados
+0,8 mm en su cara, y el gnomon aparte, el triángulo del estilo del grosor EdGrosor (3 mm
+si no se dice), de pie donde va. EdAlturaTexto da la altura en mm de los números y
+rótulos a tamaño real; CheckContornos=1 los escribe como contornos de las letras en el
+DXF de taller y el SVG.
+</source>
+        <translation>--stl writes the model to print in 3-D (binary STL, mm): the plate the frame&apos;s size,
+EdGrosorPlaca mm thick (5 if not given), with the lines and numbers engraved 0.8 mm into
+its face, and the gnomon apart, the style&apos;s triangle EdGrosor thick (3 mm if not given),
+standing where it goes. EdAlturaTexto gives the height in mm of the numbers and labels at
+real size; CheckContornos=1 writes them as the letters&apos; outlines in the workshop DXF and
+the SVG.
+</translation>
+    </message>
+    <message>
+        <source>No se ha escrito nada en &quot;%1&quot;: el modelo STL no se ha podido hacer</source>
+        <translation>Nothing was written to &quot;%1&quot;: the STL model could not be made</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1844,22 @@ Beta version.</translation>
     <message>
         <source>Ficheros DXF (*.DXF *.dxf)</source>
         <translation>DXF files (*.DXF *.dxf)</translation>
+    </message>
+    <message>
+        <source>&amp;Modelo para imprimir en 3D (STL)...</source>
+        <translation>3-D printable &amp;model (STL)...</translation>
+    </message>
+    <message>
+        <source>Modelo para imprimir en 3D</source>
+        <translation>Model to print in 3-D</translation>
+    </message>
+    <message>
+        <source>STL binario, en mm (*.stl *.STL)</source>
+        <translation>Binary STL, in mm (*.stl *.STL)</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el modelo STL.</source>
+        <translation>The STL model could not be made.</translation>
     </message>
 </context>
 <context>
