@@ -121,8 +121,10 @@ std::string AvisoDecimales(const std::vector<TDecimalesCambiados>& cambios) {
             return std::string(b);
         };
         const char* nombre = c.campo == "Latitud" ? "Latitud" : c.campo == "Longitud" ? "Longitud" : "Declinación";
-        t += "\n" + std::string(nombre) + ": decimales \"" + c.decimales + "\", antes " + cifras(c.antes) +
-             "°, ahora " + cifras(c.ahora) + "°";
+        // appended piece by piece: the release build's string concatenation trips a false
+        // -Wrestrict of GCC 12
+        t.append("\n").append(nombre).append(": decimales \"").append(c.decimales).append("\", antes ");
+        t.append(cifras(c.antes)).append("°, ahora ").append(cifras(c.ahora)).append("°");
     }
     return t;
 }

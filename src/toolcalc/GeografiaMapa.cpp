@@ -50,7 +50,10 @@ TGradosPartidos PartePosicion(double grados) {
     if (fraccion % 10 == 0) {
         decimales = std::to_string(fraccion / 10);
     } else {
-        decimales = (fraccion < 10 ? "0" : "") + std::to_string(fraccion);
+        // two digits, "05" for five hundredths (no string concatenation here: a false
+        // -Wrestrict of GCC 12 in the release build)
+        decimales = std::to_string(fraccion);
+        if (fraccion < 10) decimales.insert(decimales.begin(), '0');
     }
     return {std::to_string(unidades), decimales};
 }
