@@ -786,8 +786,11 @@ bool IntentaEscribir(const std::string& ruta, const std::string& contenido) {
 }  // namespace
 
 std::string RecuperaGuardadoInterrumpido(const std::string& ruta) {
-    TDescriptor lectura(::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Not opened unless it is a regular file: opening a FIFO would take a reader's place, and
+    // its writer could find nobody when the real reader comes.
     struct stat s {};
+    if (::stat(ruta.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return {};
+    TDescriptor lectura(::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (lectura.fd < 0 || ::fstat(lectura.fd, &s) != 0 || !S_ISREG(s.st_mode)) return {};
     const std::string real = NombreReal(lectura.fd);
     if (real.empty()) return {};

@@ -257,6 +257,26 @@ TEST_F(CommandLine, AnUnreadableDesignIsNamedWithItsReason) {
     EXPECT_TRUE(fs::is_fifo(tubo));
 }
 
+// A design streamed through a FIFO by a writer already waiting on it is read whole.
+TEST_F(CommandLine, ADesignFromAFifoWithItsWriterIsRead) {
+    const fs::path tubo = carpeta / "tubo.sol";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    const std::string bytes = Lee(fs::path(ORVANTO_FUENTES) / "examples" / "ejemplo.sol");
+    ASSERT_GE(bytes.size(), 504u);
+    const pid_t escritor = ::fork();
+    if (escritor == 0) {
+        std::ofstream f(tubo, std::ios::binary);
+        f << bytes;
+        f.close();
+        ::_exit(f.good() ? 0 : 1);
+    }
+    const Resultado r = EjecutaConPlazo({"--abre", tubo});
+    int estado = 0;
+    ::waitpid(escritor, &estado, 0);
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the writer found nobody reading";
+}
+
 // Another user's FIFO in the way of an output is never waited on: refused at once when
 // nobody reads it, and in a shared sticky folder whatever reads it. The user's own FIFO is
 // the stream asked for.
