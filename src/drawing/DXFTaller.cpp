@@ -2,6 +2,8 @@
 #include "drawing/DXFTaller.h"
 #include "drawing/LineasPropias.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,10 @@
 #include "drawing/DibujoInterno.h"
 #include "drawing/FicheroMemoria.h"
 #include "drawing/Plantilla.h"
+#include "drawing/PlantillaEstilo.h"
+#include "data/Analematico.h"
+#include "drawing/DibujoPlano.h"
+#include "formulas/formulas.h"
 #include "dl_dxf.h"
 #include "dl_writer_ascii.h"
 
@@ -165,6 +171,7 @@ const std::vector<TCapaTaller>& CapasTaller() {
         {CapaTaller::Rotulos, TColor{0, 63, 255}, 160},
         {CapaTaller::Estilo, TColor{0, 255, 255}, 4},
         {CapaTaller::Subestilo, TColor{128, 128, 128}, 8, true},
+        {CapaTaller::Datos, TColor{51, 51, 51}, 250},
         // The lines dialists add, in their screen colours.
         {CapaTaller::Italicas, ColoresLineas::Italicas, 94}, {CapaTaller::Babilonicas, ColoresLineas::Babilonicas, 212},
         {CapaTaller::Temporarias, ColoresLineas::Temporarias, 32},
@@ -172,6 +179,54 @@ const std::vector<TCapaTaller>& CapasTaller() {
     };
     return capas;
 }
+
+namespace {
+// A closed mark on ESTILO, when all of it lies on the face.
+void Marca(TDibujoTaller& d, std::vector<TPuntoMm> puntos) {
+    for (const TPuntoMm& p : puntos)
+        if (!(p.x >= 0.0 && p.x <= d.anchoMm && p.y >= 0.0 && p.y <= d.altoMm)) return;
+    d.lineas.push_back({CapaTaller::Estilo, std::move(puntos), true});
+}
+
+// The style's root (a triangle pointing at it) and the support's foot (a circle) on ESTILO,
+// and the design's data on DATOS, below the face.
+void MarcasYDatos(TDibujoTaller& d, const TContextoDibujo& c) {
+    const double r = std::clamp(0.01 * std::min(d.anchoMm, d.altoMm), 1.5, 10.0);
+    double gnomonCm = 0.0;
+    try {
+        const TTrianguloEstilo t = TrianguloEstilo(c.reloj, c.mundo);
+        gnomonCm = t.estilo / 10.0;
+        const double H = d.altoMm;
+        const TPuntoMm pie{t.pieX, H - t.pieY};
+        std::vector<TPuntoMm> circulo;
+        for (int k = 0; k < 32; ++k)
+            circulo.push_back({pie.x + r * std::cos(k * M_PI / 16.0), pie.y + r * std::sin(k * M_PI / 16.0)});
+        Marca(d, std::move(circulo));
+        TPuntoMm raiz{d.anchoMm / 2.0, H};
+        bool hayRaiz = true;
+        if (EsPlanoGeneral(c.reloj, c.mundo)) {
+            const TEjesPlano e = EjesPlano({c.reloj.Latitud, c.reloj.Declinacion, GradosARad(c.mundo.Inclinacion)});
+            double sx = e.estilo.este * e.derecha.este + e.estilo.norte * e.derecha.norte + e.estilo.arriba * e.derecha.arriba;
+            const double sy = e.estilo.este * e.abajo.este + e.estilo.norte * e.abajo.norte + e.estilo.arriba * e.abajo.arriba;
+            if (c.mundo.Sur) sx = -sx;
+            const double n = std::hypot(sx, sy);
+            hayRaiz = !e.paralelo && n > 0.0;
+            if (hayRaiz) raiz = {t.pieX - sx / n * t.subestilo, H - (t.pieY - sy / n * t.subestilo)};
+        }
+        // Its tip on the root, the rest on the face below it.
+        if (hayRaiz && std::isfinite(raiz.x) && std::isfinite(raiz.y))
+            Marca(d, {raiz, {raiz.x - r, raiz.y - 1.8 * r}, {raiz.x + r, raiz.y - 1.8 * r}});
+    } catch (const EFalloDibujo&) {
+        // a plane the sun never lights has no style to mark
+    }
+    const double alto = std::max(3.0, 0.5 * r * 2.0);
+    double y = -2.0 * alto;
+    for (const std::string& l : LineasDatosReloj(c.reloj, c.mundo, gnomonCm)) {
+        d.textos.push_back({CapaTaller::Datos, {0.0, y}, alto, l});
+        y -= 1.6 * alto;
+    }
+}
+}  // namespace
 
 bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     const double anchura = contexto.reloj.Anchura, altura = contexto.reloj.Altura;
@@ -194,10 +249,29 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     };
     const bool hecho = DibujaReloj(contexto);
     lienzo.FinCurva();
+    if (hecho && !EsAnalematico(contexto.mundo)) MarcasYDatos(dibujo, contexto);
     contexto.avisoCapa = aviso;
     contexto.dispositivos.lienzo = nullptr;
     return hecho;
 }
+
+namespace {
+// A text as DXF writes it whatever the reader's code page: every letter beyond ASCII as \U+XXXX.
+std::string TextoDXF(const std::string& t) {
+    const std::u32string u = QString::fromStdString(t).toStdU32String();
+    std::string s;
+    for (char32_t c : u) {
+        if (c >= 0x20 && c < 0x7f) {
+            s += static_cast<char>(c);
+        } else if (c >= 0x80 && c <= 0xFFFF) {
+            char b[16];
+            std::snprintf(b, sizeof b, "\\U+%04X", static_cast<unsigned>(c));
+            s += b;
+        }
+    }
+    return s;
+}
+}  // namespace
 
 TTextoTaller TextoTaller(const char* capa, double x, double y, double alturaLetra, double altoMm, const std::string& texto) {
     // As the SVG sets it: the baseline at 0.93 of the letters' size below the top, capitals
@@ -298,7 +372,7 @@ std::string DXFDeTaller(const TDibujoTaller& d, const std::vector<TCapaTaller>& 
                 }
                 continue;
             }
-            dxf.writeText(*dw, DL_TextData(t.punto.x, t.punto.y, 0.0, 0.0, 0.0, 0.0, t.alto, 1.0, 0, 0, 0, t.texto,
+            dxf.writeText(*dw, DL_TextData(t.punto.x, t.punto.y, 0.0, 0.0, 0.0, 0.0, t.alto, 1.0, 0, 0, 0, TextoDXF(t.texto),
                                            "Standard", 0.0),
                           a);
         }

@@ -21,6 +21,7 @@ inline constexpr const char* Numeros = "NUMEROS";
 inline constexpr const char* Rotulos = "ROTULOS";  // the date lines' labels
 inline constexpr const char* Estilo = "ESTILO";    // the style's root and foot
 inline constexpr const char* Subestilo = "SUBESTILO";  // the substyle, dashed
+inline constexpr const char* Datos = "DATOS";          // the design's data, below the face
 // The lines dialists add: Italian, Babylonian and temporary hours, the chosen dates.
 inline constexpr const char* Italicas = "ITALICAS";
 inline constexpr const char* Babilonicas = "BABILONICAS";

@@ -156,11 +156,19 @@ void Mapa(TLienzo& l, const TCorte& corte, int k) {
     l.PonBrocha(Colores::Blanco);
 }
 
-// The design, with the legend's own texts for the style and its angles.
+// The design's data as the first sheet writes them.
 void DatosDelReloj(TLienzo& l, const TCara& cara) {
-    const TDatosReloj& r = cara.reloj;
-    const TDatosMundo& mundo = cara.mundo;
-    const TTextosLeyenda leyenda = TextosLeyenda(cara.gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, mundo.Sur);
+    l.PonTamanoLetra(7);
+    double y = 244.0;
+    for (const std::string& t : LineasDatosReloj(cara.reloj, cara.mundo, cara.gnomonCm)) {
+        l.Texto(U(10.0), U(y), t);
+        y += 3.6;
+    }
+}
+}  // namespace
+
+std::vector<std::string> LineasDatosReloj(const TDatosReloj& r, const TDatosMundo& mundo, double gnomonCm) {
+    const TTextosLeyenda leyenda = TextosLeyenda(gnomonCm, r.AnguloEstilar, r.AnguloSubestilar, mundo.Sur);
     std::vector<std::string> lineas = {
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Lugar: %1"), {LeeCadena(r.Lugar)}),
         TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Fecha: %1"), {LeeCadena(r.Fecha)}),
@@ -180,7 +188,7 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
         lineas[5] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Reloj analemático horizontal, el eje mayor de este a oeste"));
         lineas[7] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje mayor (E-O): %1 cm"), {Numero(a.M)});
         lineas[8] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Semieje menor (N-S): %1 cm"), {Numero(a.m)});
-        lineas[9] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Altura del gnomon: %1 cm"), {Numero(cara.gnomonCm)});
+        lineas[9] = TextoDibujo(QT_TRANSLATE_NOOP("Dibujo", "Altura del gnomon: %1 cm"), {Numero(gnomonCm)});
     } else if (EsPlanoGeneral(r, mundo)) {
         const TTextosPlano plano = TextosPlano(r, mundo);
         lineas.back() = plano.estilo;
@@ -192,15 +200,9 @@ void DatosDelReloj(TLienzo& l, const TCara& cara) {
     const std::string propios[] = {LeeCadena(r.Lugar), LeeCadena(r.Fecha), LeeCadena(r.Autor)};
     for (int i = 0; i < 3; ++i)
         if (propios[i].empty() || propios[i] == vacios[i]) lineas[static_cast<std::size_t>(i)].clear();
-    l.PonTamanoLetra(7);
-    double y = 244.0;
-    for (const std::string& t : lineas) {
-        if (t.empty()) continue;
-        l.Texto(U(10.0), U(y), t);
-        y += 3.6;
-    }
+    std::erase_if(lineas, [](const std::string& t) { return t.empty(); });
+    return lineas;
 }
-}  // namespace
 
 bool TamanoPlantillaValido(double anchura, double altura) {
     if (!(anchura > 0.0) || !(altura > 0.0)) {

@@ -95,6 +95,11 @@ void DibujaHoja(TLienzo& hoja, const TCara& cara, const TCorte& corte, int k);
 std::string PlantillaPdf(const TCara& cara);
 std::string PlantillaSvg(const TCara& cara);
 
+// The design's data as the template's first sheet and the workshop DXF write them: place,
+// date, author (none for an empty field or the window's placeholder), latitude, longitude,
+// declination, size, the style's numbers for a style of gnomonCm, the plane and the clock.
+std::vector<std::string> LineasDatosReloj(const TDatosReloj& r, const TDatosMundo& mundo, double gnomonCm);
+
 // The text of the sheet's row and column: "Hoja 2 de 6 · fila 1, columna 2".
 std::string TituloHoja(const TCorte& corte, int k);
 // Whether a dial of these sides (cm) can be drawn at real size; the reason is shown when not.

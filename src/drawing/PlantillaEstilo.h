@@ -24,6 +24,9 @@ struct TTrianguloEstilo {
 // Throws EFalloCalculo when a tilted plane is never lit.
 TTrianguloEstilo TrianguloEstilo(const TDatosReloj& reloj, const TDatosMundo& mundo);
 
+// The triangle's corner C stands this far (mm) from the face's top and left edges.
+inline constexpr double MargenEstilo = 15.0;
+
 // The pens of the three sides: the style red, the substyle blue, the support green; the
 // ruler black.
 namespace ColorEstilo {

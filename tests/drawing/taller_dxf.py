@@ -125,6 +125,7 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         falla(nombre, "the substyle is not dashed")
 
     cuentas = collections.Counter()
+    datos = []
     vistas = set()
     xs, ys = [], []
     polilineas = []
@@ -132,10 +133,15 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         capa = e.dxf.layer
         cuentas[capa] += 1
         if e.dxftype() == "TEXT":
-            if capa not in ("NUMEROS", "ROTULOS"):
+            if capa not in ("NUMEROS", "ROTULOS", "DATOS"):
                 falla(nombre, f"a text on {capa}")
             x, y = e.dxf.insert.x, e.dxf.insert.y
-            if not (0 <= x <= ancho and 0 <= y <= alto):
+            # The design's data stand below the face, kept off it.
+            if capa == "DATOS":
+                datos.append(re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), e.dxf.text))
+                if y >= 0:
+                    falla(nombre, f"a data line on the face: {e.dxf.text!r}")
+            elif not (0 <= x <= ancho and 0 <= y <= alto):
                 falla(nombre, f"text {e.dxf.text!r} outside the frame at {x:.2f}, {y:.2f}")
             clave = ("TEXT", e.dxf.text, round(x, 3), round(y, 3))
         elif e.dxftype() == "LWPOLYLINE":
@@ -164,7 +170,13 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         if clave in vistas:
             falla(nombre, f"an entity twice on {capa}")
         vistas.add(clave)
-    for capa in ("MARCO", "HORAS", "FECHAS", "TIEMPO_MEDIO", "NUMEROS", "ESTILO", "ROTULOS") + (
+    if not any(d.startswith("Latitud: ") for d in datos) or not any("º" in d for d in datos):
+        falla(nombre, f"the data block lacks the latitude or its degrees: {datos}")
+    # The root (a closed triangle) and the foot (a closed circle) marked on ESTILO.
+    marcas = collections.Counter(len(p) - 1 for c, p in polilineas if c == "ESTILO" and p[0] == p[-1])
+    if marcas[3] != 1 or marcas[32] != 1:
+        falla(nombre, f"the root and the foot are not marked on ESTILO: {dict(marcas)}")
+    for capa in ("MARCO", "HORAS", "FECHAS", "TIEMPO_MEDIO", "NUMEROS", "ESTILO", "ROTULOS", "SUBESTILO", "DATOS") + (
             tuple(CAPAS_PROPIAS) if propias else ()):
         if cuentas[capa] == 0:
             falla(nombre, f"nothing on {capa}")
@@ -184,7 +196,8 @@ def comprueba(nombre, args, ancho, alto, carpeta):
     peor, donde = 0.0, None
     for capa, puntos in polilineas:
         colores = COLORES_SVG.get(capa)
-        if colores is None:
+        # the root's and the foot's marks are the workshop's own
+        if colores is None or (capa == "ESTILO" and puntos[0] == puntos[-1]):
             continue
         for p in puntos:
             d = rejilla_svg.distancia(p, lambda c: c in colores)
@@ -211,7 +224,8 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         falla(nombre, "GDAL gives no extents")
     else:
         e = [float(v) for v in m.groups()]
-        if any(abs(a - b) > TOLERANCIA_MARCO for a, b in zip(e, (0.0, 0.0, ancho, alto))):
+        # the data block below the face
+        if e[1] >= 0 or any(abs(a - b) > TOLERANCIA_MARCO for a, b in zip((e[0], e[2], e[3]), (0.0, ancho, alto))):
             falla(nombre, f"GDAL extents {e}")
     sql = subprocess.run(["ogrinfo", "-q", dxf, "-dialect", "SQLite", "-sql",
                           "SELECT Layer, COUNT(*) AS n FROM entities GROUP BY Layer"],
@@ -232,7 +246,7 @@ def comprueba(nombre, args, ancho, alto, carpeta):
                                 capture_output=True, text=True).stdout.split()
         w, h = int(medida[0]), int(medida[1])
         # 10 pixels to the sheet's mm, one real mm each; the line's own width adds a pixel.
-        if abs(w - ancho) > 2 or abs(h - alto) > 2:
+        if abs(w - ancho) > 2 or h < alto - 2:
             falla(nombre, f"LibreCAD prints {w} x {h} mm, not {ancho} x {alto}")
         colores = subprocess.run(["convert", png + ".png", "-format", "%c", "histogram:info:-"], check=True,
                                  capture_output=True, text=True).stdout
@@ -254,7 +268,7 @@ def comprueba_contornos(carpeta):
     subprocess.run([CLI, *campos, "--cad", dxf], check=True, stdout=subprocess.DEVNULL)
     textos = [e for e in ezdxf.readfile(dxf).modelspace() if e.dxftype() == "TEXT"]
     numeros = [t for t in textos if t.dxf.layer == "NUMEROS"]
-    if not numeros or any(abs(t.dxf.height - 40.0) > 1e-6 for t in textos):
+    if not numeros or any(abs(t.dxf.height - 40.0) > 1e-6 for t in textos if t.dxf.layer != "DATOS"):
         falla(nombre, "the texts are not 40 mm tall: " + str(sorted({round(t.dxf.height, 4) for t in textos})))
     subprocess.run([CLI, *campos, "CheckContornos=1", "--cad", dxf, "--svg", svg], check=True,
                    stdout=subprocess.DEVNULL)
@@ -265,7 +279,7 @@ def comprueba_contornos(carpeta):
     for e in doc.modelspace():
         if e.dxftype() == "TEXT":
             falla(nombre, f"a TEXT left: {e.dxf.text!r}")
-        elif e.dxf.layer in ("NUMEROS", "ROTULOS"):
+        elif e.dxf.layer in ("NUMEROS", "ROTULOS", "DATOS"):
             if not e.closed or len(e) < 3:
                 falla(nombre, f"an open outline on {e.dxf.layer}")
             contornos[e.dxf.layer].append([(p[0], p[1]) for p in e.get_points("xy")])
