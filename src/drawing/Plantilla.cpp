@@ -252,8 +252,10 @@ bool DibujaCara(TCara& cara, TContextoDibujo& contexto) {
     TCaja c{0, 0, cara.ancho, cara.alto};
     for (const TTrazo& t : cara.trazos.Trazos()) {
         if (t.tipo == ETrazo::Linea) {
-            c.Anade(t.x1, t.y1);
-            c.Anade(t.x2, t.y2);
+            // Only what lies on the face takes paper: the centre cross's arm above the frame
+            // would cost a row of sheets for a mark of a few millimetres.
+            c.Anade(std::clamp(t.x1, 0, cara.ancho), std::clamp(t.y1, 0, cara.alto));
+            c.Anade(std::clamp(t.x2, 0, cara.ancho), std::clamp(t.y2, 0, cara.alto));
         } else if (t.tipo == ETrazo::Texto) {
             int x2 = 0, y2 = 0;
             CajaTexto(t, x2, y2);

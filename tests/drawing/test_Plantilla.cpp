@@ -154,7 +154,8 @@ TEST(Plantilla, FrameAndStyleAreTheDials) {
         // The window shows the style with 4 decimals; the face keeps it whole.
         EXPECT_NEAR(cara.gnomonCm, std::stod(p.EdGnomon), 0.5e-4) << c.nombre;
         EXPECT_LE(cara.x0, 0);
-        EXPECT_LE(cara.y0, -h / 50) << "the centre cross stands above the frame";
+        // The centre cross's arm above the frame is cut at the sheets' edge: no row of paper for it.
+        EXPECT_EQ(cara.y0, 0) << "a row of sheets for the centre cross above the frame";
         EXPECT_GE(cara.x1, w);
         EXPECT_GE(cara.y1, h);
     }
