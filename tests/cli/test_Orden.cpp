@@ -362,11 +362,15 @@ TEST_F(CommandLine, FailingDisksLeaveThePreviousFileIntact) {
         fs::permissions(previo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                     fs::perms::others_read);
 
-        // A folder that nobody may write into: read-only for its owner too, and run as an
+        // A folder and a file that nobody may write into: read-only for their owner too (a
+        // file of the user's own in such a folder is written in place), and run as an
         // unprivileged user, since root writes anyway.
+        fs::permissions(previo, fs::perms(0444));
         fs::permissions(carpeta, fs::perms(0555));
         Resultado r = EjecutaSinPrivilegios({opcion, previo});
         fs::permissions(carpeta, abierta);
+        fs::permissions(previo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read);
         EXPECT_EQ(r.estado, 3) << opcion << r.errores;
         EXPECT_NE(r.errores.find(previo.string()), std::string::npos) << opcion << r.errores;
         EXPECT_EQ(Lee(previo), antes) << opcion;

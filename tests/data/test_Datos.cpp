@@ -138,8 +138,9 @@ TEST_F(FicheroSol, AFailedSaveLeavesThePreviousFileAndNoTemporary) {
     Escribe(f, previo);
     Datos.Latitud = 1.0;
 
-    // A folder nobody may write into, for any user: root is run as nobody, since it writes
-    // anyway.
+    // A folder and a file nobody may write into, for any user: root is run as nobody, since
+    // it writes anyway (a file of the user's own in such a folder is written in place).
+    fs::permissions(f, fs::perms(0444));
     fs::permissions(carpeta, fs::perms(0555));
     const int estado = ComoUsuarioCorriente([&] {
         try {
@@ -150,6 +151,7 @@ TEST_F(FicheroSol, AFailedSaveLeavesThePreviousFileAndNoTemporary) {
         return 1;
     });
     fs::permissions(carpeta, fs::perms::owner_all);
+    fs::permissions(f, fs::perms(0644));
     EXPECT_EQ(estado, 0);
     EXPECT_EQ(Lee(f), previo);
     // A folder where the file should be cannot be replaced.
