@@ -2017,10 +2017,6 @@ Zone: </translation>
         <translation>thin</translation>
     </message>
     <message>
-        <source>Grosor de la chapa del estilo: cada mitad del reloj, partido por el subestilo, se dibuja desde el borde de la chapa de su lado</source>
-        <translation>Thickness of the style&apos;s plate: each half of the dial, split along the substyle, is drawn from the plate&apos;s edge on its side</translation>
-    </message>
-    <message>
         <source>Placa 3D :</source>
         <translation>3-D plate :</translation>
     </message>
@@ -2031,6 +2027,10 @@ Zone: </translation>
     <message>
         <source>Grosor de la placa del modelo para imprimir en 3D (STL)</source>
         <translation>Thickness of the plate of the model to print in 3-D (STL)</translation>
+    </message>
+    <message>
+        <source>Grosor de la chapa del estilo: el del gnomon del modelo para imprimir en 3D</source>
+        <translation>Thickness of the style&apos;s plate: the 3-D printable model&apos;s gnomon takes it</translation>
     </message>
 </context>
 <context>

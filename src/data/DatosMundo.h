@@ -93,8 +93,8 @@ struct TDatosMundo {
     // The workshop's outputs: the height of the hour numbers and labels at real size (mm of the
     // capitals; 0, today's: about 1 % of the dial's height), every text of the workshop DXF and
     // the real-size SVG as the glyphs' outlines, the style plate's thickness (mm; 0, a thin
-    // style: each half of the face from one of the plate's edges otherwise), and the printed
-    // dial plate's thickness (mm; 0, RangoMundo::GrosorPlacaPorDefecto).
+    // style; the printed model's gnomon takes it), and the printed dial plate's thickness (mm;
+    // 0, RangoMundo::GrosorPlacaPorDefecto).
     double AlturaTexto = 0.0;
     bool Contornos = false;
     double Grosor = 0.0;

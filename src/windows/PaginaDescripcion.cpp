@@ -70,8 +70,7 @@ TPaginaDescripcion::TPaginaDescripcion(QWidget* parent) : QWidget(parent) {
     LabelGrosor = new QLabel(tr("Grosor del estilo :"), p);
     LabelGrosor->setObjectName(QStringLiteral("LabelGrosor"));
     EdGrosor = milimetros("EdGrosor", 0.5, RangoMundo::GrosorMax, tr("fino"));
-    EdGrosor->setToolTip(tr("Grosor de la chapa del estilo: cada mitad del reloj, partido por el subestilo, "
-                            "se dibuja desde el borde de la chapa de su lado"));
+    EdGrosor->setToolTip(tr("Grosor de la chapa del estilo: el del gnomon del modelo para imprimir en 3D"));
     LabelGrosorPlaca = new QLabel(tr("Placa 3D :"), p);
     LabelGrosorPlaca->setObjectName(QStringLiteral("LabelGrosorPlaca"));
     EdGrosorPlaca = milimetros("EdGrosorPlaca", 0.5, RangoMundo::GrosorPlacaMax, tr("5 mm"));
