@@ -181,6 +181,44 @@ const std::vector<TCapaTaller>& CapasTaller() {
 }
 
 namespace {
+// Two pieces of one line that meet end to end, going on the same way (a date line's halves at
+// the substyle), become one polyline: a laser follows it without lifting.
+void UnePiezas(TDibujoTaller& d) {
+    auto cerca = [](const TPuntoMm& a, const TPuntoMm& b) {
+        return std::fabs(a.x - b.x) < DXFTaller::Minimo && std::fabs(a.y - b.y) < DXFTaller::Minimo;
+    };
+    // The unit direction leaving the polyline at its start (or, `fin`, at its end).
+    auto sale = [](const TPolilineaTaller& l, bool fin) {
+        const TPuntoMm& a = fin ? l.puntos[l.puntos.size() - 1] : l.puntos[0];
+        const TPuntoMm& b = fin ? l.puntos[l.puntos.size() - 2] : l.puntos[1];
+        const double n = std::hypot(a.x - b.x, a.y - b.y);
+        return TPuntoMm{(a.x - b.x) / n, (a.y - b.y) / n};
+    };
+    for (bool unida = true; unida;) {
+        unida = false;
+        for (std::size_t i = 0; i < d.lineas.size() && !unida; ++i) {
+            TPolilineaTaller& a = d.lineas[i];
+            if (a.cerrada || a.capa == std::string(CapaTaller::Marco)) continue;
+            for (std::size_t j = i + 1; j < d.lineas.size() && !unida; ++j) {
+                TPolilineaTaller& b = d.lineas[j];
+                if (b.cerrada || b.capa != a.capa) continue;
+                for (int k = 0; k < 4 && !unida; ++k) {
+                    const bool finA = k & 1, finB = k & 2;
+                    if (!cerca(finA ? a.puntos.back() : a.puntos.front(), finB ? b.puntos.back() : b.puntos.front())) continue;
+                    const TPuntoMm u = sale(a, finA), v = sale(b, finB);
+                    // leaving a, the line goes on into b: their directions opposite at the join
+                    if (u.x * v.x + u.y * v.y > -0.9) continue;
+                    if (!finA) std::reverse(a.puntos.begin(), a.puntos.end());
+                    if (finB) std::reverse(b.puntos.begin(), b.puntos.end());
+                    a.puntos.insert(a.puntos.end(), b.puntos.begin() + 1, b.puntos.end());
+                    d.lineas.erase(d.lineas.begin() + static_cast<std::ptrdiff_t>(j));
+                    unida = true;
+                }
+            }
+        }
+    }
+}
+
 // A closed mark on ESTILO, when all of it lies on the face.
 void Marca(TDibujoTaller& d, std::vector<TPuntoMm> puntos) {
     for (const TPuntoMm& p : puntos)
@@ -249,6 +287,7 @@ bool DibujaTaller(TDibujoTaller& dibujo, TContextoDibujo& contexto) {
     };
     const bool hecho = DibujaReloj(contexto);
     lienzo.FinCurva();
+    if (hecho) UnePiezas(dibujo);
     if (hecho && !EsAnalematico(contexto.mundo)) MarcasYDatos(dibujo, contexto);
     contexto.avisoCapa = aviso;
     contexto.dispositivos.lienzo = nullptr;

@@ -172,6 +172,16 @@ def comprueba(nombre, args, ancho, alto, carpeta):
         vistas.add(clave)
     if not any(d.startswith("Latitud: ") for d in datos) or not any("º" in d for d in datos):
         falla(nombre, f"the data block lacks the latitude or its degrees: {datos}")
+    # One polyline per continuous piece: no two pieces of a layer meet end to end going on.
+    extremos = collections.defaultdict(list)
+    for c, p in polilineas:
+        if c in ("FECHAS", "TIEMPO_MEDIO", "HORAS") and p[0] != p[-1] and len(p) >= 2:
+            for a, b in ((p[0], p[1]), (p[-1], p[-2])):
+                n = math.dist(a, b)
+                extremos[(c, round(a[0], 2), round(a[1], 2))].append(((a[0] - b[0]) / n, (a[1] - b[1]) / n))
+    for (c, x, y), salidas in extremos.items():
+        if any(u[0] * v[0] + u[1] * v[1] < -0.9 for i, u in enumerate(salidas) for v in salidas[i + 1:]):
+            falla(nombre, f"two pieces of {c} that meet at {x}, {y} and go on")
     # The root (a closed triangle) and the foot (a closed circle) marked on ESTILO.
     marcas = collections.Counter(len(p) - 1 for c, p in polilineas if c == "ESTILO" and p[0] == p[-1])
     if marcas[3] != 1 or marcas[32] != 1:
