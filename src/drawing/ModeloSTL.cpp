@@ -220,10 +220,15 @@ std::string BytesSTL(const std::vector<TSolido>& solidos) {
     Pon32(b, static_cast<std::uint32_t>(n));
     for (const TSolido& s : solidos)
         for (const auto& tr : s.triangulos) {
-            // The normal of the corners as the file holds them, in single precision.
+            // The normal of the corners as the file holds them, in single precision: through a
+            // volatile float, since GCC 12's -O3 kept the doubles, and a reader's check of a
+            // sliver's normal then disagreed with the file.
             std::array<std::array<double, 3>, 3> v;
             for (int k = 0; k < 3; ++k)
-                for (int j = 0; j < 3; ++j) v[k][j] = static_cast<float>(s.vertices[tr[k]][j]);
+                for (int j = 0; j < 3; ++j) {
+                    volatile float f = static_cast<float>(s.vertices[tr[k]][j]);
+                    v[k][j] = f;
+                }
             auto normal = Cruz(Resta(v[1], v[0]), Resta(v[2], v[0]));
             const double l = std::hypot(normal[0], normal[1], normal[2]);
             for (double c : normal) PonReal(b, l > 0.0 ? c / l : 0.0);
