@@ -25,12 +25,6 @@ double Normaliza180(double a) {
     return a;
 }
 
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    const auto b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
 
 constexpr const char* NombreModelo = "wmm2025";
 
@@ -165,25 +159,14 @@ TResumenBrujula ResumeBrujula(const std::vector<TResultadoBrujula>& resultados) 
 
 bool LeeCsvBrujula(std::istream& entrada, std::vector<TLecturaBrujula>& lecturas, std::string& error) {
     static const char* const Cabecera = "se esperaba la cabecera fecha,zona,latitud,longitud,rumbo";
-    std::string linea;
     int numero = 0;
     bool cabecera = false;
     auto falla = [&](const std::string& texto) {
         error = "línea " + std::to_string(numero) + ": " + texto;
         return false;
     };
-    while (std::getline(entrada, linea)) {
-        ++numero;
-        if (numero == 1 && linea.rfind("\xEF\xBB\xBF", 0) == 0) linea.erase(0, 3);
-        if (Recorta(linea).empty()) continue;
-        std::vector<std::string> campos;
-        size_t desde = 0;
-        for (;;) {
-            const size_t coma = linea.find(',', desde);
-            campos.push_back(Recorta(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
-            if (coma == std::string::npos) break;
-            desde = coma + 1;
-        }
+    std::vector<std::string> campos;
+    while (LeeFilaCsv(entrada, numero, campos, error)) {
         if (!cabecera) {
             const std::vector<std::string> esperada{"fecha", "zona", "latitud", "longitud", "rumbo"};
             if (campos != esperada) return falla(Cabecera);
@@ -209,6 +192,7 @@ bool LeeCsvBrujula(std::istream& entrada, std::vector<TLecturaBrujula>& lecturas
             return falla("rumbo no válido \"" + TextoVisible(campos[4]) + "\" (grados de 0 a 360 desde el norte magnético)");
         lecturas.push_back(l);
     }
+    if (!error.empty()) return false;
     if (!cabecera) {
         numero = std::max(numero, 1);
         return falla(Cabecera);

@@ -23,12 +23,6 @@ double Normaliza180(double a) {
 double Rad(double g) { return g * Pi / 180.0; }
 double Grados(double r) { return r * 180.0 / Pi; }
 
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    const auto b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
 
 // The planes (turn from south towards east, and inclination) in which the sun s (east, north,
 // up) casts the tip's shadow at (x right, y down) for a nail of length L. The tip is L along
@@ -199,25 +193,14 @@ std::string FormateaInclinacion(double inclinacion) {
 
 bool LeeCsvClavo(std::istream& entrada, std::vector<TMarcaClavo>& marcas, std::string& error) {
     static const char* const Cabecera = "se esperaba la cabecera fecha,hora,zona,latitud,longitud,largo,derecha,abajo";
-    std::string linea;
     int numero = 0;
     bool cabecera = false;
     auto falla = [&](const std::string& texto) {
         error = "línea " + std::to_string(numero) + ": " + texto;
         return false;
     };
-    while (std::getline(entrada, linea)) {
-        ++numero;
-        if (numero == 1 && linea.rfind("\xEF\xBB\xBF", 0) == 0) linea.erase(0, 3);
-        if (Recorta(linea).empty()) continue;
-        std::vector<std::string> campos;
-        size_t desde = 0;
-        for (;;) {
-            const size_t coma = linea.find(',', desde);
-            campos.push_back(Recorta(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
-            if (coma == std::string::npos) break;
-            desde = coma + 1;
-        }
+    std::vector<std::string> campos;
+    while (LeeFilaCsv(entrada, numero, campos, error)) {
         if (!cabecera) {
             const std::vector<std::string> esperada{"fecha", "hora", "zona", "latitud", "longitud", "largo", "derecha", "abajo"};
             if (campos != esperada) return falla(Cabecera);
@@ -246,6 +229,7 @@ bool LeeCsvClavo(std::istream& entrada, std::vector<TMarcaClavo>& marcas, std::s
         if (m.largo <= 0.0) return falla("largo no válido \"" + TextoVisible(campos[5]) + "\" (mayor que cero)");
         marcas.push_back(m);
     }
+    if (!error.empty()) return false;
     if (!cabecera) {
         numero = std::max(numero, 1);
         return falla(Cabecera);

@@ -191,23 +191,21 @@ bool LeeLinea(std::istream& entrada, std::string& linea, std::size_t maximo, boo
 }
 }  // namespace
 
-bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,
-                     std::string& error) {
+bool LeeFilaCsv(std::istream& entrada, int& numero, std::vector<std::string>& campos, std::string& error) {
+    error.clear();
     std::string linea;
-    int numero = 0;
-    bool cabecera = false;
-    auto falla = [&](const std::string& texto) {
-        error = "línea " + std::to_string(numero) + ": " + texto;
-        return false;
-    };
     bool larga = false;
     while (LeeLinea(entrada, linea, LineaMaximaPared, larga)) {
         ++numero;
         // Its content is not shown: it may be anything, of any size.
-        if (larga) return falla("es demasiado larga (más de " + std::to_string(LineaMaximaPared) + " caracteres)");
+        if (larga) {
+            error = "línea " + std::to_string(numero) + ": es demasiado larga (más de " +
+                    std::to_string(LineaMaximaPared) + " caracteres)";
+            return false;
+        }
         if (numero == 1 && linea.rfind("\xEF\xBB\xBF", 0) == 0) linea.erase(0, 3);
         if (Recorta(linea).empty()) continue;
-        std::vector<std::string> campos;
+        campos.clear();
         size_t desde = 0;
         for (;;) {
             const size_t coma = linea.find(',', desde);
@@ -215,6 +213,21 @@ bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObse
             if (coma == std::string::npos) break;
             desde = coma + 1;
         }
+        return true;
+    }
+    return false;
+}
+
+bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObservacionPared&)>& cada,
+                     std::string& error) {
+    int numero = 0;
+    bool cabecera = false;
+    auto falla = [&](const std::string& texto) {
+        error = "línea " + std::to_string(numero) + ": " + texto;
+        return false;
+    };
+    std::vector<std::string> campos;
+    while (LeeFilaCsv(entrada, numero, campos, error)) {
         if (!cabecera) {
             const std::vector<std::string> esperada{"fecha", "hora", "zona", "latitud", "longitud", "mu"};
             if (campos != esperada) return falla("se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu");
@@ -243,6 +256,7 @@ bool RecorreCsvPared(std::istream& entrada, const std::function<void(const TObse
         if (!LeeReal(campos[5], o.mu)) return falla("ángulo mu no válido \"" + TextoVisible(campos[5]) + "\" (grados)");
         cada(o);
     }
+    if (!error.empty()) return false;
     if (!cabecera) {
         numero = std::max(numero, 1);
         return falla("se esperaba la cabecera fecha,hora,zona,latitud,longitud,mu");

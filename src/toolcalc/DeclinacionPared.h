@@ -72,6 +72,12 @@ std::string TextoDesfase(int segundos);
 // The longest line an observations file may have, in bytes: ten times an observation's.
 inline constexpr std::size_t LineaMaximaPared = 1024;
 
+// The next row of a CSV file of observations, marks or readings, its fields split at the
+// commas and trimmed; blank lines and a byte-order mark before the first are skipped, and
+// `numero` counts the lines read. False at the end, or with `error` naming the line for one
+// longer than LineaMaximaPared (not read to its end, its content not shown).
+bool LeeFilaCsv(std::istream& entrada, int& numero, std::vector<std::string>& campos, std::string& error);
+
 // The observations of a CSV text with the header fecha,hora,zona,latitud,longitud,mu.
 // Blank lines are skipped. False with a message naming the line at the first malformed one
 // (a line longer than LineaMaximaPared among them: it is not read to its end).

@@ -129,4 +129,10 @@ TEST(DeclinacionBrujula, MeanSpreadAndTheCsvFile) {
         EXPECT_FALSE(LeeCsvBrujula(e, w, error)) << c.texto;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+    // a line of any length is refused by its number, neither read to its end nor shown
+    std::istringstream larga("fecha,zona,latitud,longitud,rumbo\n" + std::string(5000, '7') + "\n");
+    std::vector<TLecturaBrujula> sinLeer;
+    EXPECT_FALSE(LeeCsvBrujula(larga, sinLeer, error));
+    EXPECT_EQ(error.rfind("línea 2: es demasiado larga", 0), 0u) << error;
+    EXPECT_EQ(error.find("7777"), std::string::npos) << error;
 }

@@ -225,4 +225,10 @@ TEST(DeclinacionClavo, TheCsvFile) {
         EXPECT_FALSE(LeeCsvClavo(e, v, error)) << c.texto;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+    // a line of any length is refused by its number, neither read to its end nor shown
+    std::istringstream larga("fecha,hora,zona,latitud,longitud,largo,derecha,abajo\n" + std::string(5000, '7') + "\n");
+    std::vector<TMarcaClavo> sinLeer;
+    EXPECT_FALSE(LeeCsvClavo(larga, sinLeer, error));
+    EXPECT_EQ(error.rfind("línea 2: es demasiado larga", 0), 0u) << error;
+    EXPECT_EQ(error.find("7777"), std::string::npos) << error;
 }
